@@ -1,0 +1,7 @@
+#include "casedata/case_modification.h"
+
+namespace calcorin {
+
+int modify_case(console&, workerdata&, piaparms&) { return 0; }
+
+}  // namespace calcorin

@@ -1,0 +1,10 @@
+#pragma once
+#include "frontend/console.h"
+
+namespace calcorin {
+
+void show_description_page(console& con);
+void show_main_menu_help(console& con);
+void show_running_the_program(console& con);
+
+}  // namespace calcorin

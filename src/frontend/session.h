@@ -1,0 +1,33 @@
+#pragma once
+// One run of the program: the four records and the main program's own state.
+// main makes one; tests make as many as they like.
+#include <string>
+
+#include "casedata/fixed_text.h"
+#include "casedata/workerdata.h"
+#include "compute/piadata.h"
+#include "frontend/console.h"
+#include "lawchange/lawchange.h"
+#include "reference/piaparms.h"
+
+namespace calcorin {
+
+struct session {
+    explicit session(console& c) : con(c) {}
+
+    console& con;
+
+    workerdata worker;
+    piaparms parms;
+    lawchange law;
+    piadata results;
+
+    fixed_text<80> case_dir;       // directory prefix of case files, from the configuration
+    fixed_text<80> config_path_2;  // second configuration path, for the configuration program only
+    fixed_text<80> ref_dir;        // prefix of reference and output files; never filled
+    fixed_text<40> case_file_name; // name typed for the last open or save
+    int last_status = 0;           // message number of the last operation
+    fixed_text<28> run_stamp;      // date and time printed in page headings
+};
+
+}  // namespace calcorin
