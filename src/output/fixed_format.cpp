@@ -14,8 +14,8 @@ std::string fmt_int(long long value, int width) {
 
 namespace {
 
-// Adds one unit in the last place of a string of decimal digits and an
-// optional point, carrying to the left.
+// Adds one unit in the last place of a string of decimal digits with a
+// point, carrying to the left.
 std::string increment_last_digit(std::string digits) {
     int i = static_cast<int>(digits.size()) - 1;
     for (; i >= 0; --i) {
@@ -36,8 +36,8 @@ std::string real_digits(double value, int decimals) {
     if (!std::isfinite(value)) return "";
     const bool negative = std::signbit(value);
     const double magnitude = std::fabs(value);
-    // The exact binary value printed far enough to see whether the first
-    // dropped digit is an exact half.
+    // The binary value printed well past the last place kept, so that the
+    // first dropped digit decides the rounding.
     constexpr int extra = 40;
     std::vector<char> buf(400);
     int n = std::snprintf(buf.data(), buf.size(), "%.*f", decimals + extra, magnitude);
@@ -47,18 +47,13 @@ std::string real_digits(double value, int decimals) {
     }
     std::string full(buf.data());
     const size_t point = full.find('.');
-    const size_t keep = decimals > 0 ? point + 1 + static_cast<size_t>(decimals) : point;
+    // A field with no decimals still ends in its point, as whole-dollar
+    // amounts have always been written ("65400.").
+    const size_t keep = point + 1 + static_cast<size_t>(decimals);
     std::string kept = full.substr(0, keep);
-    std::string dropped = full.substr(point + 1 + static_cast<size_t>(decimals));
-    bool round_up = false;
-    if (!dropped.empty()) {
-        if (dropped[0] > '5') {
-            round_up = true;
-        } else if (dropped[0] == '5') {
-            round_up = true;  // an exact half goes away from zero, and more than half goes up
-        }
-    }
-    if (round_up) kept = increment_last_digit(kept);
+    // Half a unit or more of the last place kept rounds up: an exact half
+    // goes away from zero.
+    if (full.size() > keep && full[keep] >= '5') kept = increment_last_digit(kept);
     bool zero = true;
     for (char c : kept)
         if (c >= '1' && c <= '9') zero = false;

@@ -35,7 +35,8 @@ TEST_P(transcript, screen_output_and_exit_status_match) {
 
     const program_run run = run_program_in(folder, read_file(c.keys));
     const std::string expected = read_file(base.string() + ".expected");
-    EXPECT_EQ(describe_difference(expected, run.output), "") << "working folder: " << run.folder;
+    const std::string difference = describe_difference(expected, run.output);
+    EXPECT_TRUE(difference.empty()) << difference << "working folder: " << run.folder;
     EXPECT_EQ(run.status, expected_status);
     if (!HasFailure()) fs::remove_all(folder);
 }

@@ -3,6 +3,7 @@
 // with the shipped reference files, and compares its whole screen output
 // with an expected file.
 #include <filesystem>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -38,4 +39,8 @@ struct transcript_case {
 // Every transcript case under tests/<subsystem>/transcripts/.
 std::vector<transcript_case> all_transcript_cases();
 
+}  // namespace calcorin::testing
+
+namespace calcorin::testing {
+inline void PrintTo(const transcript_case& c, std::ostream* os) { *os << c.name; }
 }  // namespace calcorin::testing
