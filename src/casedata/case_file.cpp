@@ -1,10 +1,836 @@
 #include "casedata/case_file.h"
 
+#include <algorithm>
+#include <cerrno>
+#include <cfloat>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <istream>
+#include <optional>
+#include <ostream>
+#include <string_view>
+#include <vector>
+
+#include <stdlib.h>  // mkstemp
+#include <unistd.h>  // close
+
+#include "casedata/novis_normalise.h"
+#include "casedata/validation.h"
+#include "output/fixed_format.h"
+
 namespace calcorin {
 
-int open_case_for_read(console&, const fixed_text<80>&, fixed_text<40>&, std::ifstream&) { return 1; }
-int read_case(std::ifstream&, workerdata&, piaparms&) { return 0; }
-int open_case_for_write(console&, const fixed_text<80>&, fixed_text<40>&, std::ofstream&) { return 1; }
-int write_case(std::ofstream&, const workerdata&, const piaparms&) { return 0; }
+namespace {
+
+// ---------------------------------------------------------------------------
+// Names and opening
+
+constexpr int case_name_width = 40;
+constexpr int untitled_case_message = 99;
+constexpr int stored_case_in_error = 69;
+constexpr int benefit_year_too_late = 119;
+constexpr int last_case_year = last_handled_year;
+
+std::string cut_at_first_blank(const std::string& text) { return text.substr(0, text.find(' ')); }
+
+void ask_case_file_name(console& con, fixed_text<40>& case_file_name) {
+    con.line("   Enter name of file for this case (must be a legal pathname");
+    case_file_name.assign(con.read_text(case_name_width));
+}
+
+bool name_is_empty(const fixed_text<40>& case_file_name) {
+    return cut_at_first_blank(case_file_name.str()).empty();
+}
+
+void report_file_error(console& con, int status) {
+    con.line("   *** File error" + fmt_int(status, 5) + ".  Please check name. ***");
+    con.ring_bell();
+}
+
+// The platform's reason for a failed file operation, never 0.
+int file_status_from_errno() { return errno != 0 ? errno : EIO; }
+
+int create_temp_beside(case_write_unit& unit) {
+    std::string pattern = unit.path + ".XXXXXX";
+    errno = 0;
+    const int fd = mkstemp(pattern.data());
+    if (fd < 0) return file_status_from_errno();
+    ::close(fd);
+    unit.temp_path = pattern;
+    unit.stream.open(unit.temp_path, std::ios::out | std::ios::trunc);
+    if (!unit.stream) {
+        const int status = file_status_from_errno();
+        std::remove(unit.temp_path.c_str());
+        return status;
+    }
+    return 0;
+}
+
+// ---------------------------------------------------------------------------
+// Line forms of the writer
+
+std::string form_i4(long long value) { return " " + fmt_int(value, 4); }
+std::string form_real(double value, int width, int decimals) {
+    return " " + fmt_real(value, width, decimals);
+}
+std::string form_f6_2(double value) { return form_real(value, 6, 2); }
+std::string form_f8_4(double value) { return form_real(value, 8, 4); }
+std::string form_f10_2(double value) { return form_real(value, 10, 2); }
+
+// Wage bases are whole-dollar amounts; the nearest dollar is written.
+std::string form_i8_dollars(double value) {
+    if (!std::isfinite(value) || std::fabs(value) > 1e15) return " " + std::string(8, '*');
+    return " " + fmt_int(std::llround(value), 8);
+}
+std::string form_t65(const fixed_text<65>& text) { return " " + text.str(); }
+std::string form_flag(bool value) { return form_i4(value ? 1 : 0); }
+
+// Years a..b of a section as the writer walks them; a year past the last
+// the program handles is never written.
+struct year_span {
+    int first;
+    int last;
+};
+year_span writable_years(int first, int last) {
+    return {std::max(first, 1800), std::min(last, last_case_year)};
+}
+
+bool month_day_valid(const month_day_year& d) { return check_day_month(d) == 0; }
+bool month_valid(int month) { return month >= 1 && month <= 12; }
+
+// ---------------------------------------------------------------------------
+// The case as it is saved
+
+// A NOVIS case is saved in its normal form, whatever entry or the last
+// statement estimate left in the record, so that every year of the span has
+// its earnings line, as the reader expects.
+void normalise_statement_case(workerdata& w, int comp_year) {
+    novis_normalise(w, comp_year);
+    w.wage_base_code = 1;
+}
+
+// Without a projection on one side, the reader takes the span before
+// projection to be the whole span on that side. A span widened by the
+// computation (totalization cases) is therefore saved widened on both, the
+// added years given year by year with no earnings.
+void align_unprojected_spans(workerdata& w) {
+    if (w.back_proj_code == 0) {
+        for (int y = w.first_year; y < w.first_year_before_proj; ++y) {
+            if (!w.earn_type.holds(y)) continue;
+            w.earn_type[y] = 0;
+            w.earn_oasdi[y] = 0.0;
+        }
+        w.first_year_before_proj = w.first_year;
+    }
+    if (w.fwd_proj_code == 0) {
+        for (int y = w.last_year_before_proj + 1; y <= w.last_year; ++y) {
+            if (!w.earn_type.holds(y)) continue;
+            w.earn_type[y] = 0;
+            w.earn_oasdi[y] = 0.0;
+        }
+        w.last_year_before_proj = w.last_year;
+    }
+}
+
+workerdata case_as_saved(const workerdata& worker, int comp_year) {
+    workerdata w = worker;
+    if (w.benefit_type == 4)
+        normalise_statement_case(w, comp_year);
+    else
+        align_unprojected_spans(w);
+    return w;
+}
+
+bool has_qc_by_year(const workerdata& w) { return w.totalization || w.benefit_type == 4; }
+bool catchup_given(char flag) { return flag == 'Y' || flag == 'y'; }
+
+// ---------------------------------------------------------------------------
+// The reader's lines
+
+// Lines of a case file: numbers are read free-form, as at the keyboard
+// (values separated by commas or blanks, over as many lines as it takes,
+// extra values on the last line ignored); texts are taken by position.
+class case_lines {
+public:
+    explicit case_lines(std::istream& in) : in_(in) {}
+
+    std::optional<std::string> next_line() {
+        std::string text;
+        if (!std::getline(in_, text)) return std::nullopt;
+        if (!text.empty() && text.back() == '\r') text.pop_back();
+        return text;
+    }
+
+    std::optional<std::vector<std::string>> values(int count) {
+        std::vector<std::string> found;
+        while (static_cast<int>(found.size()) < count) {
+            auto text = next_line();
+            if (!text) return std::nullopt;
+            split_values(*text, found);
+        }
+        found.resize(static_cast<std::size_t>(count));
+        return found;
+    }
+
+private:
+    static void split_values(const std::string& text, std::vector<std::string>& found) {
+        std::string value;
+        for (char c : text) {
+            if (c == ',' || c == ' ' || c == '\t') {
+                if (!value.empty()) found.push_back(value);
+                value.clear();
+            } else {
+                value += c;
+            }
+        }
+        if (!value.empty()) found.push_back(value);
+    }
+
+    std::istream& in_;
+};
+
+bool read_ints(case_lines& in, int count, std::vector<int>& out) {
+    auto values = in.values(count);
+    if (!values) return false;
+    out.clear();
+    for (const auto& v : *values) {
+        auto n = parse_integer(v);
+        if (!n) return false;
+        out.push_back(static_cast<int>(*n));
+    }
+    return true;
+}
+
+bool read_int(case_lines& in, int& value) {
+    std::vector<int> one;
+    if (!read_ints(in, 1, one)) return false;
+    value = one[0];
+    return true;
+}
+
+bool read_flag(case_lines& in, bool& flag) {
+    int value = 0;
+    if (!read_int(in, value)) return false;
+    flag = value != 0;
+    return true;
+}
+
+bool read_month_year(case_lines& in, month_year& date) {
+    std::vector<int> parts;
+    if (!read_ints(in, 2, parts)) return false;
+    date = {parts[0], parts[1]};
+    return true;
+}
+
+bool read_month_day_year(case_lines& in, month_day_year& date) {
+    std::vector<int> parts;
+    if (!read_ints(in, 3, parts)) return false;
+    date = {parts[0], parts[1], parts[2]};
+    return true;
+}
+
+bool read_reals(case_lines& in, int count, std::vector<double>& out) {
+    auto values = in.values(count);
+    if (!values) return false;
+    out.clear();
+    for (const auto& v : *values) {
+        auto n = parse_real(v);
+        if (!n) return false;
+        out.push_back(*n);
+    }
+    return true;
+}
+
+bool read_real(case_lines& in, double& value) {
+    std::vector<double> one;
+    if (!read_reals(in, 1, one)) return false;
+    value = one[0];
+    return true;
+}
+
+// A 32-bit real: a number too large for it cannot be stored and is as
+// unreadable as a garbled one.
+bool read_float(case_lines& in, float& value) {
+    double wide = 0.0;
+    if (!read_real(in, wide) || std::fabs(wide) > FLT_MAX) return false;
+    value = static_cast<float>(wide);
+    return true;
+}
+
+template <std::size_t Width>
+bool read_text_at(case_lines& in, std::size_t column, fixed_text<Width>& text) {
+    auto line = in.next_line();
+    if (!line) return false;
+    text.assign(line->size() >= column ? std::string_view(*line).substr(column - 1) : std::string_view{});
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+// The reader's steps, in file order
+
+struct case_reader {
+    case_lines& in;
+    workerdata& w;
+    piaparms& p;
+    int stored_comp_year = 0;
+    int stored_last_year_before_proj = 0;  // the last year whose earnings the file holds
+    int stored_last_year = 0;
+};
+
+bool is_statement(const case_reader& r) { return r.w.benefit_type == 4; }
+
+#define CASE_READ(expr) \
+    if (!(expr)) return stored_case_in_error
+
+int read_header(case_reader& r) {
+    CASE_READ(read_int(r.in, r.stored_comp_year));
+    // The year the case was saved in places the keyboard series; a year the
+    // program never handles cannot have written this file.
+    if (r.stored_comp_year < 1937 || r.stored_comp_year > last_case_year) return stored_case_in_error;
+    return 0;
+}
+
+int read_worker_and_type(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_int(r.in, w.sex));
+    if (w.sex != 1 && w.sex != 2) return 1;
+    CASE_READ(read_int(r.in, w.benefit_type));
+    if (w.benefit_type < 1 || w.benefit_type > 4) return 6;
+    w.benefit_kind = benefit_kind_of(w.benefit_type);
+    CASE_READ(read_flag(r.in, w.recalc));
+    CASE_READ(read_flag(r.in, w.totalization));
+    CASE_READ(read_flag(r.in, w.medicare));
+    return 0;
+}
+
+// The latest year of birth is the one that entry accepts.
+int latest_birth_year(const case_reader& r) {
+    return is_statement(r) ? r.p.comp_year - 1 : last_case_year;
+}
+
+int read_birth_date(case_reader& r) {
+    CASE_READ(read_month_day_year(r.in, r.w.birth_date));
+    if (!month_day_valid(r.w.birth_date)) return 4;
+    if (r.w.birth_date.year < 1800 || r.w.birth_date.year > latest_birth_year(r)) return 55;
+    return 0;
+}
+
+int read_dates(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_int(r.in, w.process_month));
+    if (is_statement(r) && !month_valid(w.process_month)) return 56;
+    CASE_READ(read_month_year(r.in, w.entitle_date));
+    CASE_READ(read_month_year(r.in, w.benefit_date));
+    CASE_READ(read_int(r.in, w.retire_age));
+    if (!is_statement(r)) {
+        if (const int status = check_entitlement(w); status != 0) return status;
+        w.retire_age = 0;
+    }
+    if (w.recalc) {
+        if (const int status = check_benefit_date(w); status != 0) return status;
+    } else {
+        copy_entitlement_to_benefit(w);
+    }
+    // The benefit year ends the keyboard series and indexes them.
+    if (w.benefit_date.year > last_case_year) return benefit_year_too_late;
+    return 0;
+}
+
+bool is_case_year(int year) { return year >= 1937 && year <= last_case_year; }
+
+int read_first_years(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_int(r.in, w.back_proj_code));
+    if (w.back_proj_code < 0 || w.back_proj_code > 2) return 25;
+    CASE_READ(read_float(r.in, w.back_proj_pct));
+    CASE_READ(read_int(r.in, w.first_year));
+    if (!is_case_year(w.first_year)) return 8;
+    CASE_READ(read_int(r.in, w.first_year_before_proj));
+    if (!is_case_year(w.first_year_before_proj)) return 8;
+    return check_first_years(w);
+}
+
+int read_last_years(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_int(r.in, w.fwd_proj_code));
+    if (w.fwd_proj_code < 0 || w.fwd_proj_code > 2) return 27;
+    CASE_READ(read_float(r.in, w.fwd_proj_pct));
+    CASE_READ(read_int(r.in, w.last_year_before_proj));
+    if (w.last_year_before_proj > last_case_year) return 9;
+    CASE_READ(read_int(r.in, w.last_year));
+    if (w.last_year > last_case_year) return 9;
+    const int status = check_last_years(w);
+    r.stored_last_year_before_proj = w.last_year_before_proj;
+    r.stored_last_year = w.last_year;
+    return status;
+}
+
+int read_earn_types(case_reader& r) {
+    workerdata& w = r.w;
+    for (int y = w.first_year_before_proj; y <= w.last_year_before_proj; ++y) {
+        int type = 0;
+        CASE_READ(read_int(r.in, type));
+        if (is_statement(r)) type = 0;
+        if (type < 0 || type > 4) return 7;
+        w.earn_type[y] = type;
+    }
+    return 0;
+}
+
+int last_qc_year(const workerdata& w) { return std::min(w.last_year, 1977); }
+
+int sum_qc_years(const workerdata& w, int from) {
+    int total = 0;
+    for (int y = std::max(from, w.first_year); y <= last_qc_year(w); ++y) total += w.qc_year[y];
+    return total;
+}
+
+int read_quarters_of_coverage(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_int(r.in, w.qc_1937));
+    CASE_READ(read_int(r.in, w.qc_1951));
+    normalise_qc_totals(w);
+    if (w.qc_1937 < 0) return 33;
+    if (w.qc_1951 < 0) return 40;
+    if (!has_qc_by_year(w)) return 0;
+    for (int y = w.first_year; y <= last_qc_year(w); ++y) {
+        CASE_READ(read_int(r.in, w.qc_year[y]));
+        if (w.qc_year[y] < 0 || w.qc_year[y] > 4) return 41;
+    }
+    w.qc_1937 = sum_qc_years(w, 1937);
+    w.qc_1951 = sum_qc_years(w, 1951);
+    return 0;
+}
+
+int read_death_and_survivor(case_reader& r) {
+    workerdata& w = r.w;
+    const bool survivor = w.benefit_kind == kind_survivor;
+    CASE_READ(read_month_year(r.in, w.death_date));
+    if (survivor) {
+        if (const int status = check_death(w); status != 0) return status;
+    } else {
+        w.death_date = {};
+    }
+    CASE_READ(read_int(r.in, w.survivor_type));
+    if (!survivor) {
+        w.survivor_type = 0;
+    } else if (w.survivor_type < 1 || w.survivor_type > 3) {
+        return 13;
+    }
+    return 0;
+}
+
+int read_disability(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_int(r.in, w.disab_code));
+    if (w.disab_code < 0 || w.disab_code > 1) return 23;
+    if (w.benefit_kind == kind_disability && w.disab_code != 1) return 24;
+    if (is_statement(r)) w.disab_code = 0;
+    CASE_READ(read_month_day_year(r.in, w.onset_date));
+    if (w.disab_code == 1) {
+        if (!month_day_valid(w.onset_date)) return 14;
+        if (const int status = check_onset(w); status != 0) return status;
+    }
+    return 0;
+}
+
+int read_prior_entitlement(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_month_year(r.in, w.prior_entitle_date));
+    if (w.benefit_kind != kind_old_age || w.disab_code != 1) {
+        w.prior_entitle_date = {};
+        return 0;
+    }
+    if (!month_valid(w.prior_entitle_date.month)) return 42;
+    if (w.prior_entitle_date.year < w.onset_date.year) return 43;
+    if (w.prior_entitle_date.year > w.entitle_date.year) return 44;
+    return 0;
+}
+
+int read_waiting_period(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_month_year(r.in, w.waiting_start));
+    if (w.benefit_kind != kind_disability) {
+        w.waiting_start = {};
+        return 0;
+    }
+    if (!month_valid(w.waiting_start.month)) return 45;
+    if (w.waiting_start.year < w.onset_date.year) return 46;
+    if (w.waiting_start.year > w.entitle_date.year) return 47;
+    return 0;
+}
+
+int read_widow_dates(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_month_day_year(r.in, w.widow_birth_date));
+    if (w.survivor_type == 2 || w.survivor_type == 3) {
+        if (!month_day_valid(w.widow_birth_date)) return 17;
+        // The same years as entry accepts.
+        if (w.widow_birth_date.year < 1800) return 147;
+        if (w.widow_birth_date.year > last_case_year) return 148;
+    }
+    CASE_READ(read_month_day_year(r.in, w.widow_onset_date));
+    if (w.survivor_type == 2) {
+        if (!month_day_valid(w.widow_onset_date)) return 34;
+        if (w.widow_onset_date.year < 1940) return 36;
+        if (w.widow_onset_date.year > last_case_year) return 37;
+    }
+    return 0;
+}
+
+// One line per year from `first` through the benefit year. The value is
+// kept only for a year that the current computation year projects, so that
+// a case saved in an earlier year never overwrites historical amounts.
+template <typename Series, typename Read>
+int read_series_years(case_reader& r, int first, int first_kept, Series& series, Read read_value) {
+    for (int y = first; y <= r.w.benefit_date.year; ++y) {
+        auto value = read_value();
+        if (!value) return stored_case_in_error;
+        if (y >= first_kept && series.holds(y)) series[y] = *value;
+    }
+    return 0;
+}
+
+int read_keyboard_benefit_increases(case_reader& r) {
+    const int status = read_series_years(r, r.stored_comp_year, r.p.comp_year, r.p.bi_pct, [&r] {
+        float v = 0.0f;
+        return read_float(r.in, v) ? std::optional<float>(v) : std::nullopt;
+    });
+    if (status != 0) return status;
+    fixed_text<1> flag;
+    CASE_READ(read_text_at(r.in, 1, flag));
+    char answer = flag[0];
+    upper_first(answer);
+    if (answer != 'Y' && answer != 'N') return 31;
+    r.w.catchup_flag = answer;
+    if (answer == 'Y') {
+        for (int k = 1; k <= 10; ++k) {
+            std::vector<double> row;
+            CASE_READ(read_reals(r.in, 8, row));
+            for (int j = 1; j <= 8; ++j) r.p.catchup(k, j) = row[static_cast<std::size_t>(j - 1)];
+        }
+    } else {
+        clear_catchup(r.p);
+    }
+    CASE_READ(read_text_at(r.in, 2, r.w.bi_title));
+    return 0;
+}
+
+int read_benefit_increase_choice(case_reader& r) {
+    CASE_READ(read_int(r.in, r.w.bi_assumption));
+    if (r.w.bi_assumption < 1 || r.w.bi_assumption > 7) return 19;
+    if (r.w.bi_assumption == keyboard_set) return read_keyboard_benefit_increases(r);
+    r.w.catchup_flag = 'N';
+    return 0;
+}
+
+int read_average_wage_choice(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_int(r.in, w.awi_assumption));
+    if (w.awi_assumption < 1 || w.awi_assumption > 7) return 20;
+    if (is_statement(r)) {
+        if (const int status = check_novis_assumptions(w); status != 0) return status;
+    }
+    if (w.awi_assumption != keyboard_set) return 0;
+    const int status = read_series_years(r, r.stored_comp_year - 1, r.p.comp_year - 1, r.p.awi_pct, [&r] {
+        float v = 0.0f;
+        return read_float(r.in, v) ? std::optional<float>(v) : std::nullopt;
+    });
+    if (status != 0) return status;
+    CASE_READ(read_text_at(r.in, 2, w.awi_title));
+    return 0;
+}
+
+int read_ad_hoc_bases(case_reader& r, year_series<double, 1937>& series) {
+    bool in_range = true;
+    const int status = read_series_years(r, r.stored_comp_year + 1, r.p.comp_year + 1, series, [&r, &in_range] {
+        double v = 0.0;
+        if (!read_real(r.in, v)) return std::optional<double>();
+        if (v < 0.0 || v > 9999999.0) in_range = false;
+        return in_range ? std::optional<double>(v) : std::nullopt;
+    });
+    if (!in_range) return 39;
+    return status;
+}
+
+int read_wage_base_choice(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_int(r.in, w.wage_base_code));
+    if (w.wage_base_code != 1 && w.wage_base_code != 2) return 21;
+    // The bases stored decide what the file holds, even where a statement
+    // case then uses the automatic provisions.
+    const bool ad_hoc = w.wage_base_code == 2;
+    if (is_statement(r)) w.wage_base_code = 1;
+    if (!ad_hoc) return 0;
+    if (const int status = read_ad_hoc_bases(r, r.p.wage_base); status != 0) return status;
+    return read_ad_hoc_bases(r, r.p.wage_base_old_law);
+}
+
+int clear_span(case_reader& r) {
+    clear_outside_span(r.w);
+    return 0;
+}
+
+bool earnings_in_range(double amount) { return amount >= -1.0 && amount <= 1000000.0; }
+
+// The whole section is read before an amount out of range is reported.
+int read_earnings_years(case_reader& r, int first, int last, year_series<double, 1937>& earnings,
+                        bool only_typed_years, int out_of_range_message) {
+    bool all_in_range = true;
+    for (int y = first; y <= last; ++y) {
+        if (only_typed_years && r.w.earn_type[y] != 0) continue;
+        CASE_READ(read_real(r.in, earnings[y]));
+        if (!earnings_in_range(earnings[y])) all_in_range = false;
+    }
+    return all_in_range ? 0 : out_of_range_message;
+}
+
+int read_earnings(case_reader& r) {
+    workerdata& w = r.w;
+    if (const int status = read_earnings_years(r, w.first_year_before_proj, w.last_year_before_proj,
+                                               w.earn_oasdi, true, 28);
+        status != 0)
+        return status;
+    if (!w.medicare) return 0;
+    return read_earnings_years(r, w.first_year, w.last_year, w.earn_hi, false, 38);
+}
+
+int read_tax_types(case_reader& r) {
+    workerdata& w = r.w;
+    for (int y = w.first_year; y <= w.last_year; ++y) {
+        CASE_READ(read_int(r.in, w.tax_type[y]));
+        if (w.tax_type[y] != 0 && w.tax_type[y] != 1) return 48;
+    }
+    return 0;
+}
+
+// A statement case saved in an earlier computation year reaches only that
+// year: it is brought to the current one, each added year earning what the
+// last stored year earned, as an employee.
+int bring_statement_to_current_year(case_reader& r) {
+    if (!is_statement(r)) return 0;
+    workerdata& w = r.w;
+    novis_normalise(w, r.p.comp_year);
+    const int stored_last = r.stored_last_year_before_proj;
+    for (int y = stored_last + 1; y <= w.last_year_before_proj; ++y) {
+        if (!w.earn_oasdi.holds(y)) continue;
+        w.earn_oasdi[y] = w.earn_oasdi[stored_last];
+    }
+    for (int y = r.stored_last_year + 1; y <= w.last_year; ++y)
+        if (w.tax_type.holds(y)) w.tax_type[y] = 0;
+    clear_outside_span(w);
+    return 0;
+}
+
+int read_pension(case_reader& r) {
+    CASE_READ(read_float(r.in, r.w.noncovered_pension));
+    if (r.w.noncovered_pension < 0.0f || r.w.noncovered_pension > 9999999.0f) return 22;
+    return 0;
+}
+
+int read_name_and_address(case_reader& r) {
+    workerdata& w = r.w;
+    CASE_READ(read_text_at(r.in, 1, w.worker_name));
+    for (auto& line : w.worker_address) CASE_READ(read_text_at(r.in, 1, line));
+    CASE_READ(read_text_at(r.in, 1, w.worker_ssn));
+    return 0;
+}
+
+#undef CASE_READ
+
+using read_step = int (*)(case_reader&);
+
+constexpr read_step read_steps[] = {
+    read_header,
+    read_worker_and_type,
+    read_birth_date,
+    read_dates,
+    read_first_years,
+    read_last_years,
+    read_earn_types,
+    read_quarters_of_coverage,
+    read_death_and_survivor,
+    read_disability,
+    read_prior_entitlement,
+    read_waiting_period,
+    read_widow_dates,
+    read_benefit_increase_choice,
+    read_average_wage_choice,
+    read_wage_base_choice,
+    clear_span,
+    read_earnings,
+    read_tax_types,
+    bring_statement_to_current_year,
+    read_pension,
+    read_name_and_address,
+};
+
+}  // namespace
+
+std::string case_file_path(const fixed_text<80>& case_dir, const fixed_text<40>& case_file_name) {
+    return cut_at_first_blank(case_dir.str()) + cut_at_first_blank(case_file_name.str());
+}
+
+int open_case_for_read(console& con, const fixed_text<80>& case_dir, fixed_text<40>& case_file_name,
+                       std::ifstream& unit) {
+    ask_case_file_name(con, case_file_name);
+    int status = 0;
+    if (name_is_empty(case_file_name)) {
+        status = ENOENT;
+    } else {
+        const std::string path = case_file_path(case_dir, case_file_name);
+        errno = 0;
+        std::error_code ec;
+        if (std::filesystem::is_directory(path, ec)) {
+            status = EISDIR;
+        } else {
+            unit.open(path, std::ios::in);
+            if (!unit) status = file_status_from_errno();
+        }
+    }
+    if (status != 0) report_file_error(con, status);
+    return status;
+}
+
+int read_case(std::istream& unit, workerdata& worker, piaparms& parms) {
+    workerdata read_worker;
+    piaparms read_parms = parms;
+    case_lines lines(unit);
+    case_reader reader{lines, read_worker, read_parms};
+    for (read_step step : read_steps)
+        if (const int status = step(reader); status != 0) return status;
+    worker = read_worker;
+    parms.bi_pct = read_parms.bi_pct;
+    parms.awi_pct = read_parms.awi_pct;
+    parms.catchup = read_parms.catchup;
+    parms.wage_base = read_parms.wage_base;
+    parms.wage_base_old_law = read_parms.wage_base_old_law;
+    return 0;
+}
+
+int open_case_for_write(console& con, const fixed_text<80>& case_dir, fixed_text<40>& case_file_name,
+                        case_write_unit& unit) {
+    ask_case_file_name(con, case_file_name);
+    if (name_is_empty(case_file_name)) {
+        con.show_error(untitled_case_message);
+        return untitled_case_message;
+    }
+    unit.path = case_file_path(case_dir, case_file_name);
+    const int status = create_temp_beside(unit);
+    if (status != 0) report_file_error(con, status);
+    return status;
+}
+
+void write_case_lines(std::ostream& out, const workerdata& worker, const piaparms& parms) {
+    const int comp_year = parms.comp_year;
+    const workerdata w = case_as_saved(worker, comp_year);
+    const auto put = [&out](const std::string& line) { out << line << '\n'; };
+    const auto put_years = [&put](int first, int last, auto line_of_year) {
+        const year_span span = writable_years(first, last);
+        for (int y = span.first; y <= span.last; ++y) put(line_of_year(y));
+    };
+    const auto put_month_year = [&put](const month_year& d) {
+        put(form_i4(d.month));
+        put(form_i4(d.year));
+    };
+    const auto put_month_day_year = [&put](const month_day_year& d) {
+        put(form_i4(d.month));
+        put(form_i4(d.day));
+        put(form_i4(d.year));
+    };
+    const int benefit_year = w.benefit_date.year;
+
+    put(form_i4(comp_year));
+    put(form_i4(w.sex));
+    put(form_i4(w.benefit_type));
+    put(form_flag(w.recalc));
+    put(form_flag(w.totalization));
+    put(form_flag(w.medicare));
+    put_month_day_year(w.birth_date);
+    put(form_i4(w.process_month));
+    put_month_year(w.entitle_date);
+    put_month_year(w.benefit_date);
+    put(form_i4(w.retire_age));
+    put(form_i4(w.back_proj_code));
+    put(form_f6_2(w.back_proj_pct));
+    put(form_i4(w.first_year));
+    put(form_i4(w.first_year_before_proj));
+    put(form_i4(w.fwd_proj_code));
+    put(form_f6_2(w.fwd_proj_pct));
+    put(form_i4(w.last_year_before_proj));
+    put(form_i4(w.last_year));
+    put_years(w.first_year_before_proj, w.last_year_before_proj,
+              [&w](int y) { return form_i4(w.earn_type.get_or(y, 0)); });
+    put(form_i4(w.qc_1937));
+    put(form_i4(w.qc_1951));
+    if (has_qc_by_year(w))
+        put_years(w.first_year, std::min(w.last_year, 1977),
+                  [&w](int y) { return form_i4(w.qc_year.get_or(y, 0)); });
+    put_month_year(w.death_date);
+    put(form_i4(w.survivor_type));
+    put(form_i4(w.disab_code));
+    put_month_day_year(w.onset_date);
+    put_month_year(w.prior_entitle_date);
+    put_month_year(w.waiting_start);
+    put_month_day_year(w.widow_birth_date);
+    put_month_day_year(w.widow_onset_date);
+    put(form_i4(w.bi_assumption));
+    if (w.bi_assumption == keyboard_set) {
+        put_years(comp_year, benefit_year, [&parms](int y) { return form_f6_2(parms.bi_pct.get_or(y, 0.0f)); });
+        put(std::string(1, w.catchup_flag));
+        if (catchup_given(w.catchup_flag)) {
+            for (int k = 1; k <= 10; ++k) {
+                std::string line = " ";
+                for (int j = 1; j <= 8; ++j) line += fmt_real(parms.catchup(k, j), 7, 1);
+                put(line);
+            }
+        }
+        put(form_t65(w.bi_title));
+    }
+    put(form_i4(w.awi_assumption));
+    if (w.awi_assumption == keyboard_set) {
+        put_years(comp_year - 1, benefit_year,
+                  [&parms](int y) { return form_f8_4(parms.awi_pct.get_or(y, 0.0f)); });
+        put(form_t65(w.awi_title));
+    }
+    put(form_i4(w.wage_base_code));
+    if (w.wage_base_code == 2) {
+        put_years(comp_year + 1, benefit_year,
+                  [&parms](int y) { return form_i8_dollars(parms.wage_base.get_or(y, 0.0)); });
+        put_years(comp_year + 1, benefit_year,
+                  [&parms](int y) { return form_i8_dollars(parms.wage_base_old_law.get_or(y, 0.0)); });
+    }
+    // Years given only as an earnings type have no earnings line.
+    const year_span typed = writable_years(w.first_year_before_proj, w.last_year_before_proj);
+    for (int y = typed.first; y <= typed.last; ++y)
+        if (w.earn_type.get_or(y, 0) == 0) put(form_f10_2(w.earn_oasdi.get_or(y, 0.0)));
+    if (w.medicare)
+        put_years(w.first_year, w.last_year, [&w](int y) { return form_f10_2(w.earn_hi.get_or(y, 0.0)); });
+    put_years(w.first_year, w.last_year, [&w](int y) { return form_i4(w.tax_type.get_or(y, 0)); });
+    put(form_f10_2(w.noncovered_pension));
+    put(w.worker_name.str());
+    for (const auto& line : w.worker_address) put(line.str());
+    put(w.worker_ssn.str());
+}
+
+int write_case(console& con, case_write_unit& unit, const workerdata& worker, const piaparms& parms) {
+    errno = 0;
+    write_case_lines(unit.stream, worker, parms);
+    unit.stream.flush();
+    int status = unit.stream ? 0 : file_status_from_errno();
+    unit.stream.close();
+    if (status == 0 && unit.stream.fail()) status = file_status_from_errno();
+    if (status == 0) {
+        std::error_code ec;
+        std::filesystem::rename(unit.temp_path, unit.path, ec);
+        if (ec) status = ec.value() != 0 ? ec.value() : EIO;
+    }
+    if (status != 0) {
+        std::remove(unit.temp_path.c_str());
+        report_file_error(con, status);
+    }
+    return status;
+}
 
 }  // namespace calcorin

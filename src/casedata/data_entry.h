@@ -1,11 +1,17 @@
 #pragma once
 #include "casedata/workerdata.h"
+#include "compute/piadata.h"
 #include "frontend/console.h"
+#include "lawchange/lawchange.h"
 #include "reference/piaparms.h"
 
 namespace calcorin {
 
-// New-case entry, form by form. Returns 0 or a message number.
-int enter_new_case(console& con, workerdata& worker, piaparms& parms);
+// New-case entry, form by form, overwriting the current case in place. The
+// ages and eligibility years that the group checks need, and the prepared
+// earnings, are left in `results`. Returns 0, or the message number of a
+// failed preparation of an assumption series (the fields entered so far stay
+// in the case).
+int enter_new_case(console& con, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results);
 
 }  // namespace calcorin

@@ -1,8 +1,108 @@
 #include "compute/driver.h"
 
+#include "compute/computation_years.h"
+#include "compute/contributions.h"
+#include "compute/earnings.h"
+#include "compute/insured_status.h"
+#include "compute/method_order.h"
+#include "compute/statement_estimates.h"
+#include "reference/projections.h"
+
 namespace calcorin {
 
-int precompute(console&, workerdata&, piaparms&, const lawchange&, piadata&) { return 0; }
-int compute(console&, workerdata&, piaparms&, const lawchange&, piadata&) { return 0; }
+namespace {
+
+constexpr int keyboard_assumptions = 7;
+constexpr int ad_hoc_wage_bases = 2;
+constexpr int msg_no_quarters_of_coverage = 198;  // "Must have some quarters of coverage"
+
+bool is_statement_case(const workerdata& worker) { return worker.benefit_type == 4; }
+
+// The projected part of every reference series the case needs.
+int complete_reference_series(const workerdata& worker, piaparms& parms) {
+    if (worker.bi_assumption != keyboard_assumptions) {
+        if (const int status = project_benefit_increases(parms, worker.bi_assumption); status != 0)
+            return status;
+    }
+    if (worker.awi_assumption != keyboard_assumptions) {
+        if (const int status = project_wage_increases(parms, worker.awi_assumption); status != 0)
+            return status;
+    }
+    if (const int status = project_average_wages(parms); status != 0) return status;
+    clear_projected_qc_amounts(parms);
+    if (const int status = project_qc_amounts(parms); status != 0) return status;
+    return project_wage_bases(parms, worker.wage_base_code == ad_hoc_wage_bases);
+}
+
+// The earnings patterns, the earnings given by type and the earnings matrix.
+void prepare_case_earnings(workerdata& worker, const piaparms& parms, piadata& results) {
+    results.earn_limited_flag = 0;
+    earnings_patterns(parms, results);
+    earnings_by_type(worker, parms, results);
+    prepare_earnings(worker, parms, results);
+}
+
+// The totalization earnings (column 2), limited to the base into column 4.
+int prepare_totalization_earnings(workerdata& worker, const piaparms& parms, piadata& results) {
+    if (results.qc_total == 0) return msg_no_quarters_of_coverage;
+    // A column 2 left from an earlier case must not reach this one.
+    results.earn[earn_col_tot].fill(0.0);
+    results.tot_avg_ratio = totalization_earnings(worker, parms, results);
+    results.earn_1937_50_tot = earn_total_1950(worker, results, earn_col_tot);
+    limit_column(results, earn_col_tot_limited, earn_col_tot, parms.wage_base);
+    return 0;
+}
+
+// Insured status at the date of death of a survivor case, else at entitlement.
+void insured_status_of_case(const workerdata& worker, const lawchange& law, piadata& results) {
+    const month_year test_date =
+        worker.benefit_kind == kind_survivor ? worker.death_date : worker.entitle_date;
+    insured_status(results.ins_status, test_date, insured_status_kind(worker), worker, law, results);
+    insured_status_2(worker, results);
+}
+
+// One estimate: everything from the 1937-1950 earnings to the methods.
+int compute_estimate(console& con, workerdata& worker, const piaparms& parms, const lawchange& law,
+                     piadata& results) {
+    results.earn_1937_50 = earn_total_1950(worker, results, earn_col_total);
+    compute_taxes(worker, parms, results);
+    results.last_yr = last_year_used(worker, results);
+    quarters_of_coverage(worker, parms, results);
+    insured_status_of_case(worker, law, results);
+    if (worker.totalization) {
+        if (const int status = prepare_totalization_earnings(worker, parms, results); status != 0)
+            return status;
+    }
+    computation_years(worker, law, results, 0, results.n_comp, results.dropout_years,
+                      results.elapsed_years);
+    if (worker.benefit_kind == kind_disability) disability_insured(worker, results);
+    run_methods(con, worker, parms, law, results);
+    return 0;
+}
+
+}  // namespace
+
+int precompute(console&, workerdata& worker, piaparms& parms, const lawchange&, piadata& results) {
+    results.interactive = 1;
+    if (const int status = complete_reference_series(worker, parms); status != 0) return status;
+    // A statement case prepares its earnings in each estimate.
+    if (!is_statement_case(worker)) prepare_case_earnings(worker, parms, results);
+    return 0;
+}
+
+int compute(console& con, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
+    const bool statement = is_statement_case(worker);
+    const int estimates = statement ? statement_estimate_count : 1;
+    for (int k = 1; k <= estimates; ++k) {
+        if (statement) {
+            if (const int status = statement_estimate(k, worker, parms, law, results); status != 0)
+                return status;
+        }
+        if (const int status = compute_estimate(con, worker, parms, law, results); status != 0)
+            return status;
+        if (statement) store_statement_results(k, worker, parms, law, results);
+    }
+    return 0;
+}
 
 }  // namespace calcorin

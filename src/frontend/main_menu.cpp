@@ -2,6 +2,8 @@
 
 #include <fstream>
 #include <initializer_list>
+#include <stdexcept>
+#include <string>
 #include <string_view>
 
 #include "casedata/case_file.h"
@@ -63,11 +65,11 @@ void save_case(session& s) {
     con.line("   you are finished with this case.");
     con.line();
     if (con.ask_yes_no("   Do you want to save this case to disk? (y or n)") == 'N') return;
-    std::ofstream unit;
+    case_write_unit unit;
     s.last_status = open_case_for_write(con, s.case_dir, s.case_file_name, unit);
     if (s.last_status != 0) return;
     con.show_note(292);
-    report_status(s, write_case(unit, s.worker, s.parms));
+    s.last_status = write_case(con, unit, s.worker, s.parms);
 }
 
 void file_menu(session& s) {
@@ -86,7 +88,7 @@ void data_view_menu(session& s) {
     int status = 0;
     switch (menu_choice(s.con, 33, "Data view menu",
                         {"0 to return to main menu", "1 to enter new data", "2 to modify current data"})) {
-        case 1: status = enter_new_case(s.con, s.worker, s.parms); break;
+        case 1: status = enter_new_case(s.con, s.worker, s.parms, s.law, s.results); break;
         case 2: status = modify_case(s.con, s.worker, s.parms); break;
         default: return;
     }
@@ -99,9 +101,9 @@ void data_setup_menu(session& s) {
                          "2 to review or update historical amounts", "3 to review or change computation year",
                          "4 to review or change field office information",
                          "5 to review or change law-change indicators"})) {
-        case 1: configuration_setup(s.con, s.parms, s.case_dir, s.config_path_2); break;
-        case 2: historical_amounts_setup(s.con, s.parms, s.ref_dir); break;
-        case 4: field_office_setup(s.con, s.parms, s.ref_dir); break;
+        case 1: setup_configuration(s.con, s.parms, s.case_dir, s.config_path_2); break;
+        case 2: setup_reference_amounts(s.con, s.parms, s.ref_dir); break;
+        case 4: setup_field_office(s.con, s.parms, s.ref_dir); break;
         case 5: law_change_entry(s.con, s.law, s.parms, s.ref_dir); break;
         default: break;  // the computation year comes only from its file
     }
@@ -150,6 +152,18 @@ void help_menu(session& s) {
     }
 }
 
+// A year outside its series inside a routine is a fault of the program, not
+// of the case: the analyst is told and the main menu comes back, with the
+// case as it stands.
+void run_guarded(session& s, void (*action)(session&)) {
+    try {
+        action(s);
+    } catch (const std::out_of_range& fault) {
+        s.con.line(std::string("   *** Internal error: ") + fault.what());
+        s.con.ring_bell();
+    }
+}
+
 }  // namespace
 
 void main_menu_loop(session& s) {
@@ -159,11 +173,11 @@ void main_menu_loop(session& s) {
                              "3 to run a setup program", "4 to calculate the PIA for current case",
                              "5 to view help"})) {
             case 0: s.con.exit_program();
-            case 1: file_menu(s); break;
-            case 2: data_view_menu(s); break;
-            case 3: data_setup_menu(s); break;
-            case 4: pia_calculation(s); break;
-            case 5: help_menu(s); break;
+            case 1: run_guarded(s, file_menu); break;
+            case 2: run_guarded(s, data_view_menu); break;
+            case 3: run_guarded(s, data_setup_menu); break;
+            case 4: run_guarded(s, pia_calculation); break;
+            case 5: run_guarded(s, help_menu); break;
             default: break;
         }
     }

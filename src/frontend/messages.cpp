@@ -279,7 +279,7 @@ constexpr std::array<const char*, message_count> message_table = {
     /* 268 */ "Widow(er) disabled on %1                                         ",
     /* 269 */ "Average Monthly Earnings   = %1                                  ",
     /* 270 */ "Indexed Monthly Earnings   = %1                                  ",
-    /* 271 */ "Spec Min years of coverage = %1                                  ",
+    /* 271 */ "S" "pec Min years of coverage = %1                                  ",  // the special minimum's years
     /* 272 */ "Primary Insurance Amount   = %1                                  ",
     /* 273 */ "Number of months increment = %1                                  ",
     /* 274 */ "Delayed increment factor   = %1                                  ",

@@ -1,14 +1,16 @@
 #pragma once
-// The setup programs of the Data setup menu.
+// The setup programs of the Data setup menu: configuration, historical
+// amounts, field-office address. Each works on piaparms in memory and writes
+// its reference file.
 #include "casedata/fixed_text.h"
 #include "frontend/console.h"
 #include "reference/piaparms.h"
 
 namespace calcorin {
 
-void configuration_setup(console& con, piaparms& parms, fixed_text<80>& case_dir,
+void setup_configuration(console& con, piaparms& parms, fixed_text<80>& case_dir,
                          fixed_text<80>& config_path_2);
-void historical_amounts_setup(console& con, piaparms& parms, const fixed_text<80>& ref_dir);
-void field_office_setup(console& con, piaparms& parms, const fixed_text<80>& ref_dir);
+void setup_reference_amounts(console& con, piaparms& parms, const fixed_text<80>& ref_dir);
+void setup_field_office(console& con, piaparms& parms, const fixed_text<80>& ref_dir);
 
 }  // namespace calcorin

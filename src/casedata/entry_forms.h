@@ -1,0 +1,71 @@
+#pragma once
+// The field forms of case entry. Each writes its field(s) of the case record
+// (or of the reference record, for the series a case supplies itself) and
+// returns only when the answer passes its checks. Case modification calls the
+// same forms when a reviewed value is not correct.
+#include "casedata/workerdata.h"
+#include "frontend/console.h"
+#include "reference/piaparms.h"
+
+namespace calcorin {
+
+// Wage-earner information
+void form_sex(console& con, workerdata& worker);
+void form_benefit_type(console& con, workerdata& worker);
+void form_recalc(console& con, workerdata& worker);
+void form_back_proj_code(console& con, workerdata& worker);
+void form_fwd_proj_code(console& con, workerdata& worker);
+void form_totalization(console& con, workerdata& worker);
+void form_medicare(console& con, workerdata& worker);
+
+// Dates and the earnings span
+void form_birth_date(console& con, workerdata& worker, int latest_year);
+void form_process_month(console& con, workerdata& worker, int comp_year);
+void form_retire_age(console& con, workerdata& worker);
+void form_entitlement(console& con, workerdata& worker);
+void form_benefit_date(console& con, workerdata& worker);
+// Variant 0: no projection; 1: before projection; 2: after projection.
+int form_first_year(console& con, int latest_year, int variant);
+int form_last_year(console& con, int variant);
+void form_back_proj_pct(console& con, workerdata& worker);
+void form_fwd_proj_pct(console& con, workerdata& worker);
+
+// Death, disability and survivor data
+void form_disab_code(console& con, workerdata& worker);
+void form_death_date(console& con, workerdata& worker);
+void form_survivor_type(console& con, workerdata& worker);
+void form_onset_date(console& con, workerdata& worker);
+void form_prior_entitlement(console& con, workerdata& worker);
+void form_waiting_start(console& con, workerdata& worker);
+void form_widow_birth_date(console& con, workerdata& worker);
+void form_widow_onset_date(console& con, workerdata& worker);
+
+// Earnings, coverage, taxes, pension, name
+void form_earn_type(console& con, workerdata& worker, int year);
+void form_earn_oasdi(console& con, workerdata& worker, int year);
+void form_earn_hi(console& con, workerdata& worker, int year);
+void form_qc_1937(console& con, workerdata& worker);
+void form_qc_1951(console& con, workerdata& worker);
+void form_qc_year(console& con, workerdata& worker);
+void form_pension(console& con, workerdata& worker);
+// The amount part of form_pension, without its header and explanation.
+void form_pension_amount(console& con, workerdata& worker);
+void form_taxes(console& con, workerdata& worker);
+void form_name(console& con, workerdata& worker);
+
+// Assumptions and wage bases
+void form_bi_assumption(console& con, workerdata& worker, const piaparms& parms);
+void form_bi_keyboard(console& con, workerdata& worker, piaparms& parms);
+// The title part of form_bi_keyboard.
+void form_bi_title(console& con, workerdata& worker);
+void form_awi_assumption(console& con, workerdata& worker, const piaparms& parms);
+void form_awi_keyboard(console& con, workerdata& worker, piaparms& parms);
+// The title part of form_awi_keyboard.
+void form_awi_title(console& con, workerdata& worker);
+void form_wage_base_code(console& con, workerdata& worker);
+void form_wage_bases(console& con, const workerdata& worker, piaparms& parms);
+
+// The last year of the quarters-of-coverage totals: min(last_year, 1977).
+int last_qc_total_year(const workerdata& worker);
+
+}  // namespace calcorin

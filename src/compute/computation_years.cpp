@@ -1,0 +1,177 @@
+#include "compute/computation_years.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <span>
+
+#include "compute/insured_status.h"
+#include "compute/law_change_hooks.h"
+
+namespace calcorin {
+
+namespace {
+
+// Earnings before 1951 enter only the old methods and the quarters of coverage.
+constexpr int first_indexed_earnings_year = 1951;
+
+// The year of death for a survivor case, the year of entitlement otherwise:
+// the year at which the closing rules test whether the case reaches 1961.
+int closing_test_year(const workerdata& worker) {
+    return worker.benefit_kind == kind_survivor ? worker.death_date.year : worker.entitle_date.year;
+}
+
+// The year that closes the elapsed years for eligibility year `elig`: 1960
+// for a worker eligible before 1961 whose case reaches past 1960 (and who had
+// no disability), otherwise the year before eligibility.
+int closing_year(const workerdata& worker, int elig) {
+    if (worker.disab_code == 0 && elig < 1961 && closing_test_year(worker) > 1960) return 1960;
+    return elig - 1;
+}
+
+// The month and year from which the dropout rules are read: the onset of a
+// prior disability, else the death (survivor case) or the entitlement.
+month_year dropout_reference_date(const workerdata& worker) {
+    if (worker.disab_code == 1) return worker.onset_date.month_and_year();
+    if (worker.benefit_kind == kind_survivor) return worker.death_date;
+    return worker.entitle_date;
+}
+
+// The 1980 amendments limited the dropout years of disabled workers entitled
+// from July 1980 to one for each five elapsed years.
+bool disability_dropout_applies(const workerdata& worker) {
+    const month_year july_1980{7, 1980};
+    return (worker.disab_code == 1 && worker.prior_entitle_date >= july_1980 &&
+            worker.benefit_kind == kind_old_age) ||
+           (worker.entitle_date >= july_1980 && worker.benefit_kind == kind_disability);
+}
+
+// An indexed amount held in single precision and rounded to the nearest cent,
+// halves away from zero.
+float round_to_cent(float amount) { return std::round(amount * 100.0f) / 100.0f; }
+
+}  // namespace
+
+int last_year_used(const workerdata& worker, piadata& results) {
+    periods_of_disability(worker, results);
+    if (worker.benefit_kind == kind_survivor) return worker.death_date.year;
+    return worker.benefit_date.year - 1;
+}
+
+int first_year_used(const workerdata& worker) {
+    return std::max(worker.first_year, first_indexed_earnings_year);
+}
+
+void elapsed_years_count(const workerdata& worker, const lawchange& law, const piadata& results,
+                         int from_1937, int& elapsed_years, int& disability_years) {
+    const int start = std::max(from_1937 ? 1936 : 1950, results.dob_adj.year + 21);
+    const bool age_65_point = law_change_in_force_for(law, 8, results.elig_yr_old);
+    const int close =
+        closing_year(worker, age_65_point ? elig_year_age65(worker, law, results) : results.elig_yr);
+    const int most = age_65_point ? 43 : 40;
+
+    int elapsed = std::min(close - start, most);
+    disability_years = 0;
+    if (worker.disab_code != 0 && worker.onset_date.year <= close)
+        disability_years = std::max(close - std::max(start + 1, worker.onset_date.year) + 1, 0);
+    elapsed -= disability_years;
+    elapsed_years = std::max(elapsed, 2);
+}
+
+int dropout_years_allowed(const workerdata& worker, const lawchange& law, const piadata& results,
+                          int elapsed_years) {
+    int dropout = dropout_reference_date(worker) > month_year{8, 1954} ? 5 : 0;
+    if (disability_dropout_applies(worker) && elapsed_years / 5 < 5) dropout = elapsed_years / 5;
+    if (law_change_in_force(law, 15) && results.elig_yr >= law.JSTART(1, 15) - 2 &&
+        worker.entitle_date.year >= law.JSTART(1, 15))
+        dropout = 5;
+    return dropout;
+}
+
+void computation_years(const workerdata& worker, const lawchange& law, const piadata& results,
+                       int flag, int& n_comp, int& dropout_years, int elapsed_years) {
+    if (flag == 0 && worker.benefit_kind == kind_old_age && worker.entitle_date.year < 1958) {
+        // Old-age entitlement before 1958: the years after 1950 up to eligibility, less two.
+        n_comp = std::max(results.elig_yr - 1953, 2);
+    } else {
+        n_comp = std::max(elapsed_years - dropout_years_allowed(worker, law, results, elapsed_years), 2);
+    }
+    dropout_years = elapsed_years - n_comp;
+}
+
+void index_earnings(const workerdata& worker, const piaparms& parms, const lawchange& law,
+                    piadata& results) {
+    const auto& earnings = results.earn[worker.totalization ? earn_col_tot_limited : earn_col_total_limited];
+    auto& indexed = results.earn_used[method_wage_indexed];
+    const int indexing_year = results.index_yr - 2;
+    const int first = std::max(results.first_yr, earnings.first_year);
+    const int last = std::min(results.last_yr, earnings.last_year);
+
+    year_series<float, 1937> cpi_index_series;
+    const bool cpi_indexing = law_change_in_force(law, 4);
+    if (cpi_indexing) cpi_index_build(parms, law, cpi_index_series);
+    auto index_wage = [&](int year) -> double {
+        return cpi_indexing ? cpi_index_series[year] : parms.awi[year];
+    };
+
+    for (int y = first; y <= last; ++y) {
+        if (in_disability_period(worker, results, y)) continue;
+        if (y <= indexing_year) {
+            results.ie_prod[y] = index_wage(indexing_year) * earnings[y];
+            indexed[y] = static_cast<float>(results.ie_prod[y] / index_wage(y));
+            indexed[y] = round_to_cent(indexed[y]);
+        } else {
+            indexed[y] = static_cast<float>(earnings[y]);
+        }
+    }
+}
+
+void select_high_years(const workerdata& worker, const piaparms& parms, const lawchange& law,
+                       piadata& results, int first, int last, int n, int last_again, int elig) {
+    using series = year_series<float, 1937>;
+    const int m = results.ihigh;
+    auto& used = results.earn_used[m];
+    auto& flags = results.high_n_flag[m];
+    first = std::max(first, series::first_year);
+    last = std::min(last, series::last_year);
+
+    // Work list by position (the calendar years first..last) with the year now at each position.
+    std::array<double, series::size> value{};
+    std::array<int, series::size> year_at{};
+    const int count = std::max(last - first + 1, 0);
+    for (int i = 0; i < count; ++i) {
+        value[i] = used[first + i];
+        year_at[i] = first + i;
+    }
+    flags.clear();
+
+    // A span of one year (or none) is neither sorted nor reweighted.
+    if (count > 1) {
+        // Exchange sort, rising; equal values are never exchanged, so on a tie
+        // for the last selected place the order of the years decides.
+        for (int i = 0; i < count - 1; ++i)
+            for (int j = i + 1; j < count; ++j)
+                if (value[i] > value[j]) {
+                    std::swap(value[i], value[j]);
+                    std::swap(year_at[i], year_at[j]);
+                }
+        if (elig >= 1979 && (m == method_old_start || m == method_new_start) &&
+            (law_change_in_force(law, 19) || law_change_in_force(law, 20) ||
+             law_change_in_force(law, 22) || law_change_in_force(law, 26)))
+            special_weighting(law, results, m, std::span<double>(value.data(), count),
+                              std::span<int>(year_at.data(), count), last_again);
+    }
+
+    double total = 0.0;
+    for (int i = std::max(count - n, 0); i < count; ++i) {
+        total += value[i];
+        flags[year_at[i]] = 1;
+    }
+    used[0] = static_cast<float>(total);
+    results.ame_meth[m] = n > 0 ? static_cast<int>(total / (n * 12)) : 0;
+
+    if (count > 1 && m == method_wage_indexed && law_change_in_force(law, 28) && elig > 1991)
+        childcare_dropin(worker, parms, law, results, first, last, n, last_again, elig, law.JIND[28]);
+}
+
+}  // namespace calcorin

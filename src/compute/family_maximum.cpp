@@ -1,0 +1,69 @@
+#include "compute/family_maximum.h"
+
+#include <algorithm>
+
+#include "compute/benefit_increases.h"
+#include "compute/bend_points.h"
+#include "compute/dime_rounding.h"
+
+namespace calcorin {
+
+namespace {
+
+// Family-maximum bend points for eligibility in 1979.
+constexpr std::array<int, 3> mfb_bend_points_1979{230, 332, 433};
+constexpr std::array<float, 4> mfb_percentages{1.50f, 2.72f, 1.34f, 1.75f};
+
+// The part of `amount` that lies between `lower` and `upper`, not below 0.
+double bracket_part(double amount, double lower, double upper) {
+    return std::max(std::min(upper - lower, amount - lower), 0.0);
+}
+
+}  // namespace
+
+void mfb_bend_points(const piaparms& parms, piadata& results, int elig_year,
+                     std::array<int, 5>& bend_points) {
+    const double ratio = bend_point_wage_ratio(parms, elig_year);
+    bend_points[1] = 0;
+    for (int k = 0; k < 3; ++k) bend_points[k + 2] = wage_indexed_bend_point(mfb_bend_points_1979[k], ratio);
+    for (int k = 0; k < 4; ++k) results.mfb_pct[k + 1] = mfb_percentages[k];
+}
+
+void mfb_formula(piadata& results, int m, int elig_year, double pia_at_elig, double& mfb_at_elig,
+                 double& mfb) {
+    const auto& bp = results.mfb_bp;
+    auto& portion = results.mfb_portion;
+    portion[1][m] = static_cast<float>(std::min(static_cast<double>(bp[2]), pia_at_elig));
+    portion[2][m] = static_cast<float>(bracket_part(pia_at_elig, bp[2], bp[3]));
+    portion[3][m] = static_cast<float>(bracket_part(pia_at_elig, bp[3], bp[4]));
+    portion[4][m] = static_cast<float>(std::max(pia_at_elig - bp[4], 0.0));
+    double sum = 0.0;
+    for (int k = 1; k <= 4; ++k)
+        sum += static_cast<double>(results.mfb_pct[k]) * static_cast<double>(portion[k][m]);
+    mfb_at_elig = round_dime(sum, elig_year - 1);
+    mfb = mfb_at_elig;
+}
+
+double dib_mfb(const workerdata& worker, const piaparms& parms, const lawchange& law,
+               piadata& results, int m, int aime, double pia, double limit) {
+    const int elig = results.elig_yr;
+    results.mfb_elig_meth[m] = round_dime(static_cast<double>(0.85f) * aime, elig - 1);
+    double carried = results.mfb_elig_meth[m];
+    apply_increases(worker, parms, law, results, elig, law.JIND[10], law.JSTART(1, 10),
+                    results.incr_count_meth[method_wage_indexed], carried, results.catchup_row);
+    if (carried > limit) {
+        results.dib_mfb_factor[m] = 1.5f;
+        results.dib_mfb_code[m] = 1;
+        return round_dime(limit, elig - 1);
+    }
+    if (carried < pia) {
+        results.dib_mfb_factor[m] = 1.0f;
+        results.dib_mfb_code[m] = 3;
+        return pia;
+    }
+    results.dib_mfb_factor[m] = 0.85f;
+    results.dib_mfb_code[m] = 2;
+    return carried;
+}
+
+}  // namespace calcorin

@@ -1,0 +1,207 @@
+#include "compute/method_order.h"
+
+#include <algorithm>
+#include <array>
+
+#include "compute/benefit_increases.h"
+#include "compute/computation_years.h"
+#include "compute/frozen_minimum.h"
+#include "compute/later_methods.h"
+#include "compute/law_change_hooks.h"
+#include "compute/monthly_benefit.h"
+#include "compute/special_minimum.h"
+#include "compute/wage_indexed_pia.h"
+
+namespace calcorin {
+
+namespace {
+
+constexpr std::array<int, method_row_count + 1> row_methods{
+    0,
+    method_special_min,      // 1
+    method_new_start,        // 2 pre-1977 law benefits
+    method_new_start,        // 3 notch proposals
+    method_new_start,        // 4 no transitional guarantee earnings
+    method_new_start,        // 5 eligibility before 1979
+    method_transitional,     // 6
+    method_wage_indexed,     // 7
+    method_old_start,        // 8
+    method_reindexed_widow,  // 9
+    method_frozen_min,       // 10
+    method_law_change,       // 11
+};
+
+bool is_survivor(const workerdata& w) { return w.benefit_kind == kind_survivor; }
+bool is_disability(const workerdata& w) { return w.benefit_kind == kind_disability; }
+
+bool in_force(const lawchange& law, int change) { return law_change_in_force(law, change); }
+
+// Change 29 (retroactive wage indexing) in force for the benefit year.
+bool retroactive_indexing(const workerdata& w, const lawchange& law) {
+    return law_change_in_force_for(law, 29, w.benefit_date.year);
+}
+
+// Survivor of a worker who died at or after attaining 62, or not a survivor case.
+bool not_survivor_or_died_from_62(const workerdata& w, const piadata& r) {
+    return !is_survivor(w) || w.death_date >= month_attaining_62(r);
+}
+
+// Eligible in 1979 or later, eligible under the old law within the
+// guarantee period, not a disability case, not a survivor of a worker who
+// died before 62, not a totalization case: the transitional guarantee and
+// the blends of the change-in-law PIA.
+bool in_guarantee_period(const workerdata& w, const piadata& r, int period) {
+    return r.elig_yr >= 1979 && r.elig_yr_old < 1979 + period && !is_disability(w) &&
+           not_survivor_or_died_from_62(w, r) && !w.totalization;
+}
+
+bool any_in_force(const lawchange& law, std::initializer_list<int> changes) {
+    return std::any_of(changes.begin(), changes.end(), [&](int c) { return in_force(law, c); });
+}
+
+}  // namespace
+
+int method_of_row(int row) { return row_methods.at(static_cast<std::size_t>(row)); }
+
+int guarantee_period(const lawchange& law) {
+    int period = 5;
+    if (law.JIND[17] > 0) period = 5 * law.JIND[17];
+    if (law.JIND[19] == 1) period = 5;
+    if (law.JIND[21] > 0) period = 5 * law.JIND[21];
+    if (law.JIND[22] > 0) period = 13;
+    if (law.JIND[25] > 0) period = 5 * law.JIND[25];
+    if (law.JIND[26] > 0) period = 10;
+    return period;
+}
+
+int guarantee_period_extended(const lawchange& law, int period) {
+    if (law.JIND[18] == 2 || law.JIND[16] == 2 || law.JIND[17] == 2) return 10;
+    return period;
+}
+
+month_year month_attaining_62(const piadata& results) {
+    return {results.dob_adj.month, results.dob_adj.year + 62};
+}
+
+bool method_row_applies(int row, const workerdata& w, const lawchange& law, const piadata& r,
+                        int period) {
+    const int benefit_year = w.benefit_date.year;
+    const bool not_tot = !w.totalization;
+    switch (row) {
+    case 1:
+        return not_tot && benefit_year > 1972;
+    case 2:
+        return not_tot && in_force(law, 1) && r.elig_yr >= 1979;
+    case 3:
+        return not_tot && !is_disability(w) && r.elig_yr_old < 1979 + period && r.elig_yr >= 1979 &&
+               any_in_force(law, {17, 19, 21, 22, 25, 26});
+    case 4:
+        return not_tot && !is_disability(w) && in_force(law, 20) && r.elig_yr >= 1979;
+    case 5:
+        return !retroactive_indexing(w, law) && r.elig_yr < 1979 && benefit_year > 1952 &&
+               (!is_survivor(w) || w.death_date.year > 1952);
+    case 6:
+        return in_guarantee_period(w, r, period);
+    case 7:
+        return r.elig_yr >= 1979 || retroactive_indexing(w, law);
+    case 8:
+        return r.qc_pre51 > 0 && (r.dob_adj.year < 1929 || r.qc_post50 < 6);
+    case 9:
+        // The re-indexed widow guarantee re-indexes the wage-indexed PIA, so
+        // it needs method 3 to have been computed.
+        return not_tot && (r.widow_elig_yr > 1984 || w.death_date.year >= 1985) &&
+               w.survivor_type > 1 && r.elig_yr >= 1979 && is_survivor(w) &&
+               w.death_date < month_attaining_62(r) && r.meth_flag[method_wage_indexed] > 0;
+    case 10:
+        return not_tot && r.elig_yr >= 1979 && r.elig_yr_old < 1982;
+    case 11:
+        return any_in_force(law, {17, 18, 19, 26}) && in_guarantee_period(w, r, period);
+    default:
+        return false;
+    }
+}
+
+void clear_method_results(piadata& r) {
+    r.ihigh_support = 0;
+    r.mba_basis = 0;
+    r.yoc = 0;
+    r.yoc_wep = 0;
+    r.wep_status = 0;
+    r.pia_support = 0.0;
+    r.pia_pct.fill(0.0f);
+    r.pia_bp.fill(0);
+    r.mfb_pct.fill(0.0f);
+    r.mfb_bp.fill(0);
+    r.pia_pct_wep.fill(0.0f);
+    for (int m = 1; m <= method_count; ++m) {
+        r.earn_used[m].clear();
+        r.high_n_flag[m].clear();
+    }
+    r.pia_prewep_meth.fill(0.0);
+    r.ame_meth.fill(0);
+    r.dib_mfb_factor.fill(0.0f);
+    r.dib_mfb_code.fill(0);
+    r.pia_elig_meth.fill(0.0);
+    r.mfb_elig_meth.fill(0.0);
+    r.pia_meth.fill(0.0);
+    r.mfb_meth.fill(0.0);
+    r.incr_count_meth.fill(0);
+    r.meth_flag.fill(0);
+}
+
+void increases_to_benefit_date(const workerdata& w, piadata& r) {
+    r.incr_count_meth[method_new_start] = 0;
+    const int benefit_year = w.benefit_date.year;
+    if (benefit_year <= 1974) return;
+    // Increases took effect in June from 1975; the 1983 amendments moved them
+    // to December.
+    r.incr_month = benefit_year >= 1983 ? 12 : 6;
+    r.incr_count_meth[method_new_start] = benefit_year - 1975;
+    if (w.benefit_date.month >= r.incr_month) r.incr_count_meth[method_new_start] += 1;
+}
+
+namespace {
+
+void run_method(int method, console& con, workerdata& worker, const piaparms& parms,
+                const lawchange& law, piadata& results, int period) {
+    switch (method) {
+    case method_old_start: {
+        old_start_saved saved;
+        old_start_pia(con, worker, parms, law, results, saved);
+        break;
+    }
+    case method_new_start: new_start_pia(con, worker, parms, law, results); break;
+    case method_wage_indexed: wage_indexed_pia(con, worker, parms, law, results); break;
+    case method_transitional: transitional_guarantee_pia(con, worker, parms, law, results); break;
+    case method_special_min: special_minimum(con, worker, parms, law, results); break;
+    case method_reindexed_widow: reindexed_widow_pia(con, worker, parms, law, results); break;
+    case method_frozen_min: frozen_minimum(con, worker, parms, law, results); break;
+    case method_law_change: law_change_pia(con, worker, parms, law, results, period); break;
+    default: break;
+    }
+}
+
+}  // namespace
+
+void run_methods(console& con, workerdata& worker, const piaparms& parms, const lawchange& law,
+                 piadata& results) {
+    clear_method_results(results);
+    increases_to_benefit_date(worker, results);
+    catchup_row_of(parms, results);
+    results.first_yr = first_year_used(worker);
+    int period = guarantee_period(law);
+    for (int row = 1; row <= method_row_count; ++row) {
+        // The transitional guarantee and the change-in-law PIA may use the
+        // longer period of a 10-year guarantee.
+        if (row == 6) period = guarantee_period_extended(law, period);
+        if (method_row_applies(row, worker, law, results, period))
+            run_method(method_of_row(row), con, worker, parms, law, results, period);
+    }
+    choose_pia(results);
+    choose_support_pia(results);
+    if (disability_maximum_applies(worker, results)) apply_disability_maximum(worker, parms, law, results);
+    family_maximum_of_pia(results);
+    monthly_benefit(worker, results);
+}
+
+}  // namespace calcorin

@@ -1,0 +1,164 @@
+#include "compute/special_minimum.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "compute/benefit_increases.h"
+#include "compute/dime_rounding.h"
+
+namespace calcorin {
+
+namespace {
+
+constexpr int new_special_minimum = 13;  // law change 13
+// Law change 13 from this sub-type on sets its own share of the base.
+constexpr int first_share_subtype = 4;
+
+// Earnings of 1937-1950 give one year of coverage per 900 dollars, at most 14.
+constexpr float earnings_per_early_year = 900.0f;
+constexpr int most_early_years = 14;
+constexpr int first_counted_year = 1951;
+// Before 1991 a year of coverage needed a quarter of the old-law base; the
+// 1989 amendments lowered the share to 15 percent from 1991.
+constexpr float share_before_1991 = 0.25f;
+constexpr float share_from_1991 = 0.15f;
+constexpr float windfall_share = 0.25f;
+
+// Only years of coverage beyond the first 10 are paid, up to the cap.
+constexpr int unpaid_years = 10;
+constexpr int usual_years_cap = 30;
+// The family maximum of the special minimum is one and a half times its PIA.
+constexpr float family_share = 1.5f;
+// The 1977 Act froze the amount per year at 11.50 for January 1979 and
+// carries it forward by the increases from June 1979 on.
+constexpr int first_increase_year = 1979;
+// incr_count_meth(2) counts the increases from June 1975; the first four
+// (1975 to 1978) are already in the 11.50.
+constexpr int increases_before_1979 = 4;
+
+int early_years_credit(const workerdata& w, const piadata& r) {
+    const float earnings = w.totalization ? r.earn_1937_50_tot : r.earn_1937_50;
+    return std::min(static_cast<int>(earnings / earnings_per_early_year), most_early_years);
+}
+
+bool is_new_special_minimum_subtype(const lawchange& law, int residue_low, int residue_high) {
+    const int residue = law.JIND[new_special_minimum] % 4;
+    return residue >= residue_low && residue <= residue_high;
+}
+
+int years_cap(const workerdata& w, const lawchange& law) {
+    if (w.entitle_date.year >= law.JSTART(1, new_special_minimum) &&
+        is_new_special_minimum_subtype(law, 2, 3))
+        return law.spmin_max_years;
+    return usual_years_cap;
+}
+
+double family_floor(double pia, int rounding_year) {
+    return round_dime(family_share * pia, rounding_year);
+}
+
+void raise_family_maximum_to_floor(piadata& r, int rounding_year) {
+    double& mfb = r.mfb_meth[method_special_min];
+    mfb = std::max(mfb, family_floor(r.pia_meth[method_special_min], rounding_year));
+}
+
+// One year's benefit increase (and catch-up increase) on the PIA and the
+// family maximum, which never falls below one and a half times the PIA.
+void step_one_increase(const piaparms& parms, piadata& r, int year) {
+    const float factor = 1.0f + parms.bi_pct[year] / 100.0f;
+    double& pia = r.pia_meth[method_special_min];
+    double& mfb = r.mfb_meth[method_special_min];
+    pia = round_dime(pia * factor, year);
+    mfb = round_dime(mfb * factor, year);
+    raise_family_maximum_to_floor(r, year);
+    // The special minimum always takes the catch-up increases of the first row.
+    apply_catchup(parms, year, pia, 1);
+    apply_catchup(parms, year, mfb, 1);
+    raise_family_maximum_to_floor(r, year);
+}
+
+// From 1979 the family maximum starts at one and a half times the January
+// 1979 PIA, and both are carried to the date of benefit.
+void carry_forward_from_1979(const piaparms& parms, piadata& r) {
+    r.mfb_meth[method_special_min] = family_floor(r.pia_meth[method_special_min], 1978);
+    r.mfb_elig_meth[method_special_min] = r.mfb_meth[method_special_min];
+    const int increases = std::max(r.incr_count_meth[method_new_start] - increases_before_1979, 0);
+    for (int k = 0; k < increases; ++k) step_one_increase(parms, r, first_increase_year + k);
+    r.incr_count_meth[method_special_min] = increases;
+}
+
+}  // namespace
+
+float spmin_required_fraction(int year, const lawchange& law) {
+    if (law.JIND[new_special_minimum] >= first_share_subtype &&
+        year >= law.JSTART(1, new_special_minimum))
+        return law.spmin_pct_base;
+    return year < 1991 ? share_before_1991 : share_from_1991;
+}
+
+// The share is a single-precision value (0.15 is held as 0.1500000060), so
+// its product with the base carries a trace above the whole-cent amount the
+// law requires (5940.00 for 1991); the requirement is taken to the cent so
+// that earnings of exactly that amount count.
+double year_of_coverage_earnings(float fraction, double old_law_base) {
+    const double required = static_cast<double>(fraction) * old_law_base;
+    return std::round(required * 100.0) / 100.0;
+}
+
+int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchange& law,
+                      piadata& r, int ihigh) {
+    const bool special_minimum_count = ihigh == method_special_min;
+    const int early_years = early_years_credit(w, r);
+    if (special_minimum_count) r.yoc_1937_50 = early_years;
+
+    int counted = 0;
+    const int first = std::max(w.first_year, first_counted_year);
+    const int last = std::min(r.last_yr, w.last_year);
+    for (int y = first; y <= last; ++y) {
+        const float fraction =
+            special_minimum_count ? spmin_required_fraction(y, law) : windfall_share;
+        if (special_minimum_count) r.spmin_pct_year[y] = fraction;
+        const double required = year_of_coverage_earnings(fraction, parms.wage_base_old_law[y]);
+        if (required > r.earn[earn_col_total][y]) continue;
+        ++counted;
+        if (special_minimum_count) r.high_n_flag[method_special_min][y] = 1;
+    }
+    return early_years + counted;
+}
+
+float spmin_amount_for(const month_year& date, const lawchange& law) {
+    if (law.JIND[new_special_minimum] % 2 == 1 && date.year >= law.JSTART(1, new_special_minimum))
+        return law.spmin_amount;
+    if (date >= month_year{1, 1973} && date <= month_year{2, 1974}) return 8.50f;
+    if (date >= month_year{3, 1974} && date <= month_year{12, 1978}) return 9.00f;
+    return 11.50f;
+}
+
+int spmin_table_mfb(const workerdata&, const piaparms&, const lawchange&, piadata&, int) {
+    return 0;
+}
+
+void special_minimum(console& con, const workerdata& w, const piaparms& parms,
+                     const lawchange& law, piadata& r) {
+    constexpr int m = method_special_min;
+    if (r.interactive == 1) con.line("   Working on special minimum PIA");
+    r.meth_flag[m] = 1;
+    r.ihigh = m;
+
+    r.yoc = years_of_coverage(w, parms, law, r, m);
+    r.spmin_amount_year = spmin_amount_for(w.benefit_date, law);
+    r.spmin_years_cap = years_cap(w, law);
+    r.spmin_years_over_10 = std::max(std::min(r.spmin_years_cap, r.yoc) - unpaid_years, 0);
+
+    const float pia = static_cast<float>(r.spmin_years_over_10) * r.spmin_amount_year;
+    r.pia_meth[m] = pia;
+    r.pia_elig_meth[m] = pia;
+
+    if (w.benefit_date.year < first_increase_year) {
+        r.ame_meth[m] = spmin_table_mfb(w, parms, law, r, 0);
+        return;
+    }
+    carry_forward_from_1979(parms, r);
+}
+
+}  // namespace calcorin

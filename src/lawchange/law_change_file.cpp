@@ -1,0 +1,311 @@
+#include "lawchange/law_change_file.h"
+
+#include <algorithm>
+#include <fstream>
+#include <string_view>
+
+#include "output/fixed_format.h"
+#include "reference/text_files.h"
+
+namespace calcorin {
+
+namespace {
+
+constexpr int file_name_width = 15;
+constexpr int could_not_open_width = 50;
+
+// Changes whose first and last years index the per-year tables.
+constexpr int new_formula_change = 5;
+constexpr int specified_increase_change = 6;
+
+// Highest indicator a change may hold: 1, or the last of its sub-types.
+int highest_indicator(int change) {
+    switch (change) {
+        case 12: return 2;                          // windfall
+        case 13: return 7;                          // special minimum
+        case 16: case 17: case 18: case 21: return 2;  // guarantee period
+        case 26: return 2;                          // declining excess
+        case 28: return 8;                          // child-care
+        default: return 1;
+    }
+}
+
+bool in_force(const lawchange& law, int change) { return law.JIND[change] >= 1; }
+
+bool has_spmin_amount(int type) { return type % 2 == 1; }
+bool has_spmin_max_years(int type) { return type % 4 == 2 || type % 4 == 3; }
+bool has_spmin_pct_base(int type) { return type >= 4; }
+
+// What a failed read was after, for its message.
+enum class law_value { indicators, years, data };
+
+class law_file_reader {
+public:
+    explicit law_file_reader(std::istream& in) : reader_(in) {}
+
+    bool indicators(lawchange& law) {
+        std::vector<long> values;
+        if (!check(reader_.read_integers(law_change_count, values), law_value::indicators)) return false;
+        for (int i = 1; i <= law_change_count; ++i) {
+            const long v = values[static_cast<std::size_t>(i - 1)];
+            if (v < 0 || v > highest_indicator(i)) return refuse(law_value::indicators);
+            law.JIND[i] = static_cast<int>(v);
+        }
+        return true;
+    }
+
+    bool year(int& dest) {
+        long v = 0;
+        if (!check(reader_.read_integer(v), law_value::years)) return false;
+        dest = static_cast<int>(v);
+        return true;
+    }
+
+    bool year_pair(int& first, int& last) {
+        std::vector<long> v;
+        if (!check(reader_.read_integers(2, v), law_value::years)) return false;
+        first = static_cast<int>(v[0]);
+        last = static_cast<int>(v[1]);
+        return true;
+    }
+
+    bool amount(float& dest) {
+        double v = 0.0;
+        if (!check(reader_.read_real(v), law_value::data)) return false;
+        dest = static_cast<float>(v);
+        return true;
+    }
+
+    bool count(int& dest) {
+        long v = 0;
+        if (!check(reader_.read_integer(v), law_value::data)) return false;
+        dest = static_cast<int>(v);
+        return true;
+    }
+
+    bool amounts(int n, std::vector<double>& dest) { return check(reader_.read_reals(n, dest), law_value::data); }
+    bool counts(int n, std::vector<long>& dest) { return check(reader_.read_integers(n, dest), law_value::data); }
+    bool mixed(std::string_view kinds, std::vector<double>& dest) {
+        return check(reader_.read_mixed(kinds, dest), law_value::years);
+    }
+
+    // A value that was read but cannot be held is a read error of its kind.
+    bool refuse(law_value what) {
+        failed_ = read_outcome::error;
+        what_ = what;
+        return false;
+    }
+
+    std::string failure_text() const {
+        const bool end = failed_ == read_outcome::end_of_file;
+        std::string text = end ? " End of file reading " : " Error reading ";
+        switch (what_) {
+            case law_value::indicators: return text + "JIND";
+            case law_value::years: return text + "JSTART";
+            case law_value::data: return text + "JIND data";
+        }
+        return text;
+    }
+
+private:
+    bool check(read_outcome got, law_value what) {
+        if (got == read_outcome::ok) return true;
+        failed_ = got;
+        what_ = what;
+        return false;
+    }
+
+    free_form_reader reader_;
+    read_outcome failed_ = read_outcome::ok;
+    law_value what_ = law_value::indicators;
+};
+
+template <typename Table>
+bool years_fit_table(int first, int last, int first_allowed) {
+    return first >= first_allowed && first <= Table::last_col && last >= first_allowed &&
+           last <= Table::last_col;
+}
+
+bool read_first_and_last(law_file_reader& r, lawchange& law, int change) {
+    return r.year(law.JSTART(1, change)) && r.year(law.JSTART(2, change));
+}
+
+bool read_new_formula(law_file_reader& r, lawchange& law) {
+    int& first = law.JSTART(1, new_formula_change);
+    int& last = law.JSTART(2, new_formula_change);
+    if (!r.year_pair(first, last)) return false;
+    if (!years_fit_table<decltype(law.alt_pct)>(first, last, decltype(law.alt_pct)::first_col))
+        return r.refuse(law_value::years);
+    if (!r.count(law.alt_bp_count)) return false;
+    if (law.alt_bp_count != 2 && law.alt_bp_count != 3) return r.refuse(law_value::data);
+    const int n = law.alt_bp_count;
+    for (int y = first; y <= last; ++y) {
+        std::vector<double> pct;
+        std::vector<long> bp;
+        if (!r.amounts(n + 1, pct) || !r.counts(n, bp)) return false;
+        for (int k = 1; k <= n + 1; ++k) law.alt_pct(k, y) = static_cast<float>(pct[static_cast<std::size_t>(k - 1)]);
+        for (int k = 2; k <= n + 1; ++k) law.alt_bp(k, y) = static_cast<int>(bp[static_cast<std::size_t>(k - 2)]);
+    }
+    return true;
+}
+
+bool read_specified_increases(law_file_reader& r, lawchange& law) {
+    if (!read_first_and_last(r, law, specified_increase_change)) return false;
+    const int first = law.JSTART(1, specified_increase_change);
+    const int last = law.JSTART(2, specified_increase_change);
+    using increases = decltype(law.bp_increase);
+    if (first < increases::first_year || first > increases::last_year ||
+        last < increases::first_year || last > increases::last_year)
+        return r.refuse(law_value::years);
+    for (int y = first; y <= last; ++y)
+        if (!r.amount(law.bp_increase[y])) return false;
+    return true;
+}
+
+bool read_special_minimum(law_file_reader& r, lawchange& law) {
+    const int type = law.JIND[13];
+    if (!r.year(law.JSTART(1, 13))) return false;
+    if (has_spmin_amount(type) && !r.amount(law.spmin_amount)) return false;
+    if (has_spmin_max_years(type) && !r.count(law.spmin_max_years)) return false;
+    if (has_spmin_pct_base(type) && !r.amount(law.spmin_pct_base)) return false;
+    return true;
+}
+
+bool read_korvel(law_file_reader& r, lawchange& law) {
+    std::vector<double> v;
+    if (!r.mixed("iirr", v)) return false;
+    law.JSTART(1, 30) = static_cast<int>(v[0]);
+    law.JSTART(2, 30) = static_cast<int>(v[1]);
+    law.korvel_earn_amount = static_cast<float>(v[2]);
+    law.korvel_min_pia = static_cast<float>(v[3]);
+    return true;
+}
+
+bool read_changes_in_force(law_file_reader& r, lawchange& law) {
+    if (in_force(law, 2) && !(read_first_and_last(r, law, 2) && r.amount(law.bp_wage_fraction))) return false;
+    if (in_force(law, 3) && !read_first_and_last(r, law, 3)) return false;
+    if (in_force(law, 4) && !read_first_and_last(r, law, 4)) return false;
+    if (in_force(law, 5) && !read_new_formula(r, law)) return false;
+    if (in_force(law, 6) && !read_specified_increases(r, law)) return false;
+    if (in_force(law, 7) && !(read_first_and_last(r, law, 7) && r.amount(law.lc_constant_pct))) return false;
+    if (in_force(law, 8) && !r.year(law.JSTART(1, 8))) return false;
+    if (in_force(law, 9) && !(read_first_and_last(r, law, 9) && r.amount(law.lc_constant_pct))) return false;
+    if (in_force(law, 10) && !r.year(law.JSTART(1, 10))) return false;
+    if (in_force(law, 11) && !r.year(law.JSTART(1, 11))) return false;
+    if (in_force(law, 12) && !r.year(law.JSTART(1, 12))) return false;
+    if (in_force(law, 13) && !read_special_minimum(r, law)) return false;
+    for (int change : {14, 15, 23, 24, 27, 29})
+        if (in_force(law, change) && !r.year(law.JSTART(1, change))) return false;
+    if (in_force(law, 30) && !read_korvel(r, law)) return false;
+    return true;
+}
+
+// --- writing -------------------------------------------------------------
+
+void integer_line(std::string& out, long value) {
+    std::string field = fmt_int(value, 4);
+    if (field.find('*') != std::string::npos) field = std::to_string(value);
+    out += ' ' + field + '\n';
+}
+
+void amount_line(std::string& out, double value) {
+    std::string field = fmt_real(value, 9, 2);
+    if (field.find('*') != std::string::npos) field = real_digits(value, 2);
+    out += ' ' + field + '\n';
+}
+
+void write_first_and_last(std::string& out, const lawchange& law, int change) {
+    integer_line(out, law.JSTART(1, change));
+    integer_line(out, law.JSTART(2, change));
+}
+
+void write_new_formula(std::string& out, const lawchange& law) {
+    write_first_and_last(out, law, new_formula_change);
+    integer_line(out, law.alt_bp_count);
+    // The tables hold at most three bend points and the years 1937..2075.
+    const int n = std::clamp(law.alt_bp_count, 0, 3);
+    const int first = std::max(law.JSTART(1, new_formula_change), 1937);
+    const int last = std::min(law.JSTART(2, new_formula_change), last_handled_year);
+    for (int y = first; y <= last; ++y) {
+        for (int k = 1; k <= n + 1; ++k) amount_line(out, law.alt_pct(k, y));
+        for (int k = 2; k <= n + 1; ++k) integer_line(out, law.alt_bp(k, y));
+    }
+}
+
+void write_specified_increases(std::string& out, const lawchange& law) {
+    write_first_and_last(out, law, specified_increase_change);
+    const int first = std::max(law.JSTART(1, specified_increase_change), 1951);
+    const int last = std::min(law.JSTART(2, specified_increase_change), last_handled_year);
+    for (int y = first; y <= last; ++y) amount_line(out, law.bp_increase[y]);
+}
+
+void write_special_minimum(std::string& out, const lawchange& law) {
+    const int type = law.JIND[13];
+    integer_line(out, law.JSTART(1, 13));
+    if (has_spmin_amount(type)) amount_line(out, law.spmin_amount);
+    if (has_spmin_max_years(type)) integer_line(out, law.spmin_max_years);
+    if (has_spmin_pct_base(type)) amount_line(out, law.spmin_pct_base);
+}
+
+}  // namespace
+
+std::string law_change_text(const lawchange& law) {
+    std::string out;
+    for (int i = 1; i <= law_change_count; ++i) integer_line(out, law.JIND[i]);
+    if (in_force(law, 2)) {
+        write_first_and_last(out, law, 2);
+        amount_line(out, law.bp_wage_fraction);
+    }
+    if (in_force(law, 3)) write_first_and_last(out, law, 3);
+    if (in_force(law, 4)) write_first_and_last(out, law, 4);
+    if (in_force(law, 5)) write_new_formula(out, law);
+    if (in_force(law, 6)) write_specified_increases(out, law);
+    if (in_force(law, 7)) {
+        write_first_and_last(out, law, 7);
+        amount_line(out, law.lc_constant_pct);
+    }
+    if (in_force(law, 8)) integer_line(out, law.JSTART(1, 8));
+    if (in_force(law, 9)) {
+        write_first_and_last(out, law, 9);
+        amount_line(out, law.lc_constant_pct);
+    }
+    for (int change : {10, 11, 12})
+        if (in_force(law, change)) integer_line(out, law.JSTART(1, change));
+    if (in_force(law, 13)) write_special_minimum(out, law);
+    for (int change : {14, 15, 23, 24, 27, 29})
+        if (in_force(law, change)) integer_line(out, law.JSTART(1, change));
+    if (in_force(law, 30)) {
+        write_first_and_last(out, law, 30);
+        amount_line(out, law.korvel_earn_amount);
+        amount_line(out, law.korvel_min_pia);
+    }
+    return out;
+}
+
+int load_law_changes(console& con, lawchange& law, const fixed_text<80>& ref_dir) {
+    const std::string path = full_path(ref_dir.str(), law_change_file_name);
+    std::ifstream in(path);
+    if (!in) {
+        con.line("   Could not open " + fmt_text(path, could_not_open_width));
+        con.exit_program();
+    }
+    con.line("   Reading law changes from " + fmt_text(law_change_file_name, file_name_width));
+    law_file_reader reader(in);
+    if (!reader.indicators(law) || !read_changes_in_force(reader, law)) {
+        con.line(reader.failure_text());
+        return law_change_read_failed;
+    }
+    law.jind_total = sum_of_indicators(law);
+    return 0;
+}
+
+int save_law_changes(console& con, const lawchange& law, const fixed_text<80>& ref_dir) {
+    const std::string path = full_path(ref_dir.str(), law_change_file_name);
+    if (!write_file_replacing(path, law_change_text(law))) {
+        con.line("   Could not open " + fmt_text(path, could_not_open_width));
+        return msg_cannot_save_law_changes;
+    }
+    return 0;
+}
+
+}  // namespace calcorin

@@ -1,0 +1,1068 @@
+#include "casedata/case_file.h"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <memory>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "support/transcript.h"
+
+using namespace calcorin;
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr int comp_year = 1997;
+
+std::unique_ptr<piaparms> reference_1997() {
+    auto p = std::make_unique<piaparms>();
+    p->comp_year = comp_year;
+    return p;
+}
+
+// An old-age case for 1997 that every check of the reader accepts.
+workerdata old_age_case() {
+    workerdata w;
+    w.sex = 1;
+    w.benefit_type = 1;
+    w.benefit_kind = 1;
+    w.birth_date = {6, 15, 1935};
+    w.entitle_date = {7, 1997};
+    w.benefit_date = {7, 1997};
+    w.first_year = 1953;
+    w.first_year_before_proj = 1953;
+    w.last_year_before_proj = 1996;
+    w.last_year = 1996;
+    for (int y = 1953; y <= 1996; ++y) w.earn_oasdi[y] = 1000.0 + 100.0 * (y - 1953);
+    w.tax_type[1980] = 1;
+    w.qc_1937 = 100;
+    w.qc_1951 = 100;
+    w.bi_assumption = 1;
+    w.awi_assumption = 1;
+    w.catchup_flag = 'N';
+    w.wage_base_code = 1;
+    w.worker_name = "JOHN Q PUBLIC";
+    w.worker_address[0] = "12 MAIN STREET";
+    w.worker_address[1] = "SPRINGFIELD";
+    w.worker_ssn = "123-45-6789";
+    return w;
+}
+
+workerdata survivor_case(int survivor_type) {
+    workerdata w = old_age_case();
+    w.benefit_type = 2;
+    w.benefit_kind = 2;
+    w.death_date = {5, 1996};
+    w.entitle_date = {6, 1996};
+    w.benefit_date = {6, 1996};
+    w.last_year_before_proj = 1995;
+    w.last_year = 1995;
+    w.earn_oasdi[1996] = 0.0;
+    w.survivor_type = survivor_type;
+    if (survivor_type >= 2) w.widow_birth_date = {2, 2, 1938};
+    if (survivor_type == 2) w.widow_onset_date = {4, 5, 1995};
+    return w;
+}
+
+workerdata disability_case() {
+    workerdata w = old_age_case();
+    w.benefit_type = 3;
+    w.benefit_kind = 3;
+    w.disab_code = 1;
+    w.onset_date = {3, 10, 1995};
+    w.waiting_start = {4, 1995};
+    w.entitle_date = {9, 1995};
+    w.benefit_date = {9, 1995};
+    w.last_year_before_proj = 1994;
+    w.last_year = 1994;
+    w.earn_oasdi[1995] = 0.0;
+    w.earn_oasdi[1996] = 0.0;
+    return w;
+}
+
+workerdata prior_disability_case() {
+    workerdata w = old_age_case();
+    w.disab_code = 1;
+    w.onset_date = {3, 10, 1990};
+    w.prior_entitle_date = {9, 1990};
+    return w;
+}
+
+// A statement case of 1997 in its normal form: earnings through 1998,
+// quarters of coverage by year from 1968 through 1977.
+workerdata statement_case() {
+    workerdata w;
+    w.sex = 2;
+    w.benefit_type = 4;
+    w.benefit_kind = 1;
+    w.birth_date = {3, 3, 1950};
+    w.process_month = 5;
+    w.retire_age = 65;
+    w.first_year = 1968;
+    w.first_year_before_proj = 1968;
+    w.fwd_proj_code = 1;
+    w.last_year_before_proj = 1998;
+    w.last_year = 1998;
+    for (int y = 1968; y <= 1998; ++y) w.earn_oasdi[y] = 500.0 * (y - 1960);
+    for (int y = 1968; y <= 1977; ++y) w.qc_year[y] = 4;
+    w.qc_1937 = 40;  // ten years of four quarters
+    w.qc_1951 = 40;
+    w.bi_assumption = 6;
+    w.awi_assumption = 6;
+    w.catchup_flag = 'N';
+    w.wage_base_code = 1;
+    w.worker_name = "ANN STATEMENT";
+    w.worker_ssn = "987-65-4321";
+    return w;
+}
+
+std::string written(const workerdata& w, const piaparms& p) {
+    std::ostringstream out;
+    write_case_lines(out, w, p);
+    return out.str();
+}
+
+int read_text(const std::string& text, workerdata& w, piaparms& p) {
+    std::istringstream in(text);
+    return read_case(in, w, p);
+}
+
+std::vector<std::string> lines_of(const std::string& text) {
+    std::vector<std::string> lines;
+    std::istringstream in(text);
+    for (std::string l; std::getline(in, l);) lines.push_back(l);
+    return lines;
+}
+
+std::string joined(const std::vector<std::string>& lines) {
+    std::string text;
+    for (const auto& l : lines) text += l + "\n";
+    return text;
+}
+
+template <typename Series>
+void expect_same_years(const Series& expected, const Series& actual, const char* what) {
+    for (int y = Series::first_year; y <= Series::last_year; ++y)
+        EXPECT_EQ(expected[y], actual[y]) << what << " " << y;
+}
+
+void expect_same_case(const workerdata& e, const workerdata& a) {
+    EXPECT_EQ(e.sex, a.sex);
+    EXPECT_EQ(e.benefit_type, a.benefit_type);
+    EXPECT_EQ(e.benefit_kind, a.benefit_kind);
+    EXPECT_EQ(e.recalc, a.recalc);
+    EXPECT_EQ(e.totalization, a.totalization);
+    EXPECT_EQ(e.medicare, a.medicare);
+    EXPECT_EQ(e.birth_date, a.birth_date);
+    EXPECT_EQ(e.entitle_date, a.entitle_date);
+    EXPECT_EQ(e.benefit_date, a.benefit_date);
+    EXPECT_EQ(e.process_month, a.process_month);
+    EXPECT_EQ(e.retire_age, a.retire_age);
+    EXPECT_EQ(e.first_year, a.first_year);
+    EXPECT_EQ(e.first_year_before_proj, a.first_year_before_proj);
+    EXPECT_EQ(e.last_year_before_proj, a.last_year_before_proj);
+    EXPECT_EQ(e.last_year, a.last_year);
+    EXPECT_EQ(e.back_proj_code, a.back_proj_code);
+    EXPECT_EQ(e.back_proj_pct, a.back_proj_pct);
+    EXPECT_EQ(e.fwd_proj_code, a.fwd_proj_code);
+    EXPECT_EQ(e.fwd_proj_pct, a.fwd_proj_pct);
+    expect_same_years(e.earn_type, a.earn_type, "earn_type");
+    expect_same_years(e.earn_oasdi, a.earn_oasdi, "earn_oasdi");
+    expect_same_years(e.earn_hi, a.earn_hi, "earn_hi");
+    expect_same_years(e.tax_type, a.tax_type, "tax_type");
+    expect_same_years(e.qc_year, a.qc_year, "qc_year");
+    EXPECT_EQ(e.qc_1937, a.qc_1937);
+    EXPECT_EQ(e.qc_1951, a.qc_1951);
+    EXPECT_EQ(e.death_date, a.death_date);
+    EXPECT_EQ(e.survivor_type, a.survivor_type);
+    EXPECT_EQ(e.disab_code, a.disab_code);
+    EXPECT_EQ(e.onset_date, a.onset_date);
+    EXPECT_EQ(e.prior_entitle_date, a.prior_entitle_date);
+    EXPECT_EQ(e.waiting_start, a.waiting_start);
+    EXPECT_EQ(e.widow_birth_date, a.widow_birth_date);
+    EXPECT_EQ(e.widow_onset_date, a.widow_onset_date);
+    EXPECT_EQ(e.bi_assumption, a.bi_assumption);
+    EXPECT_EQ(e.awi_assumption, a.awi_assumption);
+    EXPECT_EQ(e.catchup_flag, a.catchup_flag);
+    EXPECT_EQ(e.bi_title, a.bi_title);
+    EXPECT_EQ(e.awi_title, a.awi_title);
+    EXPECT_EQ(e.wage_base_code, a.wage_base_code);
+    EXPECT_EQ(e.noncovered_pension, a.noncovered_pension);
+    EXPECT_EQ(e.worker_name, a.worker_name);
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(e.worker_address[i], a.worker_address[i]) << "address " << i;
+    EXPECT_EQ(e.worker_ssn, a.worker_ssn);
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Round trips: each field comes back, reals rounded to their line form.
+
+TEST(case_file_round_trip, every_kind_of_case_reads_back_as_written) {
+    struct row {
+        const char* name;
+        workerdata w;
+    };
+    const row rows[] = {
+        {"old-age with prior disability entitlement", prior_disability_case()},
+        {"young survivor", survivor_case(1)},
+        {"disabled widow", survivor_case(2)},
+        {"aged widow", survivor_case(3)},
+        {"disability with waiting period", disability_case()},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.name);
+        auto p = reference_1997();
+        workerdata back;
+        ASSERT_EQ(read_text(written(r.w, *p), back, *p), 0);
+        expect_same_case(r.w, back);
+    }
+}
+
+TEST(case_file_round_trip, totalization_quarters_by_year_replace_the_totals) {
+    workerdata w = old_age_case();
+    w.totalization = true;
+    w.first_year = 1950;
+    w.first_year_before_proj = 1950;
+    for (int y = 1950; y <= 1996; ++y) w.earn_oasdi[y] = 2000.0;
+    w.qc_year[1950] = 4;
+    for (int y = 1951; y <= 1977; ++y) w.qc_year[y] = y % 5;
+    w.qc_1937 = 10;
+    w.qc_1951 = 5;
+    auto p = reference_1997();
+    workerdata back;
+    ASSERT_EQ(read_text(written(w, *p), back, *p), 0);
+    // 1951-1954 give 1+2+3+4 = 10, 1955-1974 four cycles of 0..4 = 40,
+    // 1975-1977 give 0+1+2 = 3: 53 from 1951; with the 4 of 1950, 57.
+    w.qc_1937 = 57;
+    w.qc_1951 = 53;
+    expect_same_case(w, back);
+}
+
+TEST(case_file_round_trip, keyboard_assumptions_and_ad_hoc_bases_come_back_rounded) {
+    workerdata w = old_age_case();
+    w.medicare = true;
+    w.recalc = true;
+    w.benefit_date = {12, 1999};
+    w.back_proj_code = 2;
+    w.back_proj_pct = 1.234f;
+    w.first_year_before_proj = 1960;
+    w.fwd_proj_code = 2;
+    w.fwd_proj_pct = 3.456f;
+    w.last_year = 2000;
+    for (int y = 1953; y < 1960; ++y) w.earn_oasdi[y] = 0.0;
+    w.earn_oasdi[1970] = 12345.678;
+    w.earn_type[1971] = 2;
+    w.earn_oasdi[1971] = 0.0;
+    for (int y = 1953; y <= 2000; ++y) w.earn_hi[y] = 10.0 * (y - 1950);
+    w.earn_hi[1999] = 77.777;
+    w.bi_assumption = 7;
+    w.awi_assumption = 7;
+    w.catchup_flag = 'Y';
+    w.bi_title = "  Leading blanks are kept in a title";
+    w.awi_title = "Own average wage increases";
+    w.wage_base_code = 2;
+    w.noncovered_pension = 123.456f;
+    w.worker_address[2] = "ZIP 00000";
+
+    auto p = reference_1997();
+    p->bi_pct[1996] = 3.0f;  // historical: not part of the case
+    p->bi_pct[1997] = 2.9f;
+    p->bi_pct[1998] = 3.456f;
+    p->bi_pct[1999] = 0.0f;
+    for (int k = 1; k <= 10; ++k)
+        for (int j = 1; j <= 8; ++j) p->catchup(k, j) = k + 0.1 * j + 0.03;
+    for (int y = 1996; y <= 1999; ++y) p->awi_pct[y] = 4.56789f;
+    p->wage_base[1998] = 68400.4;
+    p->wage_base[1999] = 71000.6;
+    p->wage_base_old_law[1998] = 50700.0;
+    p->wage_base_old_law[1999] = 52800.0;
+    const std::string text = written(w, *p);
+
+    auto fresh = reference_1997();
+    fresh->bi_pct[1996] = 3.0f;
+    workerdata back;
+    ASSERT_EQ(read_text(text, back, *fresh), 0);
+    // Rounded to the line forms: F6.2 1.234 -> 1.23, 3.456 -> 3.46;
+    // F10.2 12345.678 -> 12345.68, 77.777 -> 77.78, 123.456 -> 123.46.
+    w.back_proj_pct = 1.23f;
+    w.fwd_proj_pct = 3.46f;
+    w.earn_oasdi[1970] = 12345.68;
+    w.earn_hi[1999] = 77.78;
+    w.noncovered_pension = 123.46f;
+    expect_same_case(w, back);
+    EXPECT_EQ(fresh->bi_pct[1996], 3.0f);
+    EXPECT_EQ(fresh->bi_pct[1997], 2.9f);
+    EXPECT_EQ(fresh->bi_pct[1998], 3.46f);
+    EXPECT_EQ(fresh->bi_pct[1999], 0.0f);
+    // 8F7.1: k + 0.1 j + 0.03 -> k + 0.1 j.
+    for (int k = 1; k <= 10; ++k)
+        for (int j = 1; j <= 8; ++j) EXPECT_EQ(fresh->catchup(k, j), (10 * k + j) / 10.0) << k << "," << j;
+    // F8.4: 4.56789 -> 4.5679, from the year before the computation year.
+    for (int y = 1996; y <= 1999; ++y) EXPECT_EQ(fresh->awi_pct[y], 4.5679f) << y;
+    EXPECT_EQ(fresh->awi_pct[1995], 0.0f);
+    // Whole dollars, the nearest: 68400.4 -> 68400, 71000.6 -> 71001.
+    EXPECT_EQ(fresh->wage_base[1998], 68400.0);
+    EXPECT_EQ(fresh->wage_base[1999], 71001.0);
+    EXPECT_EQ(fresh->wage_base_old_law[1998], 50700.0);
+    EXPECT_EQ(fresh->wage_base_old_law[1999], 52800.0);
+    EXPECT_EQ(fresh->wage_base[1997], 0.0);
+}
+
+TEST(case_file_round_trip, catch_up_answer_n_clears_the_increases) {
+    workerdata w = old_age_case();
+    w.bi_assumption = 7;
+    w.catchup_flag = 'n';
+    auto p = reference_1997();
+    p->catchup(3, 4) = 5.0;  // left from an earlier case
+    workerdata back;
+    ASSERT_EQ(read_text(written(w, *p), back, *p), 0);
+    EXPECT_EQ(back.catchup_flag, 'N');
+    EXPECT_EQ(p->catchup(3, 4), 0.0);
+}
+
+// ---------------------------------------------------------------------------
+// Statement (NOVIS) cases
+
+TEST(case_file_statement, normal_form_reads_back_unchanged) {
+    const workerdata w = statement_case();
+    auto p = reference_1997();
+    workerdata back;
+    ASSERT_EQ(read_text(written(w, *p), back, *p), 0);
+    expect_same_case(w, back);
+}
+
+TEST(case_file_statement, is_written_in_normal_form_whatever_the_record_holds) {
+    struct row {
+        const char* what;
+        std::function<void(workerdata&)> change;
+    };
+    const row rows[] = {
+        {"as entry leaves it: earnings types, no projection, a span ending early, ad hoc bases",
+         [](workerdata& w) {
+             w.fwd_proj_code = 0;
+             w.last_year_before_proj = 1996;
+             w.last_year = 1996;
+             w.earn_type[1980] = 3;
+             w.disab_code = 1;
+             w.wage_base_code = 2;
+         }},
+        {"as the fifth statement estimate leaves it: a disability case ending in 1996",
+         [](workerdata& w) {
+             w.benefit_kind = 3;
+             w.disab_code = 1;
+             w.onset_date = {5, 15, 1997};
+             w.entitle_date = {5, 1997};
+             w.benefit_date = {5, 1997};
+             w.last_year = 1996;
+             w.survivor_type = 1;
+         }},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        workerdata w = statement_case();
+        w.earn_oasdi[1980] = 0.0;
+        r.change(w);
+        auto p = reference_1997();
+        workerdata back;
+        ASSERT_EQ(read_text(written(w, *p), back, *p), 0);
+        // The normal form: earnings through 1998 projected at 0 percent,
+        // every year given year by year, no disability, automatic wage bases.
+        workerdata expected = statement_case();
+        expected.earn_oasdi[1980] = 0.0;
+        expected.entitle_date = w.entitle_date;
+        expected.benefit_date = w.benefit_date;
+        expect_same_case(expected, back);
+    }
+}
+
+TEST(case_file_statement, saved_in_an_earlier_year_is_extended_to_the_current_one) {
+    workerdata w = statement_case();
+    w.last_year_before_proj = 1996;
+    w.last_year = 1996;
+    w.earn_oasdi[1997] = 0.0;
+    w.earn_oasdi[1998] = 0.0;
+    w.tax_type[1996] = 1;
+    piaparms saved_in_1995;
+    saved_in_1995.comp_year = 1995;
+    const std::string text = written(w, saved_in_1995);
+    ASSERT_EQ(lines_of(text)[0], " 1995");
+
+    auto p = reference_1997();
+    workerdata back;
+    ASSERT_EQ(read_text(text, back, *p), 0);
+    EXPECT_EQ(back.last_year_before_proj, 1998);
+    EXPECT_EQ(back.last_year, 1998);
+    // The stored last year earned 500 x (1996 - 1960) = 18000.
+    for (int y = 1996; y <= 1998; ++y) {
+        EXPECT_EQ(back.earn_oasdi[y], 18000.0) << y;
+        EXPECT_EQ(back.earn_type[y], 0) << y;
+    }
+    EXPECT_EQ(back.tax_type[1996], 1);
+    EXPECT_EQ(back.tax_type[1997], 0);
+    EXPECT_EQ(back.tax_type[1998], 0);
+    EXPECT_EQ(back.earn_oasdi[1999], 0.0);
+}
+
+TEST(case_file_statement, birth_year_limit_is_the_one_entry_uses) {
+    // Entry takes a statement worker born up to the year before the
+    // computation year; the reader takes the same and no later one.
+    const struct {
+        int birth_year;
+        int expected;
+    } rows[] = {{1996, 0}, {1997, 55}};
+    for (const auto& r : rows) {
+        workerdata w = statement_case();
+        w.birth_date.year = r.birth_year;
+        w.first_year = 1997;
+        w.first_year_before_proj = 1997;
+        w.qc_1937 = 0;
+        w.qc_1951 = 0;
+        for (int y = 1968; y <= 1977; ++y) w.qc_year[y] = 0;
+        auto p = reference_1997();
+        workerdata back;
+        EXPECT_EQ(read_text(written(w, *p), back, *p), r.expected) << r.birth_year;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// A case saved in an earlier computation year never overwrites history.
+
+TEST(case_file_keyboard_series, are_kept_only_for_years_projected_now) {
+    workerdata w = old_age_case();
+    w.recalc = true;
+    w.benefit_date = {12, 1998};
+    w.bi_assumption = 7;
+    w.awi_assumption = 7;
+    w.wage_base_code = 2;
+    piaparms saved_in_1995;
+    saved_in_1995.comp_year = 1995;
+    for (int y = 1995; y <= 1998; ++y) saved_in_1995.bi_pct[y] = 9.0f;
+    for (int y = 1994; y <= 1998; ++y) saved_in_1995.awi_pct[y] = 8.0f;
+    for (int y = 1996; y <= 1998; ++y) saved_in_1995.wage_base[y] = 99900.0;
+    const std::string text = written(w, saved_in_1995);
+
+    auto p = reference_1997();
+    p->bi_pct[1996] = 3.0f;
+    p->awi_pct[1995] = 4.0f;
+    p->wage_base[1997] = 65400.0;
+    workerdata back;
+    ASSERT_EQ(read_text(text, back, *p), 0);
+    EXPECT_EQ(p->bi_pct[1995], 0.0f);
+    EXPECT_EQ(p->bi_pct[1996], 3.0f);
+    EXPECT_EQ(p->bi_pct[1997], 9.0f);
+    EXPECT_EQ(p->awi_pct[1995], 4.0f);
+    EXPECT_EQ(p->awi_pct[1996], 8.0f);
+    EXPECT_EQ(p->wage_base[1997], 65400.0);
+    EXPECT_EQ(p->wage_base[1998], 99900.0);
+}
+
+// ---------------------------------------------------------------------------
+// Spans widened by the computation
+
+TEST(case_file_spans, totalization_span_widened_by_the_computation_reads_back) {
+    // The computation moved the first year back to age 22 (1957 for 1935)
+    // and the last year on to the eligibility year, leaving the years before
+    // projection as entered.
+    workerdata w = old_age_case();
+    w.totalization = true;
+    w.first_year = 1957;
+    w.first_year_before_proj = 1960;
+    w.last_year_before_proj = 1994;
+    w.last_year = 1997;
+    for (int y = 1953; y < 1960; ++y) w.earn_oasdi[y] = 0.0;
+    for (int y = 1995; y <= 1996; ++y) w.earn_oasdi[y] = 0.0;
+    w.qc_1937 = 0;
+    w.qc_1951 = 0;
+    for (int y = 1960; y <= 1977; ++y) w.qc_year[y] = 4;
+    auto p = reference_1997();
+    workerdata back;
+    ASSERT_EQ(read_text(written(w, *p), back, *p), 0);
+    EXPECT_EQ(back.first_year, 1957);
+    EXPECT_EQ(back.first_year_before_proj, 1957);
+    EXPECT_EQ(back.last_year_before_proj, 1997);
+    EXPECT_EQ(back.last_year, 1997);
+    for (int y : {1957, 1959, 1995, 1997}) {
+        EXPECT_EQ(back.earn_type[y], 0) << y;
+        EXPECT_EQ(back.earn_oasdi[y], 0.0) << y;
+    }
+    EXPECT_EQ(back.earn_oasdi[1960], w.earn_oasdi[1960]);
+    // 18 years of four quarters, 1960-1977.
+    EXPECT_EQ(back.qc_1937, 72);
+}
+
+// ---------------------------------------------------------------------------
+// Broken case files: each check gives its message.
+
+namespace {
+
+enum class base { old_age, survivor, widow, disability, statement };
+
+workerdata base_case(base b) {
+    switch (b) {
+        case base::old_age: return old_age_case();
+        case base::survivor: return survivor_case(1);
+        case base::widow: return survivor_case(2);
+        case base::disability: return disability_case();
+        case base::statement: return statement_case();
+    }
+    return {};
+}
+
+struct broken_case {
+    const char* what;
+    base from;
+    std::function<void(workerdata&, piaparms&)> change;
+    int expected;
+};
+
+void keyboard(workerdata& w) {
+    w.recalc = true;
+    w.benefit_date = {12, 1999};
+}
+
+}  // namespace
+
+TEST(case_file_reader, each_check_gives_its_message) {
+    const broken_case rows[] = {
+        {"sex 3", base::old_age, [](workerdata& w, piaparms&) { w.sex = 3; }, 1},
+        {"benefit type 5", base::old_age, [](workerdata& w, piaparms&) { w.benefit_type = 5; }, 6},
+        {"birth month 13", base::old_age, [](workerdata& w, piaparms&) { w.birth_date.month = 13; }, 4},
+        {"birth day 32", base::old_age, [](workerdata& w, piaparms&) { w.birth_date.day = 32; }, 4},
+        {"birth year 2076", base::old_age, [](workerdata& w, piaparms&) { w.birth_date.year = 2076; }, 55},
+        {"birth year 1799", base::old_age, [](workerdata& w, piaparms&) { w.birth_date.year = 1799; }, 55},
+        {"processing month 0", base::statement, [](workerdata& w, piaparms&) { w.process_month = 0; }, 56},
+        {"entitlement month 13", base::old_age, [](workerdata& w, piaparms&) { w.entitle_date.month = 13; }, 2},
+        {"entitlement year 1939", base::old_age, [](workerdata& w, piaparms&) { w.entitle_date.year = 1939; }, 3},
+        {"entitlement month and year both bad: the year wins", base::old_age,
+         [](workerdata& w, piaparms&) { w.entitle_date = {13, 2076}; }, 3},
+        {"benefit before entitlement", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.recalc = true;
+             w.benefit_date = {6, 1997};
+         },
+         114},
+        {"benefit year 2076", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.recalc = true;
+             w.benefit_date = {1, 2076};
+         },
+         119},
+        {"backward projection code 3", base::old_age, [](workerdata& w, piaparms&) { w.back_proj_code = 3; }, 25},
+        {"first year 1936", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.back_proj_code = 1;
+             w.first_year = 1936;
+         },
+         8},
+        {"first year before projection 2076", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.back_proj_code = 1;
+             w.first_year_before_proj = 2076;
+         },
+         8},
+        {"first year before the year of birth", base::old_age,
+         [](workerdata& w, piaparms&) { w.birth_date.year = 1954; }, 122},
+        {"born after 1936, first year before 1951", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.birth_date.year = 1937;
+             w.first_year = 1950;
+             w.first_year_before_proj = 1950;
+         },
+         122},
+        {"first year before projection earlier than the first year", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.back_proj_code = 1;
+             w.first_year_before_proj = 1952;
+         },
+         101},
+        {"forward projection code 3", base::old_age, [](workerdata& w, piaparms&) { w.fwd_proj_code = 3; }, 27},
+        {"last year before projection 2076", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.fwd_proj_code = 1;
+             w.last_year_before_proj = 2076;
+         },
+         9},
+        {"last year 2076", base::old_age, [](workerdata& w, piaparms&) { w.last_year = 2076; }, 9},
+        {"sixty years of earnings", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.fwd_proj_code = 1;
+             w.last_year = 2013;  // 1953 + 60
+         },
+         26},
+        {"last year before projection after the last year", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.fwd_proj_code = 1;
+             w.last_year = 1995;
+         },
+         102},
+        {"last year before projection before the first before projection", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.back_proj_code = 1;
+             w.fwd_proj_code = 1;
+             w.first_year_before_proj = 1960;
+             w.last_year_before_proj = 1905;
+         },
+         102},
+        {"earnings type 5", base::old_age, [](workerdata& w, piaparms&) { w.earn_type[1960] = 5; }, 7},
+        {"quarters 1937-1977 negative", base::old_age, [](workerdata& w, piaparms&) { w.qc_1937 = -1; }, 33},
+        {"quarters 1951-1977 negative", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.birth_date.year = 1930;
+             w.first_year = 1948;
+             w.first_year_before_proj = 1948;
+             w.qc_1951 = -1;
+         },
+         40},
+        {"quarters of a year 5", base::statement, [](workerdata& w, piaparms&) { w.qc_year[1970] = 5; }, 41},
+        {"death month 0", base::survivor, [](workerdata& w, piaparms&) { w.death_date.month = 0; }, 10},
+        {"death after entitlement", base::survivor, [](workerdata& w, piaparms&) { w.death_date = {7, 1996}; }, 112},
+        {"death before birth", base::survivor,
+         [](workerdata& w, piaparms&) {
+             w.birth_date.year = 1945;
+             w.first_year = 1960;
+             w.first_year_before_proj = 1960;
+             w.death_date = {5, 1944};
+         },
+         113},
+        {"death before 1940 and month 13: the last condition wins", base::survivor,
+         [](workerdata& w, piaparms&) {
+             w.birth_date = {1, 1, 1900};
+             w.death_date = {13, 1939};
+         },
+         11},
+        {"survivor type 4", base::survivor, [](workerdata& w, piaparms&) { w.survivor_type = 4; }, 13},
+        {"disability code 2", base::old_age, [](workerdata& w, piaparms&) { w.disab_code = 2; }, 23},
+        {"disability case without disability", base::disability, [](workerdata& w, piaparms&) { w.disab_code = 0; }, 24},
+        {"onset month 13", base::disability, [](workerdata& w, piaparms&) { w.onset_date.month = 13; }, 14},
+        {"onset day 0", base::disability, [](workerdata& w, piaparms&) { w.onset_date.day = 0; }, 14},
+        {"onset after entitlement", base::disability, [](workerdata& w, piaparms&) { w.onset_date = {10, 1, 1995}; }, 127},
+        {"survivor onset after death", base::survivor,
+         [](workerdata& w, piaparms&) {
+             w.disab_code = 1;
+             w.onset_date = {6, 1, 1996};
+         },
+         157},
+        {"prior entitlement month 0", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w = prior_disability_case();
+             w.prior_entitle_date.month = 0;
+         },
+         42},
+        {"prior entitlement before onset year", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w = prior_disability_case();
+             w.prior_entitle_date = {12, 1989};
+         },
+         43},
+        {"prior entitlement after entitlement year", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w = prior_disability_case();
+             w.prior_entitle_date = {1, 1998};
+         },
+         44},
+        {"waiting period month 13", base::disability, [](workerdata& w, piaparms&) { w.waiting_start.month = 13; }, 45},
+        {"waiting period before onset year", base::disability,
+         [](workerdata& w, piaparms&) { w.waiting_start = {12, 1994}; }, 46},
+        {"waiting period after entitlement year", base::disability,
+         [](workerdata& w, piaparms&) { w.waiting_start = {1, 1996}; }, 47},
+        {"widow birth month 13", base::widow, [](workerdata& w, piaparms&) { w.widow_birth_date.month = 13; }, 17},
+        {"widow birth day 32", base::widow, [](workerdata& w, piaparms&) { w.widow_birth_date.day = 32; }, 17},
+        {"widow birth year 1799", base::widow, [](workerdata& w, piaparms&) { w.widow_birth_date.year = 1799; }, 147},
+        {"widow birth year 2076", base::widow, [](workerdata& w, piaparms&) { w.widow_birth_date.year = 2076; }, 148},
+        {"widow onset month 13", base::widow, [](workerdata& w, piaparms&) { w.widow_onset_date.month = 13; }, 34},
+        {"widow onset year 1939", base::widow, [](workerdata& w, piaparms&) { w.widow_onset_date.year = 1939; }, 36},
+        {"widow onset year 2076", base::widow, [](workerdata& w, piaparms&) { w.widow_onset_date.year = 2076; }, 37},
+        {"benefit increase assumption 8", base::old_age, [](workerdata& w, piaparms&) { w.bi_assumption = 8; }, 19},
+        {"catch-up answer X", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.bi_assumption = 7;
+             w.catchup_flag = 'X';
+         },
+         31},
+        {"average wage assumption 0", base::old_age, [](workerdata& w, piaparms&) { w.awi_assumption = 0; }, 20},
+        {"statement with a built-in benefit increase set", base::statement,
+         [](workerdata& w, piaparms&) { w.bi_assumption = 1; }, 12},
+        {"statement with keyboard average wages", base::statement,
+         [](workerdata& w, piaparms&) { w.awi_assumption = 7; }, 12},
+        {"wage base code 3", base::old_age, [](workerdata& w, piaparms&) { w.wage_base_code = 3; }, 21},
+        {"ad hoc wage base 10,000,000", base::old_age,
+         [](workerdata& w, piaparms& p) {
+             keyboard(w);
+             w.wage_base_code = 2;
+             p.wage_base[1998] = 10000000.0;
+         },
+         39},
+        {"ad hoc old-law base negative", base::old_age,
+         [](workerdata& w, piaparms& p) {
+             keyboard(w);
+             w.wage_base_code = 2;
+             p.wage_base_old_law[1999] = -1.0;
+         },
+         39},
+        {"earnings below -1", base::old_age, [](workerdata& w, piaparms&) { w.earn_oasdi[1960] = -1.01; }, 28},
+        {"earnings above 1,000,000", base::old_age, [](workerdata& w, piaparms&) { w.earn_oasdi[1996] = 1000000.01; }, 28},
+        {"HI earnings above 1,000,000", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.medicare = true;
+             w.earn_hi[1990] = 1000001.0;
+         },
+         38},
+        {"both earnings sections out of range: OASDI is read first", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.medicare = true;
+             w.earn_hi[1990] = 1000001.0;
+             w.earn_oasdi[1996] = -2.0;
+         },
+         28},
+        {"tax type 2", base::old_age, [](workerdata& w, piaparms&) { w.tax_type[1970] = 2; }, 48},
+        {"pension negative", base::old_age, [](workerdata& w, piaparms&) { w.noncovered_pension = -1.0f; }, 22},
+    };
+    for (const broken_case& r : rows) {
+        SCOPED_TRACE(r.what);
+        workerdata w = base_case(r.from);
+        auto p = reference_1997();
+        r.change(w, *p);
+        const std::string text = written(w, *p);
+        workerdata back;
+        auto fresh = reference_1997();
+        EXPECT_EQ(read_text(text, back, *fresh), r.expected);
+    }
+}
+
+TEST(case_file_reader, edge_values_that_pass) {
+    const broken_case rows[] = {
+        {"earnings of exactly -1 and 1,000,000", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.earn_oasdi[1960] = -1.0;
+             w.earn_oasdi[1961] = 1000000.0;
+         },
+         0},
+        {"fifty-nine years of earnings", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.fwd_proj_code = 1;
+             w.last_year = 2012;  // 1953 + 59
+         },
+         0},
+        {"death in the month of entitlement", base::survivor,
+         [](workerdata& w, piaparms&) { w.death_date = {6, 1996}; }, 0},
+        {"pension 9,999,999", base::old_age, [](workerdata& w, piaparms&) { w.noncovered_pension = 9999999.0f; }, 0},
+    };
+    for (const broken_case& r : rows) {
+        SCOPED_TRACE(r.what);
+        workerdata w = base_case(r.from);
+        auto p = reference_1997();
+        r.change(w, *p);
+        workerdata back;
+        EXPECT_EQ(read_text(written(w, *p), back, *p), r.expected);
+    }
+}
+
+TEST(case_file_reader, pension_from_0_to_9999999) {
+    // A pension of ten million does not fit the F10.2 line the writer uses;
+    // a file prepared by hand may still hold one.
+    const struct {
+        const char* line;
+        int expected;
+    } rows[] = {{"10000000", 22}, {"-0.01", 22}, {"9999999", 0}, {"0", 0}};
+    auto p = reference_1997();
+    for (const auto& r : rows) {
+        std::vector<std::string> lines = lines_of(written(old_age_case(), *p));
+        lines[lines.size() - 6] = r.line;
+        workerdata back;
+        EXPECT_EQ(read_text(joined(lines), back, *p), r.expected) << r.line;
+    }
+}
+
+TEST(case_file_reader, any_nonzero_flag_is_true) {
+    auto p = reference_1997();
+    std::vector<std::string> lines = lines_of(written(old_age_case(), *p));
+    lines[3] = "   -7";  // recalc
+    lines[5] = "    2";  // medicare: HI earnings lines follow for 1953-1996
+    lines[12] = "    7";  // benefit date after the entitlement of 7/1997
+    lines[13] = " 1998";
+    const std::size_t tax_types_at = lines.size() - 6 - (1996 - 1953 + 1);
+    lines.insert(lines.begin() + static_cast<std::ptrdiff_t>(tax_types_at), 1996 - 1953 + 1, "  5.00");
+    workerdata back;
+    ASSERT_EQ(read_text(joined(lines), back, *p), 0);
+    EXPECT_TRUE(back.recalc);
+    EXPECT_TRUE(back.medicare);
+    EXPECT_EQ(back.benefit_date, (month_year{7, 1998}));
+    EXPECT_EQ(back.earn_hi[1953], 5.0);
+    EXPECT_EQ(back.earn_hi[1996], 5.0);
+}
+
+TEST(case_file_reader, stored_computation_year_outside_the_years_handled_is_an_error) {
+    auto p = reference_1997();
+    for (const char* year : {"    0", " 2076", "-2147483648", "99999999999"}) {
+        std::vector<std::string> lines = lines_of(written(old_age_case(), *p));
+        lines[0] = year;
+        workerdata back;
+        EXPECT_EQ(read_text(joined(lines), back, *p), 69) << year;
+    }
+}
+
+TEST(case_file_reader, numbers_are_read_free_form) {
+    auto p = reference_1997();
+    std::vector<std::string> lines = lines_of(written(old_age_case(), *p));
+    lines[6] = "6,15,1935";  // birth date in one request, over one line
+    lines.erase(lines.begin() + 7, lines.begin() + 9);
+    lines[1] = "1 extra values ignored";
+    workerdata back;
+    ASSERT_EQ(read_text(joined(lines), back, *p), 0);
+    EXPECT_EQ(back.birth_date, (month_day_year{6, 15, 1935}));
+    EXPECT_EQ(back.sex, 1);
+}
+
+TEST(case_file_reader, a_file_cut_short_at_any_line_gives_69) {
+    workerdata w = old_age_case();
+    keyboard(w);
+    w.medicare = true;
+    w.totalization = true;
+    w.first_year = 1970;
+    w.first_year_before_proj = 1970;
+    w.qc_1937 = 0;
+    w.qc_1951 = 0;
+    w.bi_assumption = 7;
+    w.catchup_flag = 'Y';
+    w.awi_assumption = 7;
+    w.wage_base_code = 2;
+    auto p = reference_1997();
+    const std::vector<std::string> lines = lines_of(written(w, *p));
+    {
+        workerdata back;
+        ASSERT_EQ(read_text(joined(lines), back, *p), 0);
+    }
+    for (std::size_t n = 0; n < lines.size(); ++n) {
+        std::vector<std::string> cut(lines.begin(), lines.begin() + static_cast<std::ptrdiff_t>(n));
+        workerdata back;
+        auto fresh = reference_1997();
+        EXPECT_EQ(read_text(joined(cut), back, *fresh), 69) << "cut after " << n << " lines";
+    }
+}
+
+TEST(case_file_reader, a_garbled_number_on_any_line_gives_69) {
+    workerdata w = old_age_case();
+    w.medicare = true;
+    w.totalization = true;
+    w.first_year = 1970;
+    w.first_year_before_proj = 1970;
+    w.qc_1937 = 0;
+    w.qc_1951 = 0;
+    auto p = reference_1997();
+    const std::vector<std::string> lines = lines_of(written(w, *p));
+    // The last five lines are the name, the address and the account number.
+    const std::size_t numeric_lines = lines.size() - 5;
+    for (std::size_t i = 0; i < numeric_lines; ++i) {
+        for (const char* garble : {"x", "nan", "inf", "1..2", "12a"}) {
+            std::vector<std::string> bad = lines;
+            bad[i] = garble;
+            workerdata back;
+            auto fresh = reference_1997();
+            EXPECT_EQ(read_text(joined(bad), back, *fresh), 69) << "line " << i << " garbled as " << garble;
+        }
+        std::vector<std::string> emptied = lines;
+        emptied[i] = "";
+        workerdata back;
+        auto fresh = reference_1997();
+        EXPECT_NE(read_text(joined(emptied), back, *fresh), 0) << "line " << i << " emptied";
+    }
+}
+
+TEST(case_file_reader, a_failed_read_leaves_the_current_case_as_it_was) {
+    auto p = reference_1997();
+    p->bi_pct[1997] = 2.9f;
+    workerdata current = prior_disability_case();
+    const workerdata before = current;
+    workerdata other = survivor_case(3);
+    other.bi_assumption = 7;
+    other.catchup_flag = 'N';
+    other.noncovered_pension = -5.0f;  // fails at the very end, with 22
+    auto saved = reference_1997();
+    saved->bi_pct[1997] = 7.0f;
+    const std::string text = written(other, *saved);
+    ASSERT_EQ(read_text(text, current, *p), 22);
+    expect_same_case(before, current);
+    EXPECT_EQ(p->bi_pct[1997], 2.9f);
+}
+
+// ---------------------------------------------------------------------------
+// The written file, line by line, against the line forms.
+
+TEST(case_file_writer, written_file_equals_the_line_forms) {
+    workerdata w;
+    w.sex = 2;
+    w.benefit_type = 1;
+    w.recalc = true;
+    w.medicare = true;
+    w.birth_date = {3, 4, 1934};
+    w.entitle_date = {4, 1997};
+    w.benefit_date = {12, 1998};
+    w.first_year = 1993;
+    w.first_year_before_proj = 1993;
+    w.fwd_proj_code = 2;
+    w.fwd_proj_pct = 1.5f;
+    w.last_year_before_proj = 1996;
+    w.last_year = 1997;
+    w.earn_type[1994] = 1;
+    w.earn_type[1996] = 3;
+    w.earn_oasdi[1993] = 25000.5;
+    w.earn_oasdi[1995] = 31234.567;
+    w.earn_hi[1995] = 100.25;
+    w.tax_type[1995] = 1;
+    w.tax_type[1996] = 1;
+    w.qc_1937 = 40;
+    w.qc_1951 = 40;
+    w.bi_assumption = 7;
+    w.catchup_flag = 'Y';
+    w.bi_title = "Trustees intermediate, keyboard";
+    w.awi_assumption = 7;
+    w.awi_title = "Own wage assumptions";
+    w.wage_base_code = 2;
+    w.noncovered_pension = 250.0f;
+    w.worker_name = "MARY SMITH";
+    w.worker_address[0] = "1 ELM ROAD";
+    w.worker_ssn = "111-22-3333";
+    auto p = reference_1997();
+    p->bi_pct[1997] = 2.1f;
+    p->bi_pct[1998] = 2.25f;
+    p->catchup(1, 1) = 0.5;
+    p->catchup(1, 2) = 1.25;
+    p->catchup(10, 8) = 12.0;
+    p->awi_pct[1996] = 4.9f;
+    p->awi_pct[1997] = 3.25f;
+    p->awi_pct[1998] = -0.5f;
+    p->wage_base[1998] = 68400.0;
+    p->wage_base_old_law[1998] = 50700.0;
+    const std::string expected =
+        calcorin::testing::read_file(fs::path(CALCORIN_TESTS_DIR) / "casedata/fixtures/keyboard_old_age.case");
+    EXPECT_EQ(written(w, *p), expected) << calcorin::testing::describe_difference(expected, written(w, *p));
+}
+
+// ---------------------------------------------------------------------------
+// Names, opening and saving
+
+TEST(case_file_names, directory_and_name_are_joined_each_cut_at_a_blank) {
+    const struct {
+        const char* dir;
+        const char* name;
+        const char* path;
+    } rows[] = {
+        {"cases/", "smith", "cases/smith"},
+        {"cases", "smith", "casessmith"},  // no separator is put in
+        {"", "smith.dat", "smith.dat"},
+        {"cases/", "john smith", "cases/john"},
+        {"my cases/", "smith", "mysmith"},
+        {"cases/", " smith", "cases/"},
+    };
+    for (const auto& r : rows) EXPECT_EQ(case_file_path(r.dir, r.name), r.path) << r.dir << "|" << r.name;
+}
+
+namespace {
+
+struct console_run {
+    std::istringstream in;
+    std::ostringstream out;
+    console con{in, out};
+    explicit console_run(const std::string& keys) : in(keys) {}
+};
+
+const std::string name_prompt = "   Enter name of file for this case (must be a legal pathname\n";
+
+std::string file_error(int status) {
+    // "   *** File error", the status in 5 columns, ".  Please check name. ***", then the bell line.
+    std::string digits = std::to_string(status);
+    return "   *** File error" + std::string(5 - digits.size(), ' ') + digits + ".  Please check name. ***\n \a\n";
+}
+
+fs::path scratch_folder(const char* name) {
+    const fs::path dir = fs::temp_directory_path() / ("calcorin_case_file_" + std::string(name));
+    fs::remove_all(dir);
+    fs::create_directories(dir);
+    return dir;
+}
+
+}  // namespace
+
+TEST(case_file_open, missing_or_empty_name_is_a_file_error) {
+    const fs::path dir = scratch_folder("open");
+    const fixed_text<80> case_dir = (dir.string() + "/");
+    const struct {
+        const char* keys;
+        int status;
+    } rows[] = {{"nosuchcase\n", ENOENT}, {"\n", ENOENT}, {"   \n", ENOENT}};
+    for (const auto& r : rows) {
+        console_run run(r.keys);
+        fixed_text<40> name;
+        std::ifstream unit;
+        EXPECT_EQ(open_case_for_read(run.con, case_dir, name, unit), r.status) << r.keys;
+        EXPECT_EQ(run.out.str(), name_prompt + file_error(r.status)) << r.keys;
+    }
+}
+
+TEST(case_file_save, empty_name_is_refused_with_99) {
+    const fs::path dir = scratch_folder("untitled");
+    console_run run("\n");
+    fixed_text<40> name = "old";
+    case_write_unit unit;
+    EXPECT_EQ(open_case_for_write(run.con, dir.string() + "/", name, unit), 99);
+    EXPECT_EQ(run.out.str(), name_prompt + "   Cannot save untitled case" + std::string(65 - 25, ' ') + "\n \a\n");
+    EXPECT_TRUE(fs::is_empty(dir));
+}
+
+TEST(case_file_save, saves_and_opens_by_the_name_before_the_blank) {
+    const fs::path dir = scratch_folder("save");
+    const fixed_text<80> case_dir = (dir.string() + "/");
+    auto p = reference_1997();
+    const workerdata w = disability_case();
+    {
+        calcorin::testing::write_file(dir / "smith", "previous contents\n");
+        console_run run("smith jr\n");
+        fixed_text<40> name;
+        case_write_unit unit;
+        ASSERT_EQ(open_case_for_write(run.con, case_dir, name, unit), 0);
+        ASSERT_EQ(write_case(run.con, unit, w, *p), 0);
+        EXPECT_EQ(run.out.str(), name_prompt);
+        EXPECT_EQ(name, fixed_text<40>("smith jr"));
+    }
+    EXPECT_EQ(calcorin::testing::read_file(dir / "smith"), written(w, *p));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+    console_run run("smith\n");
+    fixed_text<40> name;
+    std::ifstream unit;
+    ASSERT_EQ(open_case_for_read(run.con, case_dir, name, unit), 0);
+    workerdata back;
+    ASSERT_EQ(read_case(unit, back, *p), 0);
+    expect_same_case(w, back);
+}
+
+TEST(case_file_save, a_save_that_cannot_be_put_in_place_keeps_the_old_file_and_says_so) {
+    const fs::path dir = scratch_folder("blocked");
+    const fixed_text<80> case_dir = (dir.string() + "/");
+    fs::create_directories(dir / "taken" / "inside");  // a folder of that name cannot be replaced
+    auto p = reference_1997();
+    console_run run("taken\n");
+    fixed_text<40> name;
+    case_write_unit unit;
+    ASSERT_EQ(open_case_for_write(run.con, case_dir, name, unit), 0);
+    const int status = write_case(run.con, unit, old_age_case(), *p);
+    EXPECT_NE(status, 0);
+    EXPECT_EQ(run.out.str(), name_prompt + file_error(status));
+    EXPECT_TRUE(fs::is_directory(dir / "taken" / "inside"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
+}
+
+TEST(case_file_save, a_folder_that_does_not_exist_is_a_file_error) {
+    const fs::path dir = scratch_folder("nofolder");
+    console_run run("case1\n");
+    fixed_text<40> name;
+    case_write_unit unit;
+    EXPECT_EQ(open_case_for_write(run.con, (dir / "missing").string() + "/", name, unit), ENOENT);
+    EXPECT_EQ(run.out.str(), name_prompt + file_error(ENOENT));
+}

@@ -1,0 +1,329 @@
+#include "compute/computation_years.h"
+
+#include <gtest/gtest.h>
+
+#include "compute/wage_indexed_pia_series.h"
+
+using namespace calcorin;
+
+namespace {
+
+// A worker whose ages count from the adjusted birth year `birth_year` and
+// who is eligible in birth_year + 62.
+struct old_age_case {
+    workerdata worker;
+    piadata results;
+    lawchange law;
+
+    explicit old_age_case(int birth_year, month_year entitled) {
+        worker.benefit_kind = kind_old_age;
+        worker.entitle_date = entitled;
+        worker.benefit_date = entitled;
+        results.dob_adj = {6, 15, birth_year};
+        results.elig_yr = results.elig_yr_old = results.index_yr = birth_year + 62;
+    }
+    int elapsed(int from_1937 = 0) {
+        int elapsed_years = 0, disability_years = 0;
+        elapsed_years_count(worker, law, results, from_1937, elapsed_years, disability_years);
+        return elapsed_years;
+    }
+};
+
+}  // namespace
+
+TEST(last_year_used, year_before_benefit_or_year_of_death) {
+    workerdata w;
+    piadata r;
+    w.benefit_kind = kind_old_age;
+    w.benefit_date = {3, 1996};
+    EXPECT_EQ(last_year_used(w, r), 1995) << "earnings of the benefit year do not count";
+    w.benefit_kind = kind_survivor;
+    w.death_date = {10, 1994};
+    EXPECT_EQ(last_year_used(w, r), 1994) << "the year of death counts";
+}
+
+TEST(first_year_used, never_before_1951) {
+    workerdata w;
+    w.first_year = 1945;
+    EXPECT_EQ(first_year_used(w), 1951);
+    w.first_year = 1960;
+    EXPECT_EQ(first_year_used(w), 1960);
+}
+
+TEST(elapsed_years_count, from_attaining_21_or_1950_to_the_year_before_eligibility) {
+    struct row {
+        int birth_year;
+        month_year entitled;
+        int from_1937, expected;
+        const char* working;
+    };
+    const row rows[] = {
+        {1933, {6, 1995}, 0, 40, "21 in 1954, 62 in 1995: 1994 - 1954 = 40"},
+        {1920, {6, 1982}, 0, 31, "21 before 1950: 1981 - 1950"},
+        {1925, {6, 1990}, 0, 36, "62 in 1987: 1986 - 1950"},
+        {1927, {6, 1989}, 0, 38, "21 in 1948, 62 in 1989: 1988 - 1950"},
+        {1920, {6, 1982}, 1, 40, "from 1937: 1981 - 1941 (attains 21 in 1941) = 40"},
+        {1910, {6, 1975}, 1, 35, "from 1937, 21 in 1931, 62 in 1972: 1971 - 1936"},
+        {1897, {6, 1962}, 0, 10, "eligible 1959, entitled after 1960: closes with 1960; 1960 - 1950"},
+        {1897, {6, 1960}, 0, 8, "eligible 1959, entitled 1960: 1958 - 1950"},
+        {1970, {6, 2032}, 0, 40, "2031 - 1991 = 40"},
+    };
+    for (const row& r : rows) {
+        old_age_case c(r.birth_year, r.entitled);
+        EXPECT_EQ(c.elapsed(r.from_1937), r.expected) << r.working;
+    }
+}
+
+TEST(elapsed_years_count, years_of_disability_taken_out_never_below_2) {
+    old_age_case c(1933, {6, 1995});
+    c.worker.disab_code = 1;
+    c.worker.onset_date = {3, 10, 1990};
+    int elapsed = 0, disability = 0;
+    elapsed_years_count(c.worker, c.law, c.results, 0, elapsed, disability);
+    // S = 1954, C = 1994: the years 1990 to 1994 are years of disability.
+    EXPECT_EQ(disability, 5);
+    EXPECT_EQ(elapsed, 35);
+
+    c.worker.onset_date = {3, 10, 1940};  // before the start: from S + 1 = 1955 through 1994
+    elapsed_years_count(c.worker, c.law, c.results, 0, elapsed, disability);
+    EXPECT_EQ(disability, 40);
+    EXPECT_EQ(elapsed, 2) << "40 - 40 = 0, raised to 2";
+
+    c.worker.onset_date = {3, 10, 1995};  // after the closing year: none
+    elapsed_years_count(c.worker, c.law, c.results, 0, elapsed, disability);
+    EXPECT_EQ(disability, 0);
+
+    old_age_case young(1972, {6, 1995});  // 21 in 1993, disabled, eligible 1995 by onset
+    young.worker.benefit_kind = kind_disability;
+    young.worker.disab_code = 1;
+    young.worker.onset_date = {5, 1, 1995};
+    young.results.elig_yr = 1995;
+    elapsed_years_count(young.worker, young.law, young.results, 0, elapsed, disability);
+    EXPECT_EQ(disability, 0) << "onset after the closing year 1994";
+    EXPECT_EQ(elapsed, 2) << "1994 - 1993 = 1, raised to 2";
+}
+
+TEST(computation_years, dropout_years_and_their_limits) {
+    struct row {
+        int kind;
+        month_year entitled;
+        int elapsed;
+        int expected_n_comp, expected_dropout;
+        const char* working;
+    };
+    const row rows[] = {
+        {kind_old_age, {1, 1995}, 40, 35, 5, "5 dropout years after August 1954"},
+        {kind_survivor, {9, 1954}, 3, 2, 1, "death September 1954: 5 dropout years; 3 - 5 < 2"},
+        {kind_survivor, {8, 1954}, 3, 3, 0, "death August 1954: no dropout years"},
+        {kind_disability, {7, 1980}, 12, 10, 2, "disabled from July 1980: 12 / 5 = 2 dropout years"},
+        {kind_disability, {7, 1980}, 24, 20, 4, "24 / 5 = 4"},
+        {kind_disability, {7, 1980}, 25, 20, 5, "25 / 5 = 5 is not below 5: the ordinary 5"},
+        {kind_disability, {6, 1980}, 12, 7, 5, "entitled June 1980: the ordinary 5"},
+        {kind_disability, {7, 1980}, 4, 4, 0, "4 / 5 = 0 dropout years"},
+    };
+    for (const row& r : rows) {
+        workerdata w;
+        piadata p;
+        lawchange law;
+        w.benefit_kind = r.kind;
+        w.entitle_date = r.entitled;
+        w.death_date = r.kind == kind_survivor ? r.entitled : month_year{};
+        if (r.kind == kind_disability) {
+            w.disab_code = 1;
+            w.onset_date = {r.entitled.month, 1, r.entitled.year};
+        }
+        p.elig_yr = r.entitled.year;
+        int n_comp = 0, dropout = 0;
+        computation_years(w, law, p, 0, n_comp, dropout, r.elapsed);
+        EXPECT_EQ(n_comp, r.expected_n_comp) << r.working;
+        EXPECT_EQ(dropout, r.expected_dropout) << r.working;
+    }
+}
+
+TEST(computation_years, prior_disability_of_an_old_age_case_and_five_year_change) {
+    workerdata w;
+    piadata p;
+    lawchange law;
+    w.benefit_kind = kind_old_age;
+    w.entitle_date = {1, 1990};
+    w.disab_code = 1;
+    w.onset_date = {1, 1, 1985};
+    w.prior_entitle_date = {7, 1985};
+    p.elig_yr = 1985;
+    int n_comp = 0, dropout = 0;
+    computation_years(w, law, p, 0, n_comp, dropout, 15);
+    EXPECT_EQ(dropout, 3) << "prior entitlement from July 1980: 15 / 5";
+    EXPECT_EQ(n_comp, 12);
+
+    // The five-year dropout proposal from 1990: eligible 1988 (not before
+    // 1990 - 2), entitled 1990.
+    law.JIND[15] = 1;
+    law.JSTART(1, 15) = 1990;
+    p.elig_yr = 1988;
+    computation_years(w, law, p, 0, n_comp, dropout, 15);
+    EXPECT_EQ(dropout, 5);
+    p.elig_yr = 1987;
+    computation_years(w, law, p, 0, n_comp, dropout, 15);
+    EXPECT_EQ(dropout, 3) << "eligible three years before the first year";
+}
+
+TEST(computation_years, old_age_entitlement_before_1958) {
+    struct row {
+        int elig, entitled, flag, elapsed, expected_n_comp;
+    };
+    const row rows[] = {
+        {1957, 1957, 0, 6, 4},   // 1957 - 1953
+        {1954, 1957, 0, 6, 2},   // 1954 - 1953 = 1, at least 2
+        {1957, 1958, 0, 6, 2},   // from 1958 the ordinary rule: 6 - 5 = 1, at least 2
+        {1957, 1957, 1, 12, 7},  // the Old-Start flag: the ordinary rule, 12 - 5
+    };
+    for (const row& r : rows) {
+        workerdata w;
+        piadata p;
+        lawchange law;
+        w.benefit_kind = kind_old_age;
+        w.entitle_date = {1, r.entitled};
+        p.elig_yr = r.elig;
+        int n_comp = 0, dropout = 0;
+        computation_years(w, law, p, r.flag, n_comp, dropout, r.elapsed);
+        EXPECT_EQ(n_comp, r.expected_n_comp) << r.elig << " " << r.entitled;
+        EXPECT_EQ(dropout, r.elapsed - r.expected_n_comp);
+    }
+}
+
+namespace {
+
+// A worker eligible in 1997 (indexing year 1995) with earnings from 1980.
+struct indexing_case {
+    workerdata worker;
+    piaparms parms = test_series::published_1997();
+    lawchange law;
+    piadata results;
+
+    indexing_case() {
+        results.index_yr = results.elig_yr = 1997;
+        results.first_yr = 1980;
+        results.last_yr = 1996;
+        auto& limited = results.earn[earn_col_total_limited];
+        limited[1980] = 1129.0;
+        limited[1983] = 5000.0;
+        limited[1995] = 24705.66;
+        limited[1996] = 30000.5;
+        limited[1997] = 40000.0;
+    }
+};
+
+}  // namespace
+
+TEST(index_earnings, indexed_to_the_average_wage_of_the_indexing_year_to_the_cent) {
+    indexing_case c;
+    index_earnings(c.worker, c.parms, c.law, c.results);
+    const auto& used = c.results.earn_used[method_wage_indexed];
+    // 24705.66 x 1129 = 27892690.14; / 12513.46 = 2229.0150078... In single
+    // precision that is 2229.0148926 (steps of 1/4096), which rounds to
+    // 2229.01; the quotient held in 64 bits would round to 2229.02.
+    EXPECT_DOUBLE_EQ(c.results.ie_prod[1980], 24705.66 * 1129.0);
+    EXPECT_EQ(used[1980], 2229.01f);
+    // 24705.66 x 5000 / 15239.24 = 8105.9357... -> 8105.94.
+    EXPECT_EQ(used[1983], 8105.94f);
+    EXPECT_EQ(used[1995], 24705.66f) << "the indexing year itself: ratio 1";
+    EXPECT_EQ(used[1996], 30000.5f) << "after the indexing year: as earned, not rounded";
+    EXPECT_EQ(used[1997], 0.0f) << "after the last year used";
+    EXPECT_EQ(used[1981], 0.0f);
+}
+
+TEST(index_earnings, years_of_disability_and_totalization_earnings) {
+    indexing_case c;
+    c.worker.disab_code = 1;
+    c.results.dis_period[1] = 1983;
+    c.results.dis_period[2] = 1984;
+    index_earnings(c.worker, c.parms, c.law, c.results);
+    EXPECT_EQ(c.results.earn_used[method_wage_indexed][1983], 0.0f) << "inside the period of disability";
+    EXPECT_EQ(c.results.earn_used[method_wage_indexed][1980], 2229.01f);
+
+    indexing_case t;
+    t.worker.totalization = true;
+    t.results.earn[earn_col_tot_limited][1995] = 1000.0;
+    index_earnings(t.worker, t.parms, t.law, t.results);
+    EXPECT_EQ(t.results.earn_used[method_wage_indexed][1995], 1000.0f) << "the totalization column";
+    EXPECT_EQ(t.results.earn_used[method_wage_indexed][1980], 0.0f);
+}
+
+namespace {
+
+// Method 3's earnings for the years from `first` on.
+void set_earnings(piadata& r, int first, std::initializer_list<float> values) {
+    r.ihigh = method_wage_indexed;
+    int y = first;
+    for (float v : values) r.earn_used[method_wage_indexed][y++] = v;
+}
+
+}  // namespace
+
+TEST(select_high_years, exchange_sort_decides_a_tie_for_the_last_place) {
+    workerdata w;
+    piaparms parms;
+    lawchange law;
+    piadata r;
+    // 1990..1994 = 5000, 3000, 3000, 1000, 4000; the three highest.
+    // Exchange order: (i=0) 5000<->3000(1991), then 3000(1991)<->1000;
+    // (i=1) 5000<->3000(1992); (i=2) 5000<->3000(1991); (i=3) 5000<->4000,
+    // leaving 1993, 1992, 1991, 1994, 1990: 1991 is selected, 1992 is not
+    // (a stable sort would select 1992).
+    set_earnings(r, 1990, {5000, 3000, 3000, 1000, 4000});
+    select_high_years(w, parms, law, r, 1990, 1994, 3, 1994, 1997);
+    const auto& flags = r.high_n_flag[method_wage_indexed];
+    EXPECT_EQ(flags[1990], 1);
+    EXPECT_EQ(flags[1991], 1);
+    EXPECT_EQ(flags[1992], 0);
+    EXPECT_EQ(flags[1993], 0);
+    EXPECT_EQ(flags[1994], 1);
+    EXPECT_EQ(r.earn_used[method_wage_indexed][0], 12000.0f);
+    EXPECT_EQ(r.ame_meth[method_wage_indexed], 333) << "12000 / 36 = 333.33";
+}
+
+TEST(select_high_years, divisor_is_always_n_times_12) {
+    struct row {
+        int first, last, n;
+        int earnings_from;
+        std::initializer_list<float> earnings;
+        float total;
+        int aime;
+        const char* working;
+    };
+    const row rows[] = {
+        {1960, 1994, 35, 1960, {10000, 20000, 15000}, 45000, 107, "3 years over 35: 45000 / 420 = 107.14"},
+        {1990, 1990, 2, 1990, {1200}, 1200, 50, "a span of one year: 1200 / 24"},
+        {1991, 1990, 2, 1990, {1200}, 0, 0, "first after last: nothing selected"},
+        {1990, 1992, 2, 1990, {1000.75f, 2000.5f, 1500.25f}, 3500.75f, 145, "3500.75 / 24 = 145.86"},
+    };
+    for (const row& t : rows) {
+        workerdata w;
+        piaparms parms;
+        lawchange law;
+        piadata r;
+        set_earnings(r, t.earnings_from, t.earnings);
+        r.high_n_flag[method_wage_indexed][1950] = 1;  // from a previous selection
+        select_high_years(w, parms, law, r, t.first, t.last, t.n, t.last, 1997);
+        EXPECT_EQ(r.earn_used[method_wage_indexed][0], t.total) << t.working;
+        EXPECT_EQ(r.ame_meth[method_wage_indexed], t.aime) << t.working;
+        EXPECT_EQ(r.high_n_flag[method_wage_indexed][1950], 0) << "flags cleared first";
+        if (t.first == 1990 && t.last == 1990) EXPECT_EQ(r.high_n_flag[method_wage_indexed][1990], 1);
+        if (t.first > t.last) EXPECT_EQ(r.high_n_flag[method_wage_indexed][1990], 0);
+    }
+}
+
+TEST(select_high_years, works_for_the_method_being_computed) {
+    workerdata w;
+    piaparms parms;
+    lawchange law;
+    piadata r;
+    r.ihigh = method_new_start;
+    r.earn_used[method_new_start][1970] = 4800;
+    r.earn_used[method_new_start][1971] = 7800;
+    r.earn_used[method_wage_indexed][1971] = 99999;
+    select_high_years(w, parms, law, r, 1970, 1971, 2, 1971, 1975);
+    EXPECT_EQ(r.ame_meth[method_new_start], 525) << "12600 / 24";
+    EXPECT_EQ(r.ame_meth[method_wage_indexed], 0);
+    EXPECT_EQ(r.high_n_flag[method_new_start][1971], 1);
+}

@@ -1,0 +1,302 @@
+// Years of coverage, the amount per year of coverage and the special minimum
+// PIA and family maximum, against the published figures and hand-worked
+// carries.
+#include "compute/special_minimum.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace calcorin {
+namespace {
+
+// Old-law bases as published for the years a test uses.
+void set_old_law_bases(piaparms& p) {
+    for (int y = 1951; y <= 1978; ++y) p.wage_base_old_law[y] = 3600.0;
+    const struct {
+        int year;
+        double base;
+    } published[] = {{1979, 18900}, {1985, 29700}, {1990, 38100},
+                     {1991, 39600}, {1995, 45300}, {1997, 48600}};
+    for (const auto& b : published) p.wage_base_old_law[b.year] = b.base;
+}
+
+struct coverage_case {
+    workerdata w;
+    piaparms p;
+    lawchange law;
+    piadata r;
+
+    coverage_case() {
+        p.comp_year = 1997;
+        set_old_law_bases(p);
+    }
+    // Earnings well above any requirement in each year first..last, which
+    // are the span of the case and the years used.
+    void covered_years(int first, int last) {
+        w.first_year = first;
+        w.last_year = last;
+        r.last_yr = last;
+        for (int y = first; y <= last; ++y) r.earn[earn_col_total][y] = 1.0e6;
+    }
+};
+
+TEST(YearsOfCoverage, EarningsOf1937To1950GiveOneYearPer900UpTo14) {
+    struct row {
+        float earnings;
+        bool totalization;
+        int expected;
+    };
+    const row rows[] = {
+        {12600.0f, false, 14},  // 12600 / 900 = 14
+        {12599.0f, false, 13},  // 13.998..., whole part 13
+        {42000.0f, false, 14},  // 46.7, at most 14
+        {899.0f, false, 0},
+        {1800.0f, true, 2},     // totalization: the totalization total counts
+    };
+    for (const row& c : rows) {
+        coverage_case k;
+        k.w.first_year = 1937;
+        k.w.last_year = 1950;
+        k.r.last_yr = 1950;
+        k.w.totalization = c.totalization;
+        (c.totalization ? k.r.earn_1937_50_tot : k.r.earn_1937_50) = c.earnings;
+        EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_special_min), c.expected)
+            << c.earnings;
+        EXPECT_EQ(k.r.yoc_1937_50, c.expected) << c.earnings;
+    }
+}
+
+TEST(YearsOfCoverage, PublishedEarningsNeededForAYearOfCoverage) {
+    // 25 percent of the old-law base before 1991, 15 percent from 1991.
+    struct row {
+        int year;
+        double needed;
+        float share;
+    };
+    const row rows[] = {{1979, 4725, 0.25f}, {1985, 7425, 0.25f}, {1990, 9525, 0.25f},
+                        {1991, 5940, 0.15f}, {1995, 6795, 0.15f}, {1997, 7290, 0.15f}};
+    for (const row& c : rows) {
+        for (const double earnings : {c.needed, c.needed - 0.01}) {
+            coverage_case k;
+            k.w.first_year = c.year;
+            k.w.last_year = c.year;
+            k.r.last_yr = c.year;
+            k.r.earn[earn_col_total][c.year] = earnings;
+            const int expected = earnings >= c.needed ? 1 : 0;
+            EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_special_min), expected)
+                << c.year << " earnings " << earnings;
+            EXPECT_EQ(k.r.high_n_flag[method_special_min][c.year], expected) << c.year;
+            EXPECT_EQ(k.r.spmin_pct_year[c.year], c.share) << c.year;
+        }
+    }
+}
+
+TEST(YearsOfCoverage, WindfallCountNeedsAQuarterOfTheBaseEveryYear) {
+    // 1991: 5940 is 15 percent of 39600, a quarter is 9900.
+    coverage_case k;
+    k.w.first_year = 1990;
+    k.w.last_year = 1991;
+    k.r.last_yr = 1991;
+    k.r.earn[earn_col_total][1990] = 9525.0;
+    k.r.earn[earn_col_total][1991] = 5940.0;
+    k.r.earn_1937_50 = 1800.0f;  // 2 years for 1937-1950
+    EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_wage_indexed), 2 + 1);
+    // Nothing of the special minimum's own record is written.
+    EXPECT_EQ(k.r.yoc_1937_50, 0);
+    EXPECT_EQ(k.r.high_n_flag[method_special_min][1990], 0);
+    EXPECT_EQ(k.r.spmin_pct_year[1990], 0.0f);
+    k.r.earn[earn_col_total][1991] = 9900.0;
+    EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_wage_indexed), 2 + 2);
+}
+
+TEST(YearsOfCoverage, CountStopsAtTheEarlierOfLastYearAndLastYearUsed) {
+    coverage_case k;
+    k.covered_years(1951, 1960);
+    k.r.last_yr = 1958;
+    EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_special_min), 8);
+    EXPECT_EQ(k.r.high_n_flag[method_special_min][1959], 0);
+    k.r.last_yr = 1970;
+    k.w.last_year = 1955;
+    EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_special_min), 5);
+}
+
+TEST(YearsOfCoverage, NewSpecialMinimumShareFromItsFirstYear) {
+    // Law change 13 type 4 (percent of base) from 1985 with a share of 0.5:
+    // 1979 still needs 4725, 1985 needs 14850.
+    coverage_case k;
+    k.law.JIND[13] = 4;
+    k.law.JSTART(1, 13) = 1985;
+    k.law.spmin_pct_base = 0.5f;
+    k.w.first_year = 1979;
+    k.w.last_year = 1985;
+    k.r.last_yr = 1985;
+    for (int y = 1980; y <= 1984; ++y) k.p.wage_base_old_law[y] = 1.0e7;  // years without coverage
+    k.r.earn[earn_col_total][1979] = 4725.0;
+    k.r.earn[earn_col_total][1985] = 14849.99;
+    EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_special_min), 1);
+    EXPECT_EQ(k.r.spmin_pct_year[1985], 0.5f);
+    k.r.earn[earn_col_total][1985] = 14850.0;
+    EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_special_min), 2);
+    // Type 3 changes amount and years, not the share.
+    k.law.JIND[13] = 3;
+    k.r.earn[earn_col_total][1985] = 7425.0;
+    EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_special_min), 2);
+}
+
+TEST(SpminAmountFor, DatedAmountsAndTheNewSpecialMinimum) {
+    struct row {
+        month_year date;
+        int jind13;
+        float expected;
+    };
+    const row rows[] = {
+        {{12, 1972}, 0, 11.50f}, {{1, 1973}, 0, 8.50f}, {{2, 1974}, 0, 8.50f},
+        {{3, 1974}, 0, 9.00f},   {{12, 1978}, 0, 9.00f}, {{1, 1979}, 0, 11.50f},
+        {{6, 1995}, 0, 11.50f},
+        // Change 13 from 1990 with 14.25: odd types replace the amount.
+        {{12, 1989}, 1, 11.50f}, {{1, 1990}, 1, 14.25f}, {{1, 1990}, 5, 14.25f},
+        {{1, 1990}, 2, 11.50f},  {{1, 1990}, 4, 11.50f},
+    };
+    for (const row& c : rows) {
+        lawchange law;
+        law.JIND[13] = c.jind13;
+        law.JSTART(1, 13) = 1990;
+        law.spmin_amount = 14.25f;
+        EXPECT_EQ(spmin_amount_for(c.date, law), c.expected)
+            << c.date.month << "/" << c.date.year << " type " << c.jind13;
+    }
+}
+
+// A case with `years` years of coverage from 1951 on, benefit at `benefit`,
+// with the increases from June 1975 counted as the driver counts them.
+struct special_minimum_case : coverage_case {
+    std::ostringstream out;
+    std::istringstream in;
+    console con{in, out};
+
+    special_minimum_case(int years, month_year benefit) {
+        covered_years(1951, 1950 + years);
+        w.entitle_date = benefit;
+        w.benefit_date = benefit;
+        r.incr_month = benefit.year >= 1983 ? 12 : 6;
+        r.incr_count_meth[method_new_start] =
+            benefit.year - 1975 + (benefit.month >= r.incr_month ? 1 : 0);
+        const struct {
+            int year;
+            float pct;
+        } increases[] = {{1979, 9.9f}, {1980, 14.3f}, {1981, 11.2f}, {1982, 7.4f}};
+        for (const auto& i : increases) p.bi_pct[i.year] = i.pct;
+    }
+    void run() { special_minimum(con, w, p, law, r); }
+};
+
+TEST(SpecialMinimum, PublishedJune1979AmountsByYearsOfCoverage) {
+    struct row {
+        int years;
+        double pia;
+        double mfb;
+    };
+    const row rows[] = {
+        {11, 12.70, 19.10},   {12, 25.30, 38.00},   {13, 38.00, 57.00},   {14, 50.60, 75.90},
+        {15, 63.20, 94.90},   {16, 75.90, 113.90},  {17, 88.50, 132.80},  {18, 101.20, 151.80},
+        {19, 113.80, 170.70}, {20, 126.40, 189.60}, {21, 139.10, 208.70}, {22, 151.70, 227.60},
+        {23, 164.40, 246.60}, {24, 177.00, 265.50}, {25, 189.60, 284.50}, {26, 202.30, 303.50},
+        {27, 214.90, 322.40}, {28, 227.50, 341.30}, {29, 240.20, 360.30}, {30, 252.80, 379.20},
+    };
+    for (const row& c : rows) {
+        special_minimum_case k(c.years, {6, 1979});
+        k.run();
+        EXPECT_EQ(k.r.yoc, c.years);
+        EXPECT_EQ(k.r.spmin_years_over_10, c.years - 10);
+        // January 1979: 11.50 a year over 10; family maximum 1.5 times it.
+        EXPECT_NEAR(k.r.pia_elig_meth[method_special_min], 11.50 * (c.years - 10), 1e-9);
+        EXPECT_NEAR(k.r.pia_meth[method_special_min], c.pia, 1e-6) << c.years;
+        EXPECT_NEAR(k.r.mfb_meth[method_special_min], c.mfb, 1e-6) << c.years;
+        EXPECT_EQ(k.r.incr_count_meth[method_special_min], 1);
+    }
+}
+
+TEST(SpecialMinimum, FamilyMaximumNeverBelowOneAndAHalfPia) {
+    // 11 years, benefit June 1982 (increases of 1979 to 1982):
+    //   PIA 11.50 -> x1.099 12.6385 -> 12.70; x1.143 14.5161 -> 14.60;
+    //       x1.112 16.2352 -> 16.30; x1.074 17.5062 -> cut 17.50.
+    //   MFB 17.25 -> 17.30 -> x1.099 19.0127 -> 19.10; x1.143 21.8313 -> 21.90;
+    //       x1.112 24.3528 -> 24.40, below 1.5 x 16.30 = 24.45 -> 24.50;
+    //       x1.074 26.313 -> cut 26.30 (1.5 x 17.50 = 26.25 -> 26.20 is lower).
+    special_minimum_case k(11, {6, 1982});
+    k.run();
+    EXPECT_NEAR(k.r.pia_meth[method_special_min], 17.50, 1e-6);
+    EXPECT_NEAR(k.r.mfb_meth[method_special_min], 26.30, 1e-6);
+    EXPECT_NEAR(k.r.mfb_elig_meth[method_special_min], 17.30, 1e-6);
+    EXPECT_EQ(k.r.incr_count_meth[method_special_min], 4);
+}
+
+TEST(SpecialMinimum, CatchUpIncreasesOfTheFirstRowOnly) {
+    // Computation year 1979: the catch-up of 1981 is column 1981 - 1979 - 1 = 1.
+    // Row 1 gives 1 percent; the worker's own row 3 (50 percent) is not used.
+    // 11 years, benefit June 1981:
+    //   PIA 12.70, 14.60, x1.112 16.2352 -> 16.30, catch-up x1.01 16.463 -> 16.50.
+    //   MFB 19.10, 21.90, x1.112 24.3528 -> 24.40 -> floor 24.45 -> 24.50;
+    //       catch-up x1.01 24.745 -> 24.80 (floor 1.5 x 16.50 = 24.75 -> 24.80).
+    special_minimum_case k(11, {6, 1981});
+    k.p.comp_year = 1979;
+    k.p.catchup(1, 1) = 1.0;
+    k.p.catchup(3, 1) = 50.0;
+    k.r.catchup_row = 3;
+    k.run();
+    EXPECT_NEAR(k.r.pia_meth[method_special_min], 16.50, 1e-6);
+    EXPECT_NEAR(k.r.mfb_meth[method_special_min], 24.80, 1e-6);
+}
+
+TEST(SpecialMinimum, YearsCountedBeyondTenUpToTheCap) {
+    struct row {
+        int years;
+        int jind13;
+        int entitlement_year;
+        int expected_over_10;
+    };
+    // Change 13 from 1985 with a maximum of 35 years: types 2, 3, 6, 7 only,
+    // for entitlement at or after its first year.
+    const row rows[] = {
+        {10, 0, 1990, 0}, {5, 0, 1990, 0},  {35, 0, 1990, 20}, {35, 2, 1990, 25},
+        {35, 3, 1990, 25}, {35, 6, 1990, 25}, {35, 7, 1990, 25}, {35, 1, 1990, 20},
+        {35, 4, 1990, 20}, {35, 2, 1984, 20}, {32, 2, 1990, 22},
+    };
+    for (const row& c : rows) {
+        special_minimum_case k(c.years, {1, c.entitlement_year});
+        k.law.JIND[13] = c.jind13;
+        k.law.JSTART(1, 13) = 1985;
+        k.law.spmin_max_years = 35;
+        k.law.spmin_amount = 11.50f;  // odd types: the same amount
+        k.run();
+        EXPECT_EQ(k.r.spmin_years_over_10, c.expected_over_10)
+            << c.years << " years, type " << c.jind13 << ", " << c.entitlement_year;
+        EXPECT_EQ(k.r.meth_flag[method_special_min], 1);
+        if (c.expected_over_10 == 0) EXPECT_EQ(k.r.pia_meth[method_special_min], 0.0);
+    }
+}
+
+TEST(SpecialMinimum, BenefitBefore1979HasNoIncrease) {
+    // June 1978: 9.00 a year, 20 years over 10 = 180.00, as at eligibility.
+    special_minimum_case k(30, {6, 1978});
+    k.p.bi_pct[1978] = 6.5f;
+    k.run();
+    EXPECT_NEAR(k.r.pia_meth[method_special_min], 180.00, 1e-9);
+    EXPECT_NEAR(k.r.pia_elig_meth[method_special_min], 180.00, 1e-9);
+    EXPECT_EQ(k.r.incr_count_meth[method_special_min], 0);
+}
+
+TEST(SpecialMinimum, ProgressLineOnlyWhenInteractive) {
+    special_minimum_case quiet(11, {6, 1979});
+    quiet.run();
+    EXPECT_EQ(quiet.out.str(), "");
+    special_minimum_case shown(11, {6, 1979});
+    shown.r.interactive = 1;
+    shown.run();
+    EXPECT_EQ(shown.out.str(), "   Working on special minimum PIA\n");
+    EXPECT_EQ(shown.r.ihigh, method_special_min);
+}
+
+}  // namespace
+}  // namespace calcorin
