@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <stdlib.h>  // mkstemp
+#include <sys/stat.h>  // fchmod, umask
 #include <unistd.h>  // close
 
 #include "casedata/novis_normalise.h"
@@ -56,6 +57,10 @@ int create_temp_beside(case_write_unit& unit) {
     errno = 0;
     const int fd = mkstemp(pattern.data());
     if (fd < 0) return file_status_from_errno();
+    // The case file gets the permissions any newly created file would get.
+    const mode_t mask = umask(0);
+    umask(mask);
+    fchmod(fd, 0666 & ~mask);
     ::close(fd);
     unit.temp_path = pattern;
     unit.stream.open(unit.temp_path, std::ios::out | std::ios::trunc);
@@ -256,6 +261,11 @@ bool read_float(case_lines& in, float& value) {
     if (!read_real(in, wide) || std::fabs(wide) > FLT_MAX) return false;
     value = static_cast<float>(wide);
     return true;
+}
+
+std::optional<float> next_float(case_lines& in) {
+    float value = 0.0f;
+    return read_float(in, value) ? std::optional<float>(value) : std::nullopt;
 }
 
 template <std::size_t Width>
@@ -493,10 +503,8 @@ int read_series_years(case_reader& r, int first, int first_kept, Series& series,
 }
 
 int read_keyboard_benefit_increases(case_reader& r) {
-    const int status = read_series_years(r, r.stored_comp_year, r.p.comp_year, r.p.bi_pct, [&r] {
-        float v = 0.0f;
-        return read_float(r.in, v) ? std::optional<float>(v) : std::nullopt;
-    });
+    const int status =
+        read_series_years(r, r.stored_comp_year, r.p.comp_year, r.p.bi_pct, [&r] { return next_float(r.in); });
     if (status != 0) return status;
     fixed_text<1> flag;
     CASE_READ(read_text_at(r.in, 1, flag));
@@ -533,10 +541,8 @@ int read_average_wage_choice(case_reader& r) {
         if (const int status = check_novis_assumptions(w); status != 0) return status;
     }
     if (w.awi_assumption != keyboard_set) return 0;
-    const int status = read_series_years(r, r.stored_comp_year - 1, r.p.comp_year - 1, r.p.awi_pct, [&r] {
-        float v = 0.0f;
-        return read_float(r.in, v) ? std::optional<float>(v) : std::nullopt;
-    });
+    const int status = read_series_years(r, r.stored_comp_year - 1, r.p.comp_year - 1, r.p.awi_pct,
+                                         [&r] { return next_float(r.in); });
     if (status != 0) return status;
     CASE_READ(read_text_at(r.in, 2, w.awi_title));
     return 0;

@@ -101,10 +101,13 @@ void case_dates(console& con, workerdata& worker, const lawchange& law, piadata&
 
 // The worker's ages at entitlement and at the benefit date and, where no
 // death or disability data will follow, the age checks; 0 or their message.
+// Where they follow, an entitlement before birth is refused at once: no
+// death or onset date could then lie between the two.
 int age_checks(workerdata& worker, const lawchange& law, piadata& results) {
     ages_of_case(worker, results);
     worker.retire_age = 0;
-    if (worker.disab_code != 0 || is_survivor(worker)) return 0;
+    if (worker.disab_code != 0 || is_survivor(worker))
+        return results.age_ent.years < 0 ? msg_impossible_age : 0;
     eligibility_years(worker, results);
     return benefit_factor(worker, law, results);
 }
@@ -191,7 +194,9 @@ void widow_data(console& con, workerdata& worker, piadata& results) {
         worker.widow_birth_date = {};
         results.widow_dob_adj = {};
     }
-    if (worker.survivor_type == 2)
+    // A widow(er) born after entitlement can have no onset between the two;
+    // the group's age check then refuses the widow(er)'s age instead.
+    if (worker.survivor_type == 2 && results.widow_age_ent.years >= 0)
         form_widow_onset_date(con, worker);
     else
         worker.widow_onset_date = {};
@@ -289,8 +294,13 @@ void earnings(console& con, workerdata& worker, const piaparms& parms, piadata& 
     earnings_by_type(worker, parms, results);
     for (int y = worker.first_year_before_proj; y <= worker.last_year_before_proj; ++y)
         if (worker.earn_type[y] == 0) form_earn_oasdi(con, worker, y);
-    if (worker.medicare)
+    if (worker.medicare) {
         for (int y = worker.first_year; y <= worker.last_year; ++y) form_earn_hi(con, worker, y);
+    } else {
+        // HI earnings are added to every year's total: an earlier case's
+        // must not stay in a case without them.
+        worker.earn_hi.fill(0.0);
+    }
     form_taxes(con, worker);
     prepare_earnings(worker, parms, results);
 }

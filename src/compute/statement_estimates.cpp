@@ -25,6 +25,8 @@ int age_in_processing_month(const workerdata& worker, const piaparms& parms, con
 
 namespace {
 
+constexpr int msg_benefit_year_too_late = 119;  // "Year of benefit is too late"
+
 month_year processing_month(const workerdata& worker, const piaparms& parms) {
     return {worker.process_month, parms.comp_year};
 }
@@ -97,6 +99,10 @@ int statement_estimate(int k, workerdata& worker, const piaparms& parms, const l
     case estimate_disability: disability_now(worker, parms); break;
     default: return 0;
     }
+    // A worker born late in the series reaches 70 after its last year; the
+    // estimate cannot be computed rather than index past the series.
+    if (worker.entitle_date.year > last_handled_year || worker.last_year > last_handled_year)
+        return msg_benefit_year_too_late;
     ages_at_entitlement(worker, results);
     results.earn_limited_flag = 0;
     prepare_earnings(worker, parms, results);

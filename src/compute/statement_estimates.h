@@ -29,7 +29,8 @@ int age_in_processing_month(const workerdata& worker, const piaparms& parms, con
 
 // Prepares estimate k (1..5): changes the case's kind of benefit, dates and
 // last year of earnings, builds the earnings matrix and recomputes the
-// eligibility years and the benefit factor. Returns the factor's message.
+// eligibility years and the benefit factor. Returns the factor's message, or
+// 119 when the estimate's entitlement or earnings run past 2075.
 int statement_estimate(int k, workerdata& worker, const piaparms& parms, const lawchange& law,
                        piadata& results);
 

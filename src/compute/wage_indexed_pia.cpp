@@ -22,7 +22,9 @@ constexpr int second_pia_bend_point_1979 = 1085;
 constexpr int table_1977_act = 10;
 
 // The part of `amount` that lies between `lower` and `upper`, not below 0.
-int bracket_part(int amount, int lower, int upper) { return std::max(std::min(upper - lower, amount - lower), 0); }
+int bracket_part(int amount, int lower, int upper) {
+    return std::max(std::min(upper - lower, amount - lower), 0);
+}
 
 // Whether the alternative formula with three bend points (four brackets)
 // is in force for eligibility year `elig_year`.
@@ -96,7 +98,8 @@ void wage_indexed_pia(console& con, const workerdata& worker, const piaparms& pa
 
     if (any_in_force(law, {2, 3, 5, 6, 7})) lc_bend_points(parms, law, elig, results.pia_bp);
     if (any_in_force(law, {5, 9})) lc_formula_pcts(law, elig, results.pia_pct);
-    results.pia_elig_meth[m] = round_dime(pia_formula(law, results, results.pia_bp, results.pia_pct, elig), elig - 1);
+    const float formula_pia = pia_formula(law, results, results.pia_bp, results.pia_pct, elig);
+    results.pia_elig_meth[m] = round_dime(formula_pia, elig - 1);
     windfall_elimination(worker, parms, law, results, elig);
 
     results.pia_meth[m] = results.pia_elig_meth[m];
@@ -106,7 +109,8 @@ void wage_indexed_pia(console& con, const workerdata& worker, const piaparms& pa
     mfb_bend_points(parms, results, elig, results.mfb_bp);
     if (worker.totalization) prorate_totalization(parms, results, elig);
 
-    mfb_formula(results, m, elig, results.pia_elig_meth[m], results.mfb_elig_meth[m], results.mfb_meth[m]);
+    mfb_formula(results, m, elig, results.pia_elig_meth[m], results.mfb_elig_meth[m],
+                results.mfb_meth[m]);
     stmt_growth_mfb(worker, parms, results, elig);
     int mfb_increases = 0;
     apply_increases(worker, parms, law, results, elig, law.JIND[10], law.JSTART(1, 10), mfb_increases,

@@ -20,10 +20,6 @@ float wep_first_pct(int elig_year, int benefit_year, int years_of_coverage) {
     return std::max(phased, by_coverage);
 }
 
-}  // namespace calcorin
-
-namespace calcorin {
-
 bool wep_skipped(const workerdata& worker, const lawchange& law, const piadata& results,
                  int elig_year) {
     const bool eliminated = law.JIND[12] == 1 && elig_year >= law.JSTART(1, 12);

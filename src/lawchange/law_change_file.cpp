@@ -120,10 +120,9 @@ private:
     law_value what_ = law_value::indicators;
 };
 
-template <typename Table>
-bool years_fit_table(int first, int last, int first_allowed) {
-    return first >= first_allowed && first <= Table::last_col && last >= first_allowed &&
-           last <= Table::last_col;
+// The first and last years of a change with per-year tables index them.
+bool years_within(int first, int last, int lowest, int highest) {
+    return first >= lowest && first <= highest && last >= lowest && last <= highest;
 }
 
 bool read_first_and_last(law_file_reader& r, lawchange& law, int change) {
@@ -134,7 +133,8 @@ bool read_new_formula(law_file_reader& r, lawchange& law) {
     int& first = law.JSTART(1, new_formula_change);
     int& last = law.JSTART(2, new_formula_change);
     if (!r.year_pair(first, last)) return false;
-    if (!years_fit_table<decltype(law.alt_pct)>(first, last, decltype(law.alt_pct)::first_col))
+    using formula_table = decltype(law.alt_pct);
+    if (!years_within(first, last, formula_table::first_col, formula_table::last_col))
         return r.refuse(law_value::years);
     if (!r.count(law.alt_bp_count)) return false;
     if (law.alt_bp_count != 2 && law.alt_bp_count != 3) return r.refuse(law_value::data);
@@ -154,8 +154,7 @@ bool read_specified_increases(law_file_reader& r, lawchange& law) {
     const int first = law.JSTART(1, specified_increase_change);
     const int last = law.JSTART(2, specified_increase_change);
     using increases = decltype(law.bp_increase);
-    if (first < increases::first_year || first > increases::last_year ||
-        last < increases::first_year || last > increases::last_year)
+    if (!years_within(first, last, increases::first_year, increases::last_year))
         return r.refuse(law_value::years);
     for (int y = first; y <= last; ++y)
         if (!r.amount(law.bp_increase[y])) return false;

@@ -315,16 +315,25 @@ TEST(case_file_round_trip, keyboard_assumptions_and_ad_hoc_bases_come_back_round
     EXPECT_EQ(fresh->wage_base[1997], 0.0);
 }
 
-TEST(case_file_round_trip, catch_up_answer_n_clears_the_increases) {
-    workerdata w = old_age_case();
-    w.bi_assumption = 7;
-    w.catchup_flag = 'n';
-    auto p = reference_1997();
-    p->catchup(3, 4) = 5.0;  // left from an earlier case
-    workerdata back;
-    ASSERT_EQ(read_text(written(w, *p), back, *p), 0);
-    EXPECT_EQ(back.catchup_flag, 'N');
-    EXPECT_EQ(p->catchup(3, 4), 0.0);
+TEST(case_file_round_trip, catch_up_answer_is_read_in_upper_case) {
+    // "y" is saved with its ten lines of increases; "n" without them, and
+    // the increases left from an earlier case are cleared.
+    const struct {
+        char saved;
+        char read;
+        double increase;
+    } rows[] = {{'y', 'Y', 2.5}, {'n', 'N', 0.0}};
+    for (const auto& r : rows) {
+        workerdata w = old_age_case();
+        w.bi_assumption = 7;
+        w.catchup_flag = r.saved;
+        auto p = reference_1997();
+        p->catchup(3, 4) = 2.5;
+        workerdata back;
+        ASSERT_EQ(read_text(written(w, *p), back, *p), 0) << r.saved;
+        EXPECT_EQ(back.catchup_flag, r.read);
+        EXPECT_EQ(p->catchup(3, 4), r.increase) << r.saved;
+    }
 }
 
 // ---------------------------------------------------------------------------
@@ -945,6 +954,40 @@ TEST(case_file_writer, written_file_equals_the_line_forms) {
     EXPECT_EQ(written(w, *p), expected) << calcorin::testing::describe_difference(expected, written(w, *p));
 }
 
+TEST(case_file_writer, statement_case_is_written_in_its_normal_form) {
+    // Entered but not yet validated: earnings through 1996 with no forward
+    // projection, one year given as average earnings, a disability code.
+    workerdata w;
+    w.sex = 2;
+    w.benefit_type = 4;
+    w.birth_date = {3, 3, 1960};
+    w.process_month = 5;
+    w.retire_age = 65;
+    w.first_year = 1976;
+    w.first_year_before_proj = 1976;
+    w.last_year_before_proj = 1996;
+    w.last_year = 1996;
+    for (int y = 1976; y <= 1996; ++y) w.earn_oasdi[y] = 1000.0 * (y - 1975);
+    w.earn_type[1980] = 3;
+    w.earn_oasdi[1980] = 0.0;
+    w.qc_year[1976] = 4;
+    w.qc_year[1977] = 4;
+    w.qc_1937 = 8;
+    w.qc_1951 = 8;
+    w.disab_code = 1;
+    w.bi_assumption = 6;
+    w.awi_assumption = 6;
+    w.wage_base_code = 1;
+    w.worker_name = "ANN STATEMENT";
+    w.worker_ssn = "987-65-4321";
+    auto p = reference_1997();
+    const std::string expected =
+        calcorin::testing::read_file(fs::path(CALCORIN_TESTS_DIR) / "casedata/fixtures/statement_normal_form.case");
+    EXPECT_EQ(written(w, *p), expected) << calcorin::testing::describe_difference(expected, written(w, *p));
+    workerdata back;
+    EXPECT_EQ(read_text(expected, back, *p), 0);
+}
+
 // ---------------------------------------------------------------------------
 // Names, opening and saving
 
@@ -996,7 +1039,8 @@ TEST(case_file_open, missing_or_empty_name_is_a_file_error) {
     const struct {
         const char* keys;
         int status;
-    } rows[] = {{"nosuchcase\n", ENOENT}, {"\n", ENOENT}, {"   \n", ENOENT}};
+    } rows[] = {{"nosuchcase\n", ENOENT}, {"\n", ENOENT}, {"   \n", ENOENT}, {"afolder\n", EISDIR}};
+    fs::create_directories(dir / "afolder");
     for (const auto& r : rows) {
         console_run run(r.keys);
         fixed_text<40> name;

@@ -353,3 +353,19 @@ TEST(benefit_factors, benefit_date_follows_entitlement) {
     benefit_date_from_entitlement(w);
     EXPECT_EQ(w.benefit_date, (month_year{7, 2001}));
 }
+
+TEST(ages, widow_earliest_age_by_benefit_date) {
+    struct row {
+        month_year benefit;
+        int years;
+    };
+    // 65 before November 1956, 62 before September 1965, then 60.
+    const row rows[] = {{{10, 1956}, 65}, {{11, 1956}, 62}, {{8, 1965}, 62}, {{9, 1965}, 60}, {{1, 2000}, 60}};
+    for (const row& r : rows) {
+        workerdata w;
+        w.benefit_date = r.benefit;
+        auto p = std::make_unique<piadata>();
+        widow_earliest_age(w, *p);
+        EXPECT_EQ(p->widow_era, (age_years_months{r.years, 0})) << r.benefit.month << "/" << r.benefit.year;
+    }
+}

@@ -265,21 +265,21 @@ TEST(select_high_years, exchange_sort_decides_a_tie_for_the_last_place) {
     piaparms parms;
     lawchange law;
     piadata r;
-    // 1990..1994 = 5000, 3000, 3000, 1000, 4000; the three highest.
-    // Exchange order: (i=0) 5000<->3000(1991), then 3000(1991)<->1000;
-    // (i=1) 5000<->3000(1992); (i=2) 5000<->3000(1991); (i=3) 5000<->4000,
-    // leaving 1993, 1992, 1991, 1994, 1990: 1991 is selected, 1992 is not
-    // (a stable sort would select 1992).
-    set_earnings(r, 1990, {5000, 3000, 3000, 1000, 4000});
-    select_high_years(w, parms, law, r, 1990, 1994, 3, 1994, 1997);
+    // 1990..1993 = 2000, 2000, 1000, 2000; the two highest. Exchange order:
+    // (i=0) 2000 and 2000 are not exchanged, 2000(1990) <-> 1000(1992);
+    // then 2000(1991) meets 2000(1990) and 2000(1993): no exchange. The
+    // order is 1992, 1991, 1990, 1993, so 1990 and 1993 are selected.
+    // Exchanging equal values as well would select 1990 and 1991, a stable
+    // sort 1991 and 1993.
+    set_earnings(r, 1990, {2000, 2000, 1000, 2000});
+    select_high_years(w, parms, law, r, 1990, 1993, 2, 1993, 1997);
     const auto& flags = r.high_n_flag[method_wage_indexed];
     EXPECT_EQ(flags[1990], 1);
-    EXPECT_EQ(flags[1991], 1);
+    EXPECT_EQ(flags[1991], 0);
     EXPECT_EQ(flags[1992], 0);
-    EXPECT_EQ(flags[1993], 0);
-    EXPECT_EQ(flags[1994], 1);
-    EXPECT_EQ(r.earn_used[method_wage_indexed][0], 12000.0f);
-    EXPECT_EQ(r.ame_meth[method_wage_indexed], 333) << "12000 / 36 = 333.33";
+    EXPECT_EQ(flags[1993], 1);
+    EXPECT_EQ(r.earn_used[method_wage_indexed][0], 4000.0f);
+    EXPECT_EQ(r.ame_meth[method_wage_indexed], 166) << "4000 / 24 = 166.67";
 }
 
 TEST(select_high_years, divisor_is_always_n_times_12) {
@@ -308,8 +308,12 @@ TEST(select_high_years, divisor_is_always_n_times_12) {
         EXPECT_EQ(r.earn_used[method_wage_indexed][0], t.total) << t.working;
         EXPECT_EQ(r.ame_meth[method_wage_indexed], t.aime) << t.working;
         EXPECT_EQ(r.high_n_flag[method_wage_indexed][1950], 0) << "flags cleared first";
-        if (t.first == 1990 && t.last == 1990) EXPECT_EQ(r.high_n_flag[method_wage_indexed][1990], 1);
-        if (t.first > t.last) EXPECT_EQ(r.high_n_flag[method_wage_indexed][1990], 0);
+        if (t.first == 1990 && t.last == 1990) {
+            EXPECT_EQ(r.high_n_flag[method_wage_indexed][1990], 1);
+        }
+        if (t.first > t.last) {
+            EXPECT_EQ(r.high_n_flag[method_wage_indexed][1990], 0);
+        }
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include "compute/method_order.h"
 #include "compute/monthly_benefit.h"
+#include "compute/statement_estimates.h"
 #include "compute/totalization.h"
 
 namespace calcorin {
@@ -401,6 +402,41 @@ TEST(ProrateTotalization, ShareOfThePiaCarriedBackToEligibility) {
         EXPECT_EQ(r.aime_theo_meth[3], 2000.0f);
         EXPECT_EQ(r.ame_meth[3], x.aime) << x.comp_year;
     }
+}
+
+TEST(StatementEstimate, PlannedRetirementAge) {
+    const age_years_months era{62, 1}, nra{66, 0};
+    struct row {
+        int retire_age;
+        age_years_months expected;
+    };
+    const row rows[] = {
+        {0, era},       // no planned age: the earliest age
+        {62, era},      // 62 years 1 month is not below 62
+        {63, {63, 0}},
+        {66, {66, 0}},  // not above the normal retirement age
+        {67, nra},
+    };
+    for (const row& x : rows)
+        EXPECT_EQ(planned_retirement_age(x.retire_age, era, nra), x.expected) << x.retire_age;
+}
+
+TEST(StatementEstimate, AgeSeventyAfterTheLastYearIsRefused) {
+    // Processed in March 2010 for a worker born in 2007: 70 in 2077.
+    workerdata w;
+    w.benefit_type = 4;
+    w.benefit_kind = kind_old_age;
+    w.process_month = 3;
+    w.birth_date = {6, 10, 2007};
+    w.first_year = w.first_year_before_proj = 2008;
+    w.last_year = w.last_year_before_proj = 2011;
+    piaparms parms;
+    parms.comp_year = 2010;
+    lawchange law;
+    piadata r;
+    r.dob_adj = {6, 9, 2007};
+    r.nra = {67, 0};
+    EXPECT_EQ(statement_estimate(1, w, parms, law, r), 119);
 }
 
 }  // namespace

@@ -40,20 +40,36 @@ struct calculation {
     }
 };
 
+// A man with earnings of type `earn_type` every year first..last and the
+// quarters of coverage of those years up to 1977 entered as totals.
+void covered_worker(workerdata& w, int benefit_type, const month_day_year& birth, int first,
+                    int last, int earn_type) {
+    w.sex = 1;
+    w.benefit_type = benefit_type;
+    w.birth_date = birth;
+    w.first_year = w.first_year_before_proj = first;
+    w.last_year = w.last_year_before_proj = last;
+    for (int y = first; y <= last; ++y) w.earn_type[y] = earn_type;
+    w.qc_1937 = w.qc_1951 = first <= 1977 ? 4 * (1977 - first + 1) : 0;
+    w.bi_assumption = w.awi_assumption = 1;
+    w.wage_base_code = 1;
+}
+
 // A man born on February 2 (attained birth date February 1), entitled in
 // February 1995, with earnings at the contribution and benefit base every
 // year 1955-1994 (earnings type "maximum").
 void maximum_earner(workerdata& w, int birth_year) {
-    w.sex = 1;
-    w.benefit_type = 1;
-    w.birth_date = {2, 2, birth_year};
+    covered_worker(w, 1, {2, 2, birth_year}, 1955, 1994, 1);
     w.entitle_date = {2, 1995};
-    w.first_year = w.first_year_before_proj = 1955;
-    w.last_year = w.last_year_before_proj = 1994;
-    for (int y = 1955; y <= 1994; ++y) w.earn_type[y] = 1;
-    w.qc_1937 = w.qc_1951 = 4 * (1977 - 1955 + 1);
-    w.bi_assumption = w.awi_assumption = 1;
-    w.wage_base_code = 1;
+}
+
+// Born February 2, 1933, entitled at 62 in February 1995, with 20000 dollars
+// of covered earnings in each year 1980-1987 and coverage abroad.
+void totalization_worker(workerdata& w) {
+    covered_worker(w, 1, {2, 2, 1933}, 1980, 1987, 0);
+    w.entitle_date = {2, 1995};
+    w.totalization = true;
+    for (int y = 1980; y <= 1987; ++y) w.earn_oasdi[y] = 20000.0;
 }
 
 struct maximum_case {
@@ -132,6 +148,294 @@ TEST(EndToEnd, MaximumEarnerEntitledAt62At65At70) {
         EXPECT_EQ(r.ame, x.aime);
         EXPECT_NE(c.screen.str().find("   Working on wage-indexed PIA"), std::string::npos);
     }
+}
+
+// A low earner whose earnings just reach a year of coverage every year
+// 1955-1994: the special minimum gives the PIA; entitled at 66, so the
+// delayed increment brings in the wage-indexed PIA as the support PIA.
+TEST(EndToEnd, SpecialMinimumWinsForALowEarner) {
+    calculation c;
+    workerdata& w = c.worker;
+    maximum_earner(w, 1929);
+    // A quarter of the old-law base before 1991, 15 percent from 1991,
+    // raised to the next 100 dollars.
+    const double earnings[] = {
+        1100, 1100, 1100, 1100, 1200, 1200, 1200, 1200, 1200, 1200,  // 1955-1964
+        1200, 1700, 1700, 2000, 2000, 2000, 2000, 2300, 2700, 3300,  // 1965-1974
+        3600, 3900, 4200, 4500, 4800, 5100, 5600, 6100, 6700, 7100,  // 1975-1984
+        7500, 7900, 8200, 8400, 9000, 9600, 6000, 6300, 6500, 6800,  // 1985-1994
+    };
+    for (int y = 1955; y <= 1994; ++y) {
+        w.earn_type[y] = 0;
+        w.earn_oasdi[y] = earnings[y - 1955];
+    }
+    ASSERT_EQ(c.run(), 0);
+    const piadata& r = c.results;
+    // Years of coverage 1955-1994: 40, of which 30 count, 20 beyond 10:
+    // 20 x 11.50 = 230.00 in January 1979, then the June and December
+    // increases 1979-1994 (16 of them; 20 since June 1975, less the 4 before
+    // 1979): 252.77 -> 252.80 (the published June 1979 figure), 289.00,
+    // 321.40, 345.10, 357.10, 369.50, 380.90, 385.80, 402.00, 418.00, 437.60,
+    // 461.20, 478.20, 492.50, 505.30, 519.40.
+    // Family maximum 1.5 x 230 = 345.00, increased alike and never below 1.5
+    // times the PIA: 379.20 (published), 433.50, ..., 779.70.
+    EXPECT_EQ(r.yoc, 40);
+    EXPECT_NEAR(r.pia_meth[5], 519.40, 1e-9);
+    EXPECT_NEAR(r.mfb_meth[5], 779.70, 1e-9);
+    // Wage-indexed (E 1991, n 35): AIME 264385.29 / 420 = 629.49 -> 629;
+    // b 370, 2230: 0.9 x 370 + 0.32 x 259 = 333 + 82.88 = 415.88 -> 415.80;
+    // x 1.037 = 431.18 -> 431.10; x 1.030 = 444.03 -> 444.00; x 1.026 =
+    // 455.54 -> 455.50; x 1.028 = 468.25 -> 468.20.
+    EXPECT_EQ(r.ame_meth[3], 629);
+    EXPECT_NEAR(r.pia_meth[3], 468.20, 1e-9);
+    EXPECT_EQ(r.ihigh, 5);
+    EXPECT_NEAR(r.pia, 519.40, 1e-9);
+    EXPECT_NEAR(r.mfb, 779.70, 1e-9);
+    // Increment: 11 months, February 1994 (65) to January 1995, at
+    // 1/400 + 3/2400 a month (old-law eligibility 1991): 1.04125, held as
+    // 1.04124999f. Support PIA 468.20 x 1.04125 = 487.51 -> 487.50, not above
+    // the special minimum PIA, so the benefit is 519.40.
+    EXPECT_EQ(r.months_rf, 11);
+    EXPECT_EQ(r.ben_factor, 1.04125f);
+    EXPECT_EQ(r.ihigh_support, 3);
+    EXPECT_EQ(r.meth_flag[3], 3);
+    EXPECT_EQ(r.meth_flag[5], 2);
+    EXPECT_NEAR(r.pia_support, 468.20, 1e-9);
+    EXPECT_EQ(r.mba_basis, 1);
+    EXPECT_NEAR(r.ben_before_round, 519.40, 1e-9);
+    EXPECT_EQ(r.ben_after_round, 519.0);
+    EXPECT_NE(c.screen.str().find("   Working on special minimum PIA"), std::string::npos);
+}
+
+// A disabled worker: born February 2, 1950, onset March 15, 1994, waiting
+// period from April, entitled September 1994, low earnings (45 percent of the
+// average wage) 1972-1993.
+TEST(EndToEnd, DisabilityWithItsFamilyMaximum) {
+    calculation c;
+    workerdata& w = c.worker;
+    covered_worker(w, 3, {2, 2, 1950}, 1972, 1993, 4);
+    w.onset_date = {3, 15, 1994};
+    w.waiting_start = {4, 1994};
+    w.entitle_date = {9, 1994};
+    ASSERT_EQ(c.run(), 0);
+    const piadata& r = c.results;
+    // Eligibility year: the onset year 1994. Elapsed years 1971 (age 21)
+    // to 1993: 22; disability dropout 22 / 5 = 4; 18 computation years.
+    EXPECT_EQ(r.elig_yr, 1994);
+    EXPECT_EQ(r.elapsed_years, 22);
+    EXPECT_EQ(r.dropout_years, 4);
+    EXPECT_EQ(r.n_comp, 18);
+    // Earnings 0.45f x AW(Y) in 32 bits, indexed to AW(1992): the 18 highest
+    // total 185865.69; / 216 = 860.49 -> 860. b 422, 2545:
+    // 0.9 x 422 + 0.32 x 438 = 379.8 + 140.16 = 519.96 -> 519.90 (no increase
+    // before December 1994).
+    EXPECT_EQ(r.ame_meth[3], 860);
+    EXPECT_NEAR(r.pia, 519.90, 1e-9);
+    // Family maximum: 0.85f x 860 = 731.00002 -> 731.00, between the PIA and
+    // 1.5 x 519.90 = 779.85: the 85 percent limit applies (the formula MFB
+    // 779.80 is replaced).
+    EXPECT_NEAR(r.mfb_meth[3], 731.00, 1e-9);
+    EXPECT_NEAR(r.mfb, 731.00, 1e-9);
+    EXPECT_EQ(r.dib_mfb_code[3], 2);
+    EXPECT_EQ(r.dib_mfb_factor[3], 0.85f);
+    EXPECT_EQ(r.ben_factor, 1.0f);
+    EXPECT_NEAR(r.ben_before_round, 519.90, 1e-9);
+    EXPECT_EQ(r.ben_after_round, 519.0);
+    // Disability insured: onset in quarter 1 of 1994, the 40 quarters from
+    // quarter 2 of 1984 hold 3 + 36 + 0 quarters of coverage, 20 needed.
+    EXPECT_EQ(r.ins_status_dib, '1');
+    EXPECT_EQ(r.dib_quarters, 40);
+    EXPECT_EQ(r.dib_required, 20);
+}
+
+// A young survivor: the worker, born February 2, 1955, died in June 1995
+// with earnings at the base 1977-1995.
+TEST(EndToEnd, YoungSurvivor) {
+    calculation c;
+    workerdata& w = c.worker;
+    covered_worker(w, 2, {2, 2, 1955}, 1977, 1995, 1);
+    w.survivor_type = 1;
+    w.death_date = {6, 1995};
+    w.entitle_date = {6, 1995};
+    ASSERT_EQ(c.run(), 0);
+    const piadata& r = c.results;
+    // Eligibility in the year of death, 1995; the year of death counts.
+    // Elapsed 1976 (age 21) to 1994: 18, less 5: 13 computation years.
+    EXPECT_EQ(r.elig_yr, 1995);
+    EXPECT_EQ(r.last_yr, 1995);
+    EXPECT_EQ(r.n_comp, 13);
+    // The 13 highest indexed years total 731446.02; / 156 = 4688.76 -> 4688.
+    // 383.4 + 685.12 + 0.15 x 2121 = 318.15: 1386.67 -> 1386.60.
+    // MFB 816 + 655.52 + 320.26 + 1.75 x 362.6 = 634.55: 2426.33 -> 2426.30.
+    EXPECT_EQ(r.ame_meth[3], 4688);
+    EXPECT_NEAR(r.pia, 1386.60, 1e-9);
+    EXPECT_NEAR(r.mfb, 2426.30, 1e-9);
+    // 75 percent: 1039.95 less a binary trace -> 1039.90; whole dollars 1039.
+    EXPECT_EQ(r.ben_factor, 0.75f);
+    EXPECT_NEAR(r.ben_before_round, 1039.90, 1e-9);
+    EXPECT_EQ(r.ben_after_round, 1039.0);
+    // Fully insured (76 quarters, 18 needed) and currently insured: 13 of
+    // the 13 quarters ending with quarter 2 of 1995.
+    EXPECT_EQ(r.qc_total, 76);
+    EXPECT_EQ(r.qc_required, 18);
+    EXPECT_EQ(r.qc_13, 13);
+    EXPECT_EQ(r.ins_status, '5');
+    EXPECT_EQ(r.ins_status_2, '1');
+}
+
+// A totalization case: born February 2, 1933, entitled at 62 in February
+// 1995, with 20000 dollars of covered earnings in each year 1980-1987.
+TEST(EndToEnd, TotalizationProRating) {
+    calculation c;
+    workerdata& w = c.worker;
+    totalization_worker(w);
+    ASSERT_EQ(c.run(), 0);
+    const piadata& r = c.results;
+    // 4 quarters in each of 1980-1987: 32; not fully insured (40 needed).
+    EXPECT_EQ(r.qc_total, 32);
+    EXPECT_EQ(r.ins_status, 'T');
+    EXPECT_EQ(r.ins_status_2, '3');
+    // Ratios 20000 / AW(Y) to 5 decimals, summed in 32 bits: 10.40755;
+    // x 400000 / 32 = 130094.4 -> 130094: 1.30094. Column 2 for 1955-1994 is
+    // 1.30094 x AW(Y) to the cent, limited to the base.
+    EXPECT_EQ(r.tot_avg_ratio, 1.30094f);
+    EXPECT_EQ(w.first_year, 1955);
+    EXPECT_EQ(w.last_year, 1995);
+    // Theoretical PIA: AIME 1035860.89 / 420 = 2466.3 -> 2466;
+    // 383.4 + 0.32 x 2040 = 652.8: 1036.20.
+    EXPECT_EQ(r.aime_theo_meth[3], 2466.0f);
+    EXPECT_NEAR(r.pia_theo_meth[3], 1036.20, 1e-9);
+    // Pro-rata: 32 x 1036.20 / (4 x 35) = 236.846 -> 236.80 (rounding year
+    // 1974 + 20 = 1994); no increase to take back; AIME 10 x 236.80 / 9 =
+    // 263.11 -> 263, + 1 = 264.
+    EXPECT_NEAR(r.pia_meth[3], 236.80, 1e-9);
+    EXPECT_NEAR(r.pia_elig_meth[3], 236.80, 1e-9);
+    EXPECT_EQ(r.ame_meth[3], 264);
+    EXPECT_EQ(r.meth_flag[5], 0);  // no special minimum in totalization
+    EXPECT_EQ(r.ihigh, 3);
+    // MFB from the pro-rata PIA: 1.5 x 236.80 = 355.20.
+    EXPECT_NEAR(r.mfb, 355.20, 1e-9);
+    // 236.80 x 0.8f = 189.44 -> 189.40; 189.
+    EXPECT_NEAR(r.ben_before_round, 189.40, 1e-9);
+    EXPECT_EQ(r.ben_after_round, 189.0);
+}
+
+TEST(EndToEnd, TotalizationWithoutQuartersOfCoverage) {
+    calculation c;
+    workerdata& w = c.worker;
+    totalization_worker(w);
+    for (int y = 1980; y <= 1987; ++y) w.earn_oasdi[y] = 0.0;
+    EXPECT_EQ(c.run(), 198);  // "Must have some quarters of coverage"
+}
+
+// A worker with a pension from noncovered work of 1000 dollars a month and
+// 20 years at the base (1975-1994), entitled at 62 in February 1995.
+TEST(EndToEnd, WindfallEliminationWithANoncoveredPension) {
+    calculation c;
+    workerdata& w = c.worker;
+    covered_worker(w, 1, {2, 2, 1933}, 1975, 1994, 1);
+    w.entitle_date = {2, 1995};
+    w.noncovered_pension = 1000.0f;
+    ASSERT_EQ(c.run(), 0);
+    const piadata& r = c.results;
+    // AIME 1019701.83 / 420 = 2427.86 -> 2427; regular PIA
+    // 383.4 + 0.32 x 2001 = 640.32: 1023.72 -> 1023.70.
+    EXPECT_EQ(r.ame_meth[3], 2427);
+    EXPECT_NEAR(r.pia_prewep_meth[3], 1023.70, 1e-9);
+    // 20 years of coverage: first percentage max(0.4, 0.9 - 0.05 x 10) = 0.4.
+    // Less half the pension: 1023.70 - 500.00 = 523.70; reduced formula
+    // 0.4 x 426 + 0.32 x 2001 = 170.40 + 640.32 = 810.72 -> 810.70, higher.
+    EXPECT_EQ(r.yoc_wep, 20);
+    EXPECT_EQ(r.wep_status, 2);
+    EXPECT_NEAR(r.pia_elig_meth[3], 810.70, 1e-9);
+    EXPECT_NEAR(r.pia, 810.70, 1e-9);
+    // MFB of the lowered PIA: 816 + 655.52 + 1.34 x 25.7 = 34.438: 1505.958
+    // -> 1505.90. Benefit 810.70 x 0.8f = 648.56 -> 648.50; 648.
+    EXPECT_NEAR(r.mfb, 1505.90, 1e-9);
+    EXPECT_NEAR(r.ben_before_round, 648.50, 1e-9);
+    EXPECT_EQ(r.ben_after_round, 648.0);
+}
+
+// A personal earnings and benefit statement, processed in March 1997, for a
+// man born June 10, 1950 (attained birth date June 9) with 30000 dollars of
+// earnings every year from 1972, no planned retirement age given. The
+// statement assumptions hold the average wage at its 1995 level and pay no
+// benefit increase from 1997, so the bases stay at 65400 (old law 48600).
+TEST(EndToEnd, StatementWithItsFiveEstimates) {
+    calculation c;
+    workerdata& w = c.worker;
+    covered_worker(w, 4, {6, 10, 1950}, 1972, 1998, 0);
+    w.process_month = 3;
+    for (int y = 1972; y <= 1998; ++y) w.earn_oasdi[y] = 30000.0;
+    w.bi_assumption = w.awi_assumption = 6;
+    ASSERT_EQ(c.run(), 0);
+    const piadata& r = c.results;
+    struct estimate {
+        double pia, mfb, ben;
+        int qc_required;
+    };
+    // Estimates 1-3 are eligible in 2012 (at 62), indexed to AW(2010) =
+    // AW(1995): the 35 highest of the indexed earnings total 1297750.41,
+    // AIME / 420 = 3089; b 455, 2741: 409.5 + 731.84 + 0.15 x 348 = 52.2:
+    // 1193.22 -> 1193.20. The real-wage gain 1 + 0.01 x (2012 - 1997) = 1.15
+    // (1.14999998f): 1372.18 -> 1372.10 (rounding year 1996), which is the
+    // PIA at every later date (no increases). MFB c 581, 839, 1094: 871.5 +
+    // 701.76 + 341.7 + 1.75 x 99.2 = 173.6: 2088.56 -> 2088.50, x 1.15 =
+    // 2401.77 -> 2401.70. Rounded down to 5 dollars: PIA 1370, MFB 2400.
+    // Elapsed years 1971-2011: 40 (quarters required 40).
+    const estimate expected[] = {
+        {},
+        // 1: at 70 in June 2020: 48 months after 66 at 1/150: 1.32 (1.32000005f);
+        //    1372.10 x 1.32 = 1811.17 -> 1811.10 -> 1810.
+        {1370.0, 2400.0, 1810.0, 40},
+        // 2: at 66 in June 2016: no increment; 1372.10 -> 1370.
+        {1370.0, 2400.0, 1370.0, 40},
+        // 3: at the earliest age, 62 and 1 month (born on a day other than the
+        //    1st), July 2012: 47 months early: 0.8 - 11 x 5/1200 = 0.75416667f;
+        //    1372.10 x that = 1034.78 -> 1034.70 -> 1030.
+        {1370.0, 2400.0, 1030.0, 40},
+        // 4: died March 1997: eligible 1997, indexed to AW(1995); elapsed
+        //    1971-1996: 25, 20 computation years; the 20 highest (1997
+        //    counts) total 843339.28, AIME / 240 = 3513; 409.5 + 731.84 +
+        //    0.15 x 772 = 115.8: 1256.82 -> 1256.80 -> 1255. MFB 871.5 +
+        //    701.76 + 341.7 + 1.75 x 162.8 = 284.9: 2199.86 -> 2199.80 -> 2195.
+        //    Benefit 0.75 x 1255 = 941.25 -> 940.
+        {1255.0, 2195.0, 940.0, 25},
+        // 5: disabled from March 15, 1997: eligible 1997, 1997 not counted,
+        //    dropout 25 / 5 = 5 (not below 5): the same 20 years, 1255. Family
+        //    maximum 0.85f x 3513 = 2986.05 -> 2986.00, above 1.5 x 1255 =
+        //    1882.50: 1882.50 -> 1880. Benefit 1256.80 -> 1255.
+        {1255.0, 1880.0, 1255.0, 25},
+    };
+    for (int k = 1; k <= 5; ++k) {
+        EXPECT_EQ(r.stmt_pia[k], expected[k].pia) << "estimate " << k;
+        EXPECT_EQ(r.stmt_mfb[k], expected[k].mfb) << "estimate " << k;
+        EXPECT_EQ(r.stmt_ben[k], expected[k].ben) << "estimate " << k;
+        EXPECT_EQ(r.stmt_qc_required[k], expected[k].qc_required) << "estimate " << k;
+    }
+    // The disability estimate's test period: the 40 quarters ending with
+    // quarter 1 of 1997; 20 quarters required, 10 years.
+    EXPECT_EQ(r.stmt_dib_required, 20);
+    EXPECT_EQ(r.stmt_dib_years, 10);
+    // The case in memory holds the fifth estimate.
+    EXPECT_EQ(w.benefit_kind, kind_disability);
+    EXPECT_EQ(w.entitle_date, (month_year{3, 1997}));
+    EXPECT_EQ(w.last_year, 1996);
+}
+
+// Values of an earlier calculation that the new one does not rebuild must
+// not leak into it: the capped-earnings note and the totalization column.
+TEST(EndToEnd, NothingLeftFromAnEarlierCalculation) {
+    calculation c;
+    totalization_worker(c.worker);
+    c.results.earn_limited_flag = 1;
+    // 1995: no quarters of coverage and not before the eligibility year, so
+    // the totalization earnings give it nothing.
+    c.results.earn[earn_col_tot][1995] = 5000.0;
+    ASSERT_EQ(c.run(), 0);
+    EXPECT_EQ(c.results.earn_limited_flag, 0);
+    EXPECT_EQ(c.results.earn[earn_col_tot][1995], 0.0);
+    EXPECT_EQ(c.results.earn[earn_col_tot_limited][1995], 0.0);
 }
 
 // Indexed earnings are held in single precision, and that precision shows in

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "frontend/console.h"
+#include "reference/scratch_folder.h"
 #include "lawchange/law_change_file.h"
 
 namespace fs = std::filesystem;
@@ -17,10 +18,7 @@ namespace {
 class law_change_file : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("calcorin_law_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
+        dir = testing::scratch_folder("law", false);
         prefix = dir.string() + "/";
     }
     void TearDown() override { fs::remove_all(dir); }

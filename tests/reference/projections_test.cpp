@@ -109,6 +109,24 @@ TEST(projections, set_1_bases_and_quarter_of_coverage_amounts_1997_to_1999) {
     EXPECT_EQ(p.wage_base_hi[1998], 0.0);
 }
 
+// Run from 1990 over the historical years, the base rule gives back every
+// published base of 1990 to 1997:
+//   1990: 48000 x (19334.04 / 18426.51 + 0.02)                          = 51324.1 -> 51300
+//   1991: 51300 x (20099.55 + 0.02 x 19334.04) / (19334.04 + 0.02 x 18426.51) = 53340.4 -> 53400
+//   1992: 53400 x 1.0149249 x 21027.98 / (20099.55 + 0.02 x 19334.04)   = 55630.2 -> 55500
+//   1993: 55500 x 21811.60 / 21027.98                                   = 57568.2 -> 57600
+//   1994: 57600 x 22935.42 / 21811.60                                   = 60567.8 -> 60600
+//   1995: 60600 x 23132.67 / 22935.42                                   = 61121.2 -> 61200
+//   1996: 60600 x 23753.53 / 22935.42                                   = 62761.6 -> 62700
+//   1997: 60600 x 24705.66 / 22935.42                                   = 65277.3 -> 65400
+TEST(project_base_series, reproduces_the_published_bases_1990_to_1997) {
+    piaparms p = shipped_1997();
+    const auto published = p.wage_base;
+    p.wage_base.fill_years(1990, 2075, 0.0);
+    project_base_series(p, p.wage_base, base_automatic, 1990);
+    for (int y = 1990; y <= 1997; ++y) EXPECT_EQ(p.wage_base[y], published[y]) << y;
+}
+
 TEST(project_base_series, a_base_never_falls) {
     piaparms p = shipped_1997();
     p.bi_pct[1997] = 3.0f;

@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "frontend/console.h"
+#include "reference/scratch_folder.h"
 #include "reference/reference_files.h"
 #include "reference/text_files.h"
 
@@ -32,11 +33,7 @@ std::vector<std::string> file_lines(const fs::path& path) {
 class reference_files : public ::testing::Test {
 protected:
     void SetUp() override {
-        dir = fs::temp_directory_path() /
-              ("calcorin_ref_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        for (const auto& e : fs::directory_iterator(CALCORIN_DATA_DIR)) fs::copy_file(e.path(), dir / e.path().filename());
+        dir = testing::scratch_folder("ref", true);
         prefix = dir.string() + "/";
     }
     void TearDown() override {
