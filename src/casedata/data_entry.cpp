@@ -101,13 +101,13 @@ void case_dates(console& con, workerdata& worker, const lawchange& law, piadata&
 
 // The worker's ages at entitlement and at the benefit date and, where no
 // death or disability data will follow, the age checks; 0 or their message.
-// Where they follow, an entitlement before birth is refused at once: no
-// death or onset date could then lie between the two.
+// Where they follow, an entitlement before the month of birth is refused at
+// once: no death or onset date could then lie between the two.
 int age_checks(workerdata& worker, const lawchange& law, piadata& results) {
     ages_of_case(worker, results);
     worker.retire_age = 0;
     if (worker.disab_code != 0 || is_survivor(worker))
-        return results.age_ent.years < 0 ? msg_impossible_age : 0;
+        return worker.birth_date.month_and_year() > worker.entitle_date ? msg_impossible_age : 0;
     eligibility_years(worker, results);
     return benefit_factor(worker, law, results);
 }
@@ -196,7 +196,7 @@ void widow_data(console& con, workerdata& worker, piadata& results) {
     }
     // A widow(er) born after entitlement can have no onset between the two;
     // the group's age check then refuses the widow(er)'s age instead.
-    if (worker.survivor_type == 2 && results.widow_age_ent.years >= 0)
+    if (worker.survivor_type == 2 && worker.widow_birth_date.month_and_year() <= worker.entitle_date)
         form_widow_onset_date(con, worker);
     else
         worker.widow_onset_date = {};

@@ -11,7 +11,7 @@ bool law_change_in_force_for(const lawchange& law, int change, int year) {
 // The hooks below act only for proposals that are not built yet; with no
 // change in force each leaves its step's values untouched.
 
-int elig_year_age65(const workerdata&, const lawchange&, const piadata&) { return 0; }
+int elig_year_age65(const workerdata&, const lawchange&, const piadata& results) { return results.elig_yr; }
 
 void lc_bend_points(const piaparms&, const lawchange&, int, std::array<int, 5>&) {}
 

@@ -20,8 +20,8 @@ bool law_change_in_force(const lawchange& law, int change);
 bool law_change_in_force_for(const lawchange& law, int change, int year);
 
 // Change 8, age-65 computation point: the alternative eligibility year
-// (calendar year) that ends the elapsed years, computed with the eligibility
-// years; 0 while the change is not in force.
+// (calendar year) that ends the elapsed years. Until the change is built it
+// is the ordinary eligibility year elig_yr.
 int elig_year_age65(const workerdata& worker, const lawchange& law, const piadata& results);
 
 // Changes 2, 3, 5, 6, 7: bend points bend_points[2..4] for eligibility year

@@ -354,10 +354,12 @@ TEST_F(entry_fixture, disability_case_never_asks_the_disability_code) {
 const std::string survivor_tail = "1\n1\n1\n1\n1\n" "y\n\n\n\n\n\n";
 
 TEST_F(entry_fixture, survivor_entitled_before_birth_asks_the_dates_again) {
-    // Born 1/1/1990, entitled 1/1985: age at entitlement negative (141), so
-    // no death date could be accepted; the dates are asked again.
+    // Born 2/1/1985, entitled 1/1985: the attained date 1/30/1985 gives an
+    // age of 0 at entitlement, but entitlement comes before the month of
+    // birth (141), so no death date could be accepted; the dates are asked
+    // again.
     std::string out;
-    const int m = enter(codes(2, 0, 0) + "1,1,1990\n1,1985\n1990\n1991\n0\n" +
+    const int m = enter(codes(2, 0, 0) + "2,1,1985\n1,1985\n1985\n1985\n0\n" +
                             "1,1,1950\n1,1985\n1980\n1984\n0\n" + "12,1984\n1\n" + survivor_tail,
                         &out);
     EXPECT_EQ(m, 0);
@@ -368,10 +370,10 @@ TEST_F(entry_fixture, survivor_entitled_before_birth_asks_the_dates_again) {
 
 TEST_F(entry_fixture, disabled_widow_born_after_entitlement_is_refused_by_age) {
     // Worker born 1/1/1940, died 12/1984, entitled 1/1985. A widow born
-    // 1/1/1990 can have no onset before entitlement: the onset is not asked
-    // and the age check gives 144 (under 50); the group is asked again.
+    // 2/1/1985 can have no onset from birth to entitlement: the onset is not
+    // asked and the age check gives 144 (under 50); the group is asked again.
     std::string out;
-    const int m = enter(codes(2, 0, 0) + "1,1,1940\n1,1985\n1980\n1984\n0\n" + "12,1984\n2\n1,1,1990\n" +
+    const int m = enter(codes(2, 0, 0) + "1,1,1940\n1,1985\n1980\n1984\n0\n" + "12,1984\n2\n2,1,1985\n" +
                             "12,1984\n1,1,1930\n1,1,1984\n" + survivor_tail,
                         &out);
     EXPECT_EQ(m, 0);

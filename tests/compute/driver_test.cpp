@@ -3,6 +3,7 @@
 // totalization carry-back. Expected figures are worked by hand in comments.
 #include <gtest/gtest.h>
 
+#include "compute/law_change_hooks.h"
 #include "compute/method_order.h"
 #include "compute/monthly_benefit.h"
 #include "compute/statement_estimates.h"
@@ -402,6 +403,31 @@ TEST(ProrateTotalization, ShareOfThePiaCarriedBackToEligibility) {
         EXPECT_EQ(r.aime_theo_meth[3], 2000.0f);
         EXPECT_EQ(r.ame_meth[3], x.aime) << x.comp_year;
     }
+}
+
+TEST(LawChange, InForceFromItsFirstYear) {
+    lawchange law;
+    law.JSTART(1, 29) = 1990;
+    EXPECT_FALSE(law_change_in_force_for(law, 29, 1995));  // indicator 0
+    law.JIND[29] = 1;
+    EXPECT_FALSE(law_change_in_force_for(law, 29, 1989));
+    EXPECT_TRUE(law_change_in_force_for(law, 29, 1990));
+    EXPECT_TRUE(law_change_in_force(law, 29));
+    EXPECT_FALSE(law_change_in_force(law, 28));
+}
+
+TEST(LawChange, HooksLeavePresentLawAsItIs) {
+    workerdata w;
+    lawchange law;
+    law.JIND[8] = 1;
+    piadata r;
+    r.elig_yr = 1993;
+    EXPECT_EQ(elig_year_age65(w, law, r), 1993);
+    piaparms parms;
+    std::array<int, 5> bend_points{0, 0, 401, 2420, 0};
+    const std::array<int, 5> before = bend_points;
+    lc_bend_points(parms, law, 1993, bend_points);
+    EXPECT_EQ(bend_points, before);
 }
 
 TEST(StatementEstimate, PlannedRetirementAge) {
