@@ -19,11 +19,11 @@ constexpr double lowest_awi_increase = -10.0;
 constexpr double highest_awi_increase = 100.0;
 constexpr double highest_wage_base = 9999999.0;
 
-// The titles of sets 1 to 7 as option texts.
+// The titles of sets 1 to 7 as option texts, each its full 65 positions.
 std::vector<std::string_view> set_titles(const std::array<title_text, assumption_set_count>& titles,
                                          std::vector<std::string>& store) {
     store.clear();
-    for (const auto& t : titles) store.push_back(t.trimmed());
+    for (const auto& t : titles) store.push_back(t.str());
     return {store.begin(), store.end()};
 }
 

@@ -1,9 +1,11 @@
 // Forms of the wage-earner information: sex, benefit type and the case codes.
+#include <string>
 #include <vector>
 
 #include "casedata/entry_form_helper.h"
 #include "casedata/entry_forms.h"
 #include "casedata/entry_texts.h"
+#include "output/fixed_format.h"
 
 namespace calcorin {
 
@@ -13,6 +15,16 @@ namespace {
 template <std::size_t N>
 std::vector<std::string_view> texts_of(const std::array<std::string_view, N>& table, std::size_t from = 0) {
     return {table.begin() + static_cast<std::ptrdiff_t>(from), table.end()};
+}
+
+// The same for a table whose texts are held at a fixed width: each option
+// shows its text blank-padded to that width.
+template <std::size_t N>
+std::vector<std::string_view> texts_of_width(const std::array<std::string_view, N>& table, std::size_t width,
+                                             std::vector<std::string>& store, std::size_t from = 0) {
+    store.clear();
+    for (std::size_t i = from; i < N; ++i) store.push_back(fmt_text(table[i], static_cast<int>(width)));
+    return {store.begin(), store.end()};
 }
 
 }  // namespace
@@ -51,23 +63,28 @@ void form_medicare(console& con, workerdata& worker) {
 }
 
 void form_disab_code(console& con, workerdata& worker) {
-    worker.disab_code = ask_option(con, "   Enter disability code:", 7, 0, texts_of(disab_code_texts));
+    std::vector<std::string> store;
+    worker.disab_code = ask_option(con, "   Enter disability code:", 7, 0,
+                                   texts_of_width(disab_code_texts, disab_code_text_width, store));
     if (worker.disab_code == 0) worker.onset_date = {};
 }
 
 void form_survivor_type(console& con, workerdata& worker) {
-    worker.survivor_type =
-        ask_option(con, "   Enter type of survivor claim > ", 4, 1, texts_of(survivor_type_texts, 1));
+    std::vector<std::string> store;
+    worker.survivor_type = ask_option(con, "   Enter type of survivor claim > ", 4, 1,
+                                      texts_of_width(survivor_type_texts, survivor_type_text_width, store, 1));
 }
 
 void form_earn_type(console& con, workerdata& worker, int year) {
+    std::vector<std::string> store;
     worker.earn_type[year] = ask_option(con, prompt_with_year("   Enter type of earnings for ", year) + ":", 7, 0,
-                                        texts_of(earn_type_texts));
+                                        texts_of_width(earn_type_texts, earn_type_text_width, store));
 }
 
 void form_wage_base_code(console& con, workerdata& worker) {
+    std::vector<std::string> store;
     worker.wage_base_code = ask_option(con, "   Enter wage base change indicator:", 4, 1,
-                                       texts_of(wage_base_code_texts, 1));
+                                       texts_of_width(wage_base_code_texts, wage_base_code_text_width, store, 1));
 }
 
 }  // namespace calcorin

@@ -3,6 +3,7 @@
 // the review screens show them. Element i is the text of code i (the
 // benefit types and survivor types start at code 1: element 0 is empty).
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 namespace calcorin {
@@ -33,5 +34,12 @@ inline constexpr std::array<std::string_view, 5> earn_type_texts = {
 inline constexpr std::array<std::string_view, 3> wage_base_code_texts = {
     "", "automatic provisions followed", "ad hoc wage bases (entered by user)"};
 inline constexpr std::array<std::string_view, 2> tax_type_texts = {"Employee", "Self-emp"};
+
+// Widths at which the case record holds the texts of these codes; they are
+// shown blank-padded to them.
+inline constexpr std::size_t disab_code_text_width = 43;
+inline constexpr std::size_t survivor_type_text_width = 41;
+inline constexpr std::size_t earn_type_text_width = 43;
+inline constexpr std::size_t wage_base_code_text_width = 35;
 
 }  // namespace calcorin

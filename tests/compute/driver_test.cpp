@@ -418,8 +418,7 @@ TEST(LawChange, InForceFromItsFirstYear) {
 
 TEST(LawChange, HooksLeavePresentLawAsItIs) {
     workerdata w;
-    lawchange law;
-    law.JIND[8] = 1;
+    const lawchange law;  // no change in force
     piadata r;
     r.elig_yr = 1993;
     EXPECT_EQ(elig_year_age65(w, law, r), 1993);

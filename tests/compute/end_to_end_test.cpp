@@ -423,6 +423,39 @@ TEST(EndToEnd, StatementWithItsFiveEstimates) {
     EXPECT_EQ(w.last_year, 1996);
 }
 
+// A worker first eligible in 1980 under the 1977 Act but eligible before
+// 1982 under the old law: the frozen minimum competes. Born February 2,
+// 1918, entitled at 65 in February 1983, with 500 dollars a year 1960-1979.
+TEST(EndToEnd, FrozenMinimumForAVeryLowEarner) {
+    calculation c;
+    workerdata& w = c.worker;
+    covered_worker(w, 1, {2, 2, 1918}, 1960, 1979, 0);
+    w.entitle_date = {2, 1983};
+    for (int y = 1960; y <= 1979; ++y) w.earn_oasdi[y] = 500.0;
+    ASSERT_EQ(c.run(), 0);
+    const piadata& r = c.results;
+    // Wage-indexed (E 1980, indexing year 1978; elapsed 1950-1979: 29, n 24):
+    // the 20 indexed years total 17731.48; / 288 = 61.57 -> 61;
+    // 0.9 x 61 = 54.90 (rounding year 1979); June increases 1980 14.3%:
+    // 62.751 -> 62.80; 1981 11.2%: 69.834 -> 69.90; 1982 7.4%: 75.073 -> 75.00.
+    EXPECT_EQ(r.ame_meth[3], 61);
+    EXPECT_NEAR(r.pia_meth[3], 75.00, 1e-9);
+    // Frozen minimum 122.00, family maximum 183.00; its increases run from
+    // the year of attaining 65, 1983, and the December 1983 increase comes
+    // after the date of benefit: none applied.
+    EXPECT_EQ(r.meth_flag[7], 2);
+    EXPECT_EQ(r.ihigh, 7);
+    EXPECT_NEAR(r.pia, 122.00, 1e-9);
+    EXPECT_NEAR(r.mfb, 183.00, 1e-9);
+    // No year reaches a quarter of the old-law base: no special minimum.
+    EXPECT_EQ(r.meth_flag[5], 1);
+    EXPECT_EQ(r.pia_meth[5], 0.0);
+    // Entitled at 65: factor 1; rounding year 1982; whole dollars.
+    EXPECT_NEAR(r.ben_before_round, 122.00, 1e-9);
+    EXPECT_EQ(r.ben_after_round, 122.0);
+    EXPECT_NE(c.screen.str().find("   Working on frozen minimum PIA"), std::string::npos);
+}
+
 // Values of an earlier calculation that the new one does not rebuild must
 // not leak into it: the capped-earnings note and the totalization column.
 TEST(EndToEnd, NothingLeftFromAnEarlierCalculation) {
