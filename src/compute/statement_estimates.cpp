@@ -62,6 +62,8 @@ void retirement_at_planned_age(workerdata& worker, const piaparms& parms, piadat
     const age_years_months age = planned_retirement_age(worker.retire_age, results.era, results.nra);
     entitle_in(worker, std::max(month_attaining(results, age), processing_month(worker, parms)));
     ages_at_entitlement(worker, results);
+    // The later estimates overwrite the ages; the statement shows this one.
+    results.stmt_age_planned = results.age_ent;
     // Earnings stop with the year before the planned age, but never before
     // the age the worker has already reached.
     const int planned = worker.retire_age == 0 ? 62 : worker.retire_age;

@@ -413,6 +413,9 @@ TEST(EndToEnd, StatementWithItsFiveEstimates) {
         EXPECT_EQ(r.stmt_ben[k], expected[k].ben) << "estimate " << k;
         EXPECT_EQ(r.stmt_qc_required[k], expected[k].qc_required) << "estimate " << k;
     }
+    // The planned estimate starts at 62 and 1 month (July 2012), the age the
+    // statement shows for it after the later estimates have run.
+    EXPECT_EQ(r.stmt_age_planned, (age_years_months{62, 1}));
     // The disability estimate's test period: the 40 quarters ending with
     // quarter 1 of 1997; 20 quarters required, 10 years.
     EXPECT_EQ(r.stmt_dib_required, 20);
