@@ -599,6 +599,15 @@ TEST(case_file_reader, each_check_gives_its_message) {
          },
          9},
         {"last year 2076", base::old_age, [](workerdata& w, piaparms&) { w.last_year = 2076; }, 9},
+        // Without a forward projection the given span ends with the last year,
+        // so it too ends before the first year; the span's own message, 9,
+        // is the one given, as in validation.
+        {"last year before the first year", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.last_year = 1952;
+             w.last_year_before_proj = 1952;
+         },
+         9},
         {"sixty years of earnings", base::old_age,
          [](workerdata& w, piaparms&) {
              w.fwd_proj_code = 1;

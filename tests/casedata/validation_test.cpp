@@ -191,7 +191,8 @@ TEST(ValidateCase, BrokenRecordsGiveTheirMessages) {
          [](workerdata& w) { w.onset_date = {3, 1, 1995}; }, 159},
         {"onset after entitlement", disability_case,
          [](workerdata& w) { w.onset_date = {7, 1, 1995}; }, 127},
-        // Born 1940: normal retirement age 65 and 4 months, reached July 2005.
+        // Born 1940, 62 in 2002: normal retirement age 65 and 6 months, reached
+        // September 2005.
         {"survivor case with onset after death", survivor_case,
          [](workerdata& w) {
              w.birth_date = {3, 15, 1940};

@@ -289,6 +289,9 @@ TEST(benefit_factors, survivor_and_disability_factors) {
         {2, 3, {3, 15, 1930}, {3, 1990}, 60, 0.715f},     // 60 with normal age 65: 1 - 60 x 0.285/60
         {2, 3, {3, 15, 1930}, {9, 1990}, 54, 0.7435f},    // 60 and 6 months: 1 - 54 x 0.285/60
         {2, 3, {3, 15, 1925}, {3, 1990}, 0, 1.0f},        // 65
+        // Attaining 60 in 2003: normal age 65 and 8 months (788 months), so
+        // D = 788 - 720 = 68; at 62, 788 - 744 = 44 months: 1 - 44 x 0.285/68.
+        {2, 3, {3, 15, 1943}, {3, 2005}, 44, 0.81558824f},
         {3, 0, {}, {6, 1990}, 0, 1.0f},                   // disability beneficiary below normal age
     };
     for (const row& r : rows) {

@@ -103,6 +103,54 @@ TEST(elapsed_years_count, years_of_disability_taken_out_never_below_2) {
     EXPECT_EQ(elapsed, 2) << "1994 - 1993 = 1, raised to 2";
 }
 
+TEST(elapsed_years_count, closing_at_1960_needs_no_disability_and_the_right_year) {
+    // Eligible 1959 (62 in 1959), starting year 1950.
+    // Survivor: the year of death decides, not the entitlement. Death in
+    // December 1960 is not after 1960, so the span closes with 1958: 8 years,
+    // even though the survivor is entitled in 1961.
+    old_age_case survivor(1897, {1, 1961});
+    survivor.worker.benefit_kind = kind_survivor;
+    survivor.worker.death_date = {12, 1960};
+    EXPECT_EQ(survivor.elapsed(), 8) << "1958 - 1950";
+    survivor.worker.death_date = {1, 1961};
+    EXPECT_EQ(survivor.elapsed(), 10) << "death after 1960: 1960 - 1950";
+
+    // A worker with a period of disability never closes with 1960: entitled
+    // 1962, onset 1970 (after the closing year, so no years of disability).
+    old_age_case disabled(1897, {6, 1962});
+    disabled.worker.disab_code = 1;
+    disabled.worker.onset_date = {3, 10, 1970};
+    EXPECT_EQ(disabled.elapsed(), 8) << "1958 - 1950";
+}
+
+TEST(computation_years, dropout_reference_date_is_the_onset_or_the_death) {
+    // Old-age entitlement in 1960 after a disability that began in March
+    // 1954: the onset, not the entitlement, is the reference date, and it is
+    // not after August 1954, so there are no dropout years.
+    workerdata w;
+    piadata p;
+    lawchange law;
+    w.benefit_kind = kind_old_age;
+    w.entitle_date = {1, 1960};
+    w.disab_code = 1;
+    w.onset_date = {3, 10, 1954};
+    p.elig_yr = 1959;
+    int n_comp = 0, dropout = 0;
+    computation_years(w, law, p, 0, n_comp, dropout, 10);
+    EXPECT_EQ(dropout, 0);
+    EXPECT_EQ(n_comp, 10);
+
+    // Survivor of a worker who died in August 1954, survivor entitled in
+    // 1960: the death decides, no dropout years.
+    workerdata s;
+    s.benefit_kind = kind_survivor;
+    s.death_date = {8, 1954};
+    s.entitle_date = {1, 1960};
+    computation_years(s, law, p, 0, n_comp, dropout, 10);
+    EXPECT_EQ(dropout, 0);
+    EXPECT_EQ(n_comp, 10);
+}
+
 TEST(computation_years, dropout_years_and_their_limits) {
     struct row {
         int kind;

@@ -25,7 +25,7 @@ TEST(round_dime, rule_of_each_rounding_year) {
         {1234.50, 1980, 1234.50, "already a dime"},
         {322.64, 1978, 322.70, "published PIA at eligibility 1979"},
         {354.647, 1979, 354.70, "published June 1979 increase"},
-        {405.4221, 1981, 405.50, "published June 1981 step"},
+        {405.4221, 1980, 405.50, "published June 1980 step: 354.70 x 1.143"},
         {10.00005, 1973, 10.00005, "0.005 cent beyond: unchanged"},
         {10.0002, 1973, 10.10, "0.02 cent beyond: raised"},
         // 1972 and earlier: unchanged below half a cent beyond the dime.

@@ -237,3 +237,33 @@ TEST(earnings, totalization_for_a_survivor_counts_the_year_before_death_by_quart
     // 2005: 1.33987 x 20050 = 26864.3935 -> 26864.39
     EXPECT_NEAR(c.col(earn_col_tot, 2005), 26864.39, 1e-6);
 }
+
+TEST(earnings, totalization_year_before_age_22_counts_only_with_quarters) {
+    totalization_case c;
+    // The record starts in 1970, before the year of attaining 22 (1972), so it
+    // is not extended back; 1971 has one entered quarter and 500 of earnings.
+    c.worker->first_year = c.worker->first_year_before_proj = 1970;
+    c.worker->qc_year[1971] = 1;
+    c.worker->earn_oasdi[1971] = 500.0;
+    c.results->qc_total = 7;
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    // 1971: min(1 x 50000 / 4, 500) / 19710 = 0.025367834 -> 0.02537
+    // average: (0.02537 + 1.50754 + 0.50226 = 2.03517; x 400000 / 7 = 116295.43 -> 116295) / 100000
+    totalization_earnings(*c.worker, *c.parms, *c.results);
+    EXPECT_EQ(c.worker->first_year, 1970);
+    EXPECT_FLOAT_EQ(c.results->tot_ratio[1971], 0.02537f);
+    EXPECT_FLOAT_EQ(c.results->tot_avg_ratio, 1.16295f);
+    struct row {
+        int year;
+        double expected;
+    };
+    const row rows[] = {
+        {1970, 0.0},       // before age 22 without quarters
+        // Before age 22 with a quarter. The ratio is held in 32 bits, where
+        // 1.16295 is 1.16295004: x 19710 = 22921.74527 -> 22921.75 (the
+        // 64-bit 1.16295 would give 22921.7445 -> 22921.74).
+        {1971, 22921.75},
+        {1972, 22933.37},  // 1.16295004 x 19720 = 22933.3748
+    };
+    for (const row& r : rows) EXPECT_NEAR(c.col(earn_col_tot, r.year), r.expected, 1e-6) << r.year;
+}

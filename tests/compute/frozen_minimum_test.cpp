@@ -78,6 +78,23 @@ TEST(FrozenMinimum, NoIncreaseInTheYearOfEligibilityUnderChange10) {
     EXPECT_EQ(k.r.incr_count_meth[method_frozen_min], 2);
 }
 
+TEST(FrozenMinimum, CatchUpIncreasesOfTheWorkersOwnRow) {
+    // Computation year 1979: the catch-up of 1981 is column 1981 - 1979 - 1 = 1.
+    // The worker's row 3 gives 1 percent; row 1 (50 percent) is not used.
+    // Entitled June 1980, benefit June 1981:
+    //   PIA 139.50 (1980), x1.112 155.124 -> 155.20, catch-up x1.01 156.752 -> 156.80.
+    //   MFB 209.20 (1980), x1.112 232.6304 -> 232.70, catch-up x1.01 235.027 -> 235.10.
+    frozen_case k({6, 1980});
+    k.w.benefit_date = {6, 1981};
+    k.p.comp_year = 1979;
+    k.p.catchup(1, 1) = 50.0;
+    k.p.catchup(3, 1) = 1.0;
+    k.r.catchup_row = 3;
+    k.run();
+    EXPECT_NEAR(k.r.pia_meth[method_frozen_min], 156.80, 1e-6);
+    EXPECT_NEAR(k.r.mfb_meth[method_frozen_min], 235.10, 1e-6);
+}
+
 TEST(FrozenMinimum, ProgressLineOnlyWhenInteractive) {
     frozen_case quiet({6, 1980});
     quiet.run();

@@ -176,3 +176,37 @@ TEST(wage_indexed_pia, windfall_elimination_after_the_pia_at_eligibility) {
     // The family maximum from the lowered PIA: 1.5 x 517 = 775.50.
     EXPECT_NEAR(c.results.mfb_meth[m], 775.50, 1e-6);
 }
+
+TEST(wage_indexed_pia, statement_growth_of_the_pia_and_of_the_family_maximum) {
+    // Statement case eligible in 2000, three years after the computation
+    // year 1997. With the published average wage of 1998 (28861.44) the bend
+    // points are the published 531 and 3202, the family-maximum bend points
+    // 679, 980 and 1278. Earnings of 24000 in 1999 (after the indexing year
+    // 1998) over two computation years: AIME 1000.
+    //   PIA at eligibility: 0.9 x 531 + 0.32 x 469 = 477.90 + 150.08 = 627.98 -> 627.90 (1999: cut).
+    //   Growth factor 1 + 0.01 x 3 = 1.03: 627.90 x 1.03 = 646.737 -> 646.70 (rounding year 1996).
+    //   MFB from the PIA at eligibility, not the grown one: 1.5 x 627.90 = 941.85 -> 941.80;
+    //   grown: 941.80 x 1.03 = 970.054 -> 970.00.
+    // Benefit in January 2000, before the December increase.
+    published_case c;
+    c.worker.awi_assumption = novis_set;
+    c.worker.entitle_date = c.worker.benefit_date = {1, 2000};
+    c.parms.awi[1998] = 28861.44;
+    c.results.index_yr = c.results.elig_yr = c.results.elig_yr_old = 2000;
+    c.results.first_yr = c.results.last_yr = 1999;
+    c.results.incr_month = 12;
+    c.results.earn[earn_col_total_limited] = {};
+    c.results.earn[earn_col_total_limited][1999] = 24000.0;
+    wage_indexed_pia(c.con, c.worker, c.parms, c.law, c.results);
+    const int m = method_wage_indexed;
+    EXPECT_EQ(c.results.pia_bp, (std::array<int, 5>{0, 0, 531, 3202, 0}));
+    EXPECT_EQ(c.results.mfb_bp, (std::array<int, 5>{0, 0, 679, 980, 1278}));
+    EXPECT_EQ(c.results.ame_meth[m], 1000);
+    EXPECT_NEAR(c.results.pia_elig_meth[m], 627.90, 1e-6);
+    EXPECT_NEAR(c.results.pia_stmt_meth[m], 646.70, 1e-6);
+    EXPECT_NEAR(c.results.pia_meth[m], 646.70, 1e-6);
+    EXPECT_NEAR(c.results.mfb_elig_meth[m], 941.80, 1e-6);
+    EXPECT_NEAR(c.results.mfb_stmt_meth[m], 970.00, 1e-6);
+    EXPECT_NEAR(c.results.mfb_meth[m], 970.00, 1e-6);
+    EXPECT_EQ(c.results.incr_count_meth[m], 0);
+}

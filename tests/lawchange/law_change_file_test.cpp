@@ -126,6 +126,23 @@ TEST_F(law_change_file, new_formula_by_year_and_none_when_first_after_last) {
     EXPECT_EQ(written(), indicators({{5, 1}}, " 2002\n 2001\n    2\n"));
 }
 
+TEST_F(law_change_file, a_bend_point_wider_than_its_field_reads_back) {
+    lawchange law;
+    law.JIND[5] = 1;
+    law.JSTART(1, 5) = 2000;
+    law.JSTART(2, 5) = 2000;
+    law.alt_bp_count = 2;
+    law.alt_pct(1, 2000) = 90.0f;
+    law.alt_pct(2, 2000) = 32.0f;
+    law.alt_pct(3, 2000) = 15.0f;
+    law.alt_bp(2, 2000) = 600;
+    law.alt_bp(3, 2000) = 12000;
+    const lawchange back = round_trip(law);
+    // 12000 needs five positions: written whole after the blank, never as asterisks.
+    EXPECT_EQ(written(), indicators({{5, 1}}, " 2000\n 2000\n    2\n     90.00\n     32.00\n     15.00\n  600\n 12000\n"));
+    EXPECT_EQ(back.alt_bp(3, 2000), 12000);
+}
+
 TEST_F(law_change_file, korvel_and_specified_increases_read_back) {
     lawchange law;
     law.JIND[6] = 1;

@@ -44,6 +44,21 @@ TEST(project_wage_increases, set_1_levels_then_percentages) {
     EXPECT_EQ(p.awi_pct[2075], 4.5f);
 }
 
+TEST(project_benefit_increases, built_in_set_from_the_computation_year_on) {
+    piaparms p = shipped_1997();
+    p.catchup(3, 4) = 1.5;
+    ASSERT_EQ(project_benefit_increases(p, 2), 0);
+    // Set 2: 3.2 for December 1997, 3.9 for 2002, 4.0 from 2003 on; the
+    // December 1996 increase is historical (2.9) and stays.
+    EXPECT_EQ(p.bi_pct[1996], 2.9f);
+    EXPECT_EQ(p.bi_pct[1997], 3.2f);
+    EXPECT_EQ(p.bi_pct[2002], 3.9f);
+    EXPECT_EQ(p.bi_pct[2003], 4.0f);
+    EXPECT_EQ(p.bi_pct[2075], 4.0f);
+    // Every built-in catch-up increase is 0.
+    EXPECT_EQ(p.catchup(3, 4), 0.0);
+}
+
 TEST(project_average_wages, set_1_reproduces_the_assumed_levels) {
     piaparms p = shipped_1997();
     ASSERT_EQ(project_wage_increases(p, 1), 0);

@@ -108,7 +108,9 @@ TEST_F(reference_files, shipped_historical_amounts_are_the_published_figures) {
     const piaparms p = loaded_1997();
     EXPECT_EQ(p.comp_year, 1997);
     for (const published_year& f : published) {
-        if (f.year <= 1995) EXPECT_EQ(p.awi[f.year], f.awi) << f.year;
+        if (f.year <= 1995) {
+            EXPECT_EQ(p.awi[f.year], f.awi) << f.year;
+        }
         EXPECT_EQ(p.wage_base[f.year], f.base) << f.year;
         EXPECT_EQ(p.wage_base_old_law[f.year], f.old_law_base) << f.year;
     }

@@ -85,6 +85,22 @@ TEST_F(setup_programs, update_re_asks_amounts_the_file_cannot_hold) {
     EXPECT_EQ(lines_of("awbi97.dat").size(), 234u);
 }
 
+TEST_F(setup_programs, a_reload_that_fails_offers_no_update) {
+    // The historical amounts file of 1997 ends after its first 100 lines.
+    auto lines = lines_of("awbi97.dat");
+    lines.resize(100);
+    std::ofstream short_file(dir / "awbi97.dat");
+    for (const auto& l : lines) short_file << l << '\n';
+    short_file.close();
+    // Choice 2 is refused, so 0 then leaves the program.
+    const std::string shown = run(setup_reference_amounts, "2\n0\n");
+    EXPECT_NE(shown.find("   End of file reading from awbi97.dat"), std::string::npos);
+    EXPECT_EQ(shown.find("2 to update historical amounts"), std::string::npos);
+    EXPECT_EQ(shown.find("Warning"), std::string::npos);
+    EXPECT_EQ(parms.comp_year, 1997);
+    EXPECT_FALSE(fs::exists(dir / "awbi98.dat"));
+}
+
 TEST_F(setup_programs, declining_the_update_changes_nothing) {
     run(setup_reference_amounts, "2\nn\n");
     EXPECT_EQ(parms.comp_year, 1997);
