@@ -24,8 +24,8 @@ void show_form_fault(console& con, int fault) {
 }
 
 int full_year(long typed) {
-    // Only 0 to 99 are two-digit years; a negative year stays out of range.
-    return static_cast<int>(typed >= 0 && typed < 100 ? typed + 1900 : typed);
+    // Every year typed below 100 has 1900 added, a negative one as well.
+    return static_cast<int>(typed < 100 ? typed + 1900 : typed);
 }
 
 int month_check(long month) { return month >= 1 && month <= 12 ? 0 : month_fault; }

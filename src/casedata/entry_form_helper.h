@@ -28,7 +28,8 @@ inline constexpr int earliest_benefit_year = 1940;
 // Earliest year of birth of a worker or widow(er).
 inline constexpr int earliest_birth_year = 1800;
 
-// A typed year: two digits mean a year of the 1900s.
+// A typed year: a year below 100 (two digits, or a negative number) has
+// 1900 added.
 int full_year(long typed);
 // month_fault unless the month is 1 to 12, else 0.
 int month_check(long month);

@@ -101,7 +101,10 @@ const form_case form_cases[] = {
     {"two-digit birth year 50", birth_year, "1,2,50\n", 1950, birth_prompt, 1, 0},
     {"two-digit birth year 5", birth_year, "1,2,5\n", 1905, birth_prompt, 1, 0},
     {"three-digit birth year", birth_year, "1,2,850\n1,2,1950\n", 1950, birth_prompt, 2, 55},
-    {"negative birth year is no two-digit year", birth_year, "1,2,-5\n1,2,1950\n", 1950, birth_prompt, 2, 55},
+    // Every year below 100 has 1900 added: -5 is 1895, inside 1800..2075.
+    {"negative birth year has 1900 added", birth_year, "1,2,-5\n", 1895, birth_prompt, 1, 0},
+    // -101 + 1900 = 1799, before 1800.
+    {"negative birth year before 1800 after adding 1900", birth_year, "1,2,-101\n1,2,-100\n", 1800, birth_prompt, 2, 55},
     {"birth year 1799", birth_year, "1,2,1799\n1,2,1800\n", 1800, birth_prompt, 2, 55},
     {"statement birth year after comp year - 1", novis_birth_year, "1,2,1997\n1,2,1996\n", 1996, birth_prompt, 2, 55},
     {"birth month 13", birth_year, "13,2,1950\n12,2,1950\n", 1950, birth_prompt, 2, -1},
@@ -347,6 +350,37 @@ TEST_F(entry_fixture, disability_case_never_asks_the_disability_code) {
     EXPECT_EQ(w->earn_hi[1987], 0.0);
     EXPECT_EQ(w->bi_assumption, 5);
     EXPECT_EQ(w->awi_assumption, 5);
+}
+
+TEST_F(entry_fixture, forward_projection_span_is_asked_again_when_inconsistent) {
+    // Old-age, forward projection by a given percentage. First pass: first
+    // year 1980, last year before projection "5" (1905), 2.5 percent, last
+    // year after projection 1989: the given years end before they begin
+    // (102) and the dates group starts again at the birth date. Second pass:
+    // 1985 before projection, 1989 after. Born 3/15/1925, entitled 5/1990,
+    // disability code 0, pension 0 (attains 62 in 1987); types asked for the
+    // given years 1980-1985 only (six years, all type 1); taxes 1980-1989 all
+    // employee.
+    const std::string dates = "3,15,1925\n5,1990\n1980\n";
+    std::string out;
+    const int m = enter("1\n1\n0\n0\n2\n0\n0\n" + dates + "5\n2.5\n1989\n" + dates + "1985\n2.5\n1989\n" + "0\n0\n" +
+                            "1\n1\n1\n1\n1\n1\n" + "y\n\n\n\n\n\n",
+                        &out);
+    EXPECT_EQ(m, 0);
+    const std::string before = "   Enter last year of earnings before projection:\n";
+    const std::string pct = "   Enter forward earnings projection percentage:\n";
+    const std::string after = "   Enter last year of earnings after projection:\n";
+    EXPECT_NE(out.find(before + pct + after + shown(102) + "   Enter date of birth (month,day,year)\n"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(occurrences(out, before), 2);
+    EXPECT_EQ(out.find("   Enter last year for which there are earnings:"), std::string::npos);
+    EXPECT_EQ(w->last_year_before_proj, 1985);
+    EXPECT_EQ(w->last_year, 1989);
+    EXPECT_EQ(w->fwd_proj_pct, 2.5f);
+    EXPECT_EQ(w->first_year_before_proj, 1980);
+    EXPECT_EQ(occurrences(out, "   Enter type of earnings for "), 6);
+    EXPECT_NE(out.find("   Enter type of earnings for 1985:"), std::string::npos);
 }
 
 // The rest of a survivor case after its dates: earnings 1980-1984 all of

@@ -446,6 +446,84 @@ TEST(StatementEstimate, PlannedRetirementAge) {
         EXPECT_EQ(planned_retirement_age(x.retire_age, era, nra), x.expected) << x.retire_age;
 }
 
+TEST(StatementEstimate, PlannedEstimateEntitlementAgeAndLastYear) {
+    // Processed in March 1997. The earnings stop with the year before the
+    // planned age A only when the worker is entitled at an age above A, and
+    // never before 1996, the year before the computation year.
+    struct row {
+        month_day_year birth;
+        age_years_months era, nra;
+        int retire_age;
+        int last_year_before;  // left by the normal-retirement-age estimate
+        month_year entitled;
+        age_years_months age;
+        int last_year;
+    };
+    const row rows[] = {
+        // Born June 10, 1950 (attained June 9): the earliest age 62 and 1
+        // month is not below 58, so entitled July 2012 at 62; A = max(58, 46)
+        // = 58, and 62 is above it: last year 1950 + 58 - 1 = 2007.
+        {{6, 10, 1950}, {62, 1}, {66, 0}, 58, 2015, {7, 2012}, {62, 1}, 2007},
+        // Planned 64: June 2014 at 64, not above A = 64: the last year stays.
+        {{6, 10, 1950}, {62, 1}, {66, 0}, 64, 2015, {6, 2014}, {64, 0}, 2015},
+        // Planned 68, above the normal retirement age: June 2016 at 66.
+        {{6, 10, 1950}, {62, 1}, {66, 0}, 68, 2015, {6, 2016}, {66, 0}, 2015},
+        // Born June 10, 1937, planned 55: July 1999 at 62 and 1 month; A =
+        // max(55, 1997 - 1937 - 1 = 59) = 59: 1937 + 58 = 1995, raised to 1996.
+        {{6, 10, 1937}, {62, 1}, {65, 0}, 55, 2001, {7, 1999}, {62, 1}, 1996},
+        // Born January 10, 1934 (attained January 9), no planned age: the
+        // earliest age was reached in February 1996, so entitled in the
+        // processing month, March 1997, at 63 and 2 months; A = max(62,
+        // 1997 - 1934 = 63) = 63, and 63 is not above it: the last year stays.
+        {{1, 10, 1934}, {62, 1}, {65, 0}, 0, 1998, {3, 1997}, {63, 2}, 1998},
+    };
+    for (const row& x : rows) {
+        workerdata w;
+        w.benefit_type = 4;
+        w.benefit_kind = kind_old_age;
+        w.sex = 1;
+        w.process_month = 3;
+        w.birth_date = x.birth;
+        w.retire_age = x.retire_age;
+        w.first_year = w.first_year_before_proj = 1972;
+        w.last_year_before_proj = 1990;
+        w.last_year = x.last_year_before;
+        piaparms parms;
+        parms.comp_year = 1997;
+        lawchange law;
+        piadata r;
+        r.dob_adj = {x.birth.month, x.birth.day - 1, x.birth.year};
+        r.era = x.era;
+        r.nra = x.nra;
+        EXPECT_EQ(statement_estimate(3, w, parms, law, r), 0) << x.retire_age;
+        EXPECT_EQ(w.entitle_date, x.entitled) << x.birth.year << " " << x.retire_age;
+        EXPECT_EQ(w.benefit_date, x.entitled);
+        EXPECT_EQ(r.stmt_age_planned, x.age) << x.birth.year << " " << x.retire_age;
+        EXPECT_EQ(w.last_year, x.last_year) << x.birth.year << " " << x.retire_age;
+    }
+}
+
+TEST(StatementResults, SurvivorBenefitIsThreeQuartersOfTheRoundedPia) {
+    workerdata w;
+    piaparms parms;
+    lawchange law;
+    piadata r;
+    r.pia = 1334.90;
+    r.mfb = 2000.00;
+    r.ben_before_round = 1334.90;
+    r.qc_required = 30;
+    store_statement_results(4, w, parms, law, r);
+    // PIA 5 x trunc(1334.91 / 5) = 1330; benefit 0.75 x 1330 = 997.50 ->
+    // 5 x trunc(997.51 / 5) = 995 (0.75 x 1334.90 = 1001.18 would give 1000).
+    EXPECT_EQ(r.stmt_pia[4], 1330.0);
+    EXPECT_EQ(r.stmt_mfb[4], 2000.0);
+    EXPECT_EQ(r.stmt_ben[4], 995.0);
+    EXPECT_EQ(r.stmt_qc_required[4], 30);
+    // A retirement estimate rounds the monthly benefit itself: 1334.90 -> 1330.
+    store_statement_results(2, w, parms, law, r);
+    EXPECT_EQ(r.stmt_ben[2], 1330.0);
+}
+
 TEST(StatementEstimate, AgeSeventyAfterTheLastYearIsRefused) {
     // Processed in March 2010 for a worker born in 2007: 70 in 2077.
     workerdata w;
