@@ -67,7 +67,7 @@ void retirement_at_planned_age(workerdata& worker, const piaparms& parms, piadat
     // Earnings stop with the year before the planned age, but never before
     // the age the worker has already reached.
     const int planned = worker.retire_age == 0 ? 62 : worker.retire_age;
-    const int older = planned;
+    const int older = std::max(planned, age_in_processing_month(worker, parms, results));
     if (results.age_ent.years > older) worker.last_year = results.dob_adj.year + older - 1;
     worker.last_year = std::max(worker.last_year, parms.comp_year - 1);
 }
