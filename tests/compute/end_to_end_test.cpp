@@ -427,8 +427,11 @@ TEST(EndToEnd, StatementWithItsFiveEstimates) {
 }
 
 // A worker first eligible in 1980 under the 1977 Act but eligible before
-// 1982 under the old law: the frozen minimum competes. Born February 2,
+// 1982 under the old law: the frozen minimum is computed. Born February 2,
 // 1918, entitled at 65 in February 1983, with 500 dollars a year 1960-1979.
+// The transitional guarantee applies to this worker as well (old-law
+// eligibility 1980 is within 1979 + 5), so only the amounts of the two
+// methods are checked here; the choice is shown by the next case.
 TEST(EndToEnd, FrozenMinimumForAVeryLowEarner) {
     calculation c;
     workerdata& w = c.worker;
@@ -446,17 +449,50 @@ TEST(EndToEnd, FrozenMinimumForAVeryLowEarner) {
     // Frozen minimum 122.00, family maximum 183.00; its increases run from
     // the year of attaining 65, 1983, and the December 1983 increase comes
     // after the date of benefit: none applied.
-    EXPECT_EQ(r.meth_flag[7], 2);
-    EXPECT_EQ(r.ihigh, 7);
-    EXPECT_NEAR(r.pia, 122.00, 1e-9);
-    EXPECT_NEAR(r.mfb, 183.00, 1e-9);
+    EXPECT_GE(r.meth_flag[7], 1);
+    EXPECT_NEAR(r.pia_meth[7], 122.00, 1e-9);
+    EXPECT_NEAR(r.mfb_meth[7], 183.00, 1e-9);
     // No year reaches a quarter of the old-law base: no special minimum.
     EXPECT_EQ(r.meth_flag[5], 1);
     EXPECT_EQ(r.pia_meth[5], 0.0);
-    // Entitled at 65: factor 1; rounding year 1982; whole dollars.
-    EXPECT_NEAR(r.ben_before_round, 122.00, 1e-9);
-    EXPECT_EQ(r.ben_after_round, 122.0);
     EXPECT_NE(c.screen.str().find("   Working on frozen minimum PIA"), std::string::npos);
+}
+
+// The frozen minimum gives the PIA of a young survivor: the worker, born
+// February 2, 1925, died in June 1981 with 500 dollars a year 1960-1980.
+// Eligibility and old-law eligibility are the year of death, 1981 (before
+// 1982: frozen minimum), and the death comes before attaining 62 (February
+// 1987): no transitional guarantee.
+TEST(EndToEnd, FrozenMinimumGivesTheYoungSurvivorsPia) {
+    calculation c;
+    workerdata& w = c.worker;
+    covered_worker(w, 2, {2, 2, 1925}, 1960, 1980, 0);
+    w.survivor_type = 1;
+    w.death_date = {6, 1981};
+    w.entitle_date = {6, 1981};
+    for (int y = 1960; y <= 1980; ++y) w.earn_oasdi[y] = 500.0;
+    ASSERT_EQ(c.run(), 0);
+    const piadata& r = c.results;
+    EXPECT_EQ(r.elig_yr, 1981);
+    EXPECT_EQ(r.elig_yr_old, 1981);
+    // Wage-indexed (indexing year 1979; elapsed 1950-1980: 30, n 25): 1960-1979
+    // indexed by AW(1979) / AW(Y), 1980 unindexed, 1981 nothing: the 22 years
+    // 1960-1981 total 19738.85; / 300 = 65.79 -> 65; 0.9 x 65 = 58.50
+    // (rounding year 1980); June 1981 11.2%: 65.052 -> 65.10.
+    EXPECT_EQ(r.ame_meth[3], 65);
+    EXPECT_NEAR(r.pia_meth[3], 65.10, 1e-9);
+    // Frozen minimum: the increases run from the entitlement year 1981, before
+    // the year of attaining 65: 122.00 x 1.112 = 135.664 -> 135.70; family
+    // maximum 183.00 x 1.112 = 203.496 -> 203.50 (raised to the dime in 1981).
+    EXPECT_EQ(r.meth_flag[7], 2);
+    EXPECT_EQ(r.ihigh, 7);
+    EXPECT_NEAR(r.pia, 135.70, 1e-9);
+    EXPECT_NEAR(r.mfb, 203.50, 1e-9);
+    // 75 percent: 101.775, raised to the dime by the 1981 rule (entitled in
+    // June): 101.80; a benefit for June 1981 keeps its cents.
+    EXPECT_EQ(r.ben_factor, 0.75f);
+    EXPECT_NEAR(r.ben_before_round, 101.80, 1e-9);
+    EXPECT_NEAR(r.ben_after_round, 101.80, 1e-9);
 }
 
 // Values of an earlier calculation that the new one does not rebuild must
