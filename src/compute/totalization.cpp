@@ -38,9 +38,16 @@ int aime_for_pia(const piadata& results, double pia_at_elig, int elig_year) {
 
 namespace {
 
-// One increase of year `year` by `percent` taken back off an amount.
-double take_back_increase(double amount, double percent, int year) {
-    return inverse_round_dime(amount / (1.0 + percent / 100.0), year);
+// One increase of year `year` taken back off an amount: divided by the
+// increase factor it was multiplied by, then the inverse rounding.
+double take_back_increase(double amount, double factor, int year) {
+    return inverse_round_dime(amount / factor, year);
+}
+
+// The factor of the benefit increase of `year`, held in single precision as
+// when the increase was applied.
+float benefit_increase_factor(const piaparms& parms, int year) {
+    return 1.0f + parms.bi_pct[year] / 100.0f;
 }
 
 // The pro-rata PIA at the date of benefit carried back over the benefit and
@@ -51,10 +58,10 @@ double carried_back_to_eligibility(const piaparms& parms, const piadata& results
     const int count = results.incr_count_meth[m];
     if (count <= 0 || elig_year < 1979) return amount;
     for (int year = elig_year + count - 1; year >= elig_year; --year) {
-        amount = take_back_increase(amount, parms.bi_pct[year], year);
+        amount = take_back_increase(amount, benefit_increase_factor(parms, year), year);
         if (catchup_applies(parms, year, results.catchup_row) != 0) {
             const double catchup = parms.catchup(results.catchup_row, year - parms.comp_year - 1);
-            amount = take_back_increase(amount, catchup, year);
+            amount = take_back_increase(amount, 1.0 + catchup / 100.0, year);
         }
     }
     return amount;

@@ -405,6 +405,32 @@ TEST(ProrateTotalization, ShareOfThePiaCarriedBackToEligibility) {
     }
 }
 
+TEST(ProrateTotalization, IncreaseTakenBackWithItsSinglePrecisionFactor) {
+    // Eligible 1991, benefit January 1992: one increase, December 1991, 3.7%.
+    // 40 x 106.50 / (4 x 10) = 106.50 (rounding year 1974 + 17 = 1991).
+    // The increase factor is held in single precision: 1 + 3.7f / 100 =
+    // 1.03699994; 106.50 / 1.03699994 = 102.700102, raised to 102.80 (with a
+    // 64-bit factor, 102.700096 would stay at 102.70). AIME 1028 / 9 = 114.2,
+    // truncated, + 1 = 115.
+    piaparms parms;
+    parms.comp_year = 1997;
+    parms.bi_pct[1991] = 3.7f;
+    piadata r;
+    r.ihigh = 3;
+    r.catchup_row = 1;
+    r.qc_total = 40;
+    r.n_comp = 10;
+    r.pia_meth[3] = 106.50;
+    r.incr_count_meth[3] = 1;
+    r.incr_count_meth[2] = 17;
+    r.pia_bp = {0, 0, 370, 2230, 0};
+    r.pia_pct = {0.0f, 0.90f, 0.32f, 0.15f, 0.0f};
+    prorate_totalization(parms, r, 1991);
+    EXPECT_NEAR(r.pia_meth[3], 106.50, 1e-9);
+    EXPECT_NEAR(r.pia_elig_meth[3], 102.80, 1e-9);
+    EXPECT_EQ(r.ame_meth[3], 115);
+}
+
 TEST(LawChange, InForceFromItsFirstYear) {
     lawchange law;
     law.JSTART(1, 29) = 1990;
