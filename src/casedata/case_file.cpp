@@ -140,14 +140,14 @@ void align_unprojected_spans(workerdata& w) {
 
 workerdata case_as_saved(const workerdata& worker, int comp_year) {
     workerdata w = worker;
-    if (w.benefit_type == 4)
+    if (is_statement_case(w))
         normalise_statement_case(w, comp_year);
     else
         align_unprojected_spans(w);
     return w;
 }
 
-bool has_qc_by_year(const workerdata& w) { return w.totalization || w.benefit_type == 4; }
+bool has_qc_by_year(const workerdata& w) { return w.totalization || is_statement_case(w); }
 bool catchup_given(char flag) { return flag == 'Y' || flag == 'y'; }
 
 // ---------------------------------------------------------------------------
@@ -288,7 +288,7 @@ struct case_reader {
     int stored_last_year = 0;
 };
 
-bool is_statement(const case_reader& r) { return r.w.benefit_type == 4; }
+bool is_statement(const case_reader& r) { return is_statement_case(r.w); }
 
 #define CASE_READ(expr) \
     if (!(expr)) return stored_case_in_error

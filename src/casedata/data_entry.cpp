@@ -14,10 +14,6 @@ namespace calcorin {
 
 namespace {
 
-// The case runs the statement (NOVIS) dialogue.
-bool is_novis(const workerdata& worker) { return worker.benefit_type == 4; }
-bool is_survivor(const workerdata& worker) { return worker.benefit_kind == kind_survivor; }
-
 void wage_earner_information(console& con, workerdata& worker) {
     con.title_screen(28, "Wage-earner information");
     form_sex(con, worker);
@@ -106,7 +102,7 @@ void case_dates(console& con, workerdata& worker, const lawchange& law, piadata&
 int age_checks(workerdata& worker, const lawchange& law, piadata& results) {
     ages_of_case(worker, results);
     worker.retire_age = 0;
-    if (worker.disab_code != 0 || is_survivor(worker))
+    if (worker.disab_code != 0 || is_survivor_case(worker))
         return worker.birth_date.month_and_year() > worker.entitle_date ? msg_impossible_age : 0;
     eligibility_years(worker, results);
     return benefit_factor(worker, law, results);
@@ -117,7 +113,7 @@ void dates_group(console& con, workerdata& worker, const piaparms& parms, const 
                  piadata& results) {
     for (;;) {
         int m = 0;
-        if (is_novis(worker)) {
+        if (is_statement_case(worker)) {
             m = novis_dates(con, worker, parms, law, results);
             if (m == 0) novis_normalise(worker, parms.comp_year);
         } else {
@@ -131,14 +127,14 @@ void dates_group(console& con, workerdata& worker, const piaparms& parms, const 
 
 // The pension counts only for workers attaining 62 after 1985.
 void noncovered_pension(console& con, workerdata& worker, const piadata& results) {
-    if (!is_survivor(worker) && results.dob_adj.year + 62 > 1985)
+    if (!is_survivor_case(worker) && results.dob_adj.year + 62 > 1985)
         form_pension(con, worker);
     else
         worker.noncovered_pension = 0.0f;
 }
 
 void quarters_of_coverage(console& con, workerdata& worker) {
-    if (worker.totalization || is_novis(worker)) {
+    if (worker.totalization || is_statement_case(worker)) {
         form_qc_year(con, worker);
         return;
     }
@@ -160,7 +156,7 @@ void quarters_of_coverage(console& con, workerdata& worker) {
 }
 
 void death_and_survivor(console& con, workerdata& worker) {
-    if (is_survivor(worker)) {
+    if (is_survivor_case(worker)) {
         form_death_date(con, worker);
         if (worker.survivor_type == 0) form_survivor_type(con, worker);
     } else {
@@ -220,12 +216,12 @@ bool mended_by_dates(int message) {
 // message that no answer of this group can change is returned, so that the
 // dates are asked again instead of this group for ever.
 int death_and_disability_group(console& con, workerdata& worker, const lawchange& law, piadata& results) {
-    if (is_survivor(worker) || worker.disab_code > 0) con.title_screen(26, "Death and/or disability data");
+    if (is_survivor_case(worker) || worker.disab_code > 0) con.title_screen(26, "Death and/or disability data");
     for (;;) {
         death_and_survivor(con, worker);
         worker_disability(con, worker);
         widow_data(con, worker, results);
-        if (worker.disab_code == 0 && !is_survivor(worker)) return 0;
+        if (worker.disab_code == 0 && !is_survivor_case(worker)) return 0;
         eligibility_years(worker, results);
         const int m = benefit_factor(worker, law, results);
         if (m == 0 || mended_by_dates(m)) return m;
@@ -276,7 +272,7 @@ void wage_bases(console& con, workerdata& worker, piaparms& parms) {
 }
 
 int assumptions(console& con, workerdata& worker, piaparms& parms) {
-    if (is_novis(worker)) return novis_assumptions(worker, parms);
+    if (is_statement_case(worker)) return novis_assumptions(worker, parms);
     if (int m = benefit_increase_assumptions(con, worker, parms)) return m;
     if (int m = average_wage_assumptions(con, worker, parms)) return m;
     project_average_wages(parms);

@@ -13,8 +13,6 @@ constexpr month_year january_1940{1, 1940};
 constexpr int longest_earnings_span = 60;
 
 bool month_in_range(int month) { return month >= 1 && month <= 12; }
-bool is_survivor_case(const workerdata& w) { return w.benefit_kind == kind_survivor; }
-bool is_novis_case(const workerdata& w) { return w.benefit_type == 4; }
 
 // Earnings types projected along the average-wage pattern.
 bool follows_average_wages(int earn_type) { return earn_type == 2 || earn_type == 3; }
@@ -245,7 +243,7 @@ void settle_assumptions(workerdata& w, piaparms& parms) {
 
 int validate_case(workerdata& w, piaparms& parms, const lawchange& law, piadata& r) {
     w.benefit_kind = benefit_kind_of(w.benefit_type);
-    const bool statement = is_novis_case(w);
+    const bool statement = is_statement_case(w);
     const int dates_status = statement ? prepare_statement_case(w, parms, law, r)
                                        : check_dates_and_span(w, law, r);
     if (dates_status != 0) return dates_status;

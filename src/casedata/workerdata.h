@@ -75,6 +75,11 @@ struct workerdata {
 // benefit_type with the NOVIS statement counted as an old-age case.
 inline int benefit_kind_of(int benefit_type) { return benefit_type == 4 ? kind_old_age : benefit_type; }
 
+// The personal earnings and benefit estimate statement (NOVIS).
+inline bool is_statement_case(const workerdata& w) { return w.benefit_type == 4; }
+inline bool is_survivor_case(const workerdata& w) { return w.benefit_kind == kind_survivor; }
+inline bool is_disability_case(const workerdata& w) { return w.benefit_kind == kind_disability; }
+
 // The worker's date of birth less one day, which every age computation uses.
 inline month_day_year dob_adj(const workerdata& w) { return day_before(w.birth_date); }
 // The same for the widow(er).

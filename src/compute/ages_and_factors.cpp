@@ -10,8 +10,6 @@ namespace {
 
 constexpr int change_retirement_age_65 = 27;  // eliminate increase in retirement age to 67
 
-bool is_statement_case(const workerdata& w) { return w.benefit_type == 4; }
-
 // Months counted with January 1971 as month 1, the start of the delayed
 // increment of the 1972 amendments.
 int increment_month_number(const month_year& d) { return (d.year - 1971) * 12 + d.month; }

@@ -16,8 +16,6 @@ constexpr int keyboard_assumptions = 7;
 constexpr int ad_hoc_wage_bases = 2;
 constexpr int msg_no_quarters_of_coverage = 198;  // "Must have some quarters of coverage"
 
-bool is_statement_case(const workerdata& worker) { return worker.benefit_type == 4; }
-
 // The projected part of every reference series the case needs.
 int complete_reference_series(const workerdata& worker, piaparms& parms) {
     if (worker.bi_assumption != keyboard_assumptions) {

@@ -31,9 +31,6 @@ constexpr std::array<int, method_row_count + 1> row_methods{
     method_law_change,       // 11
 };
 
-bool is_survivor(const workerdata& w) { return w.benefit_kind == kind_survivor; }
-bool is_disability(const workerdata& w) { return w.benefit_kind == kind_disability; }
-
 bool in_force(const lawchange& law, int change) { return law_change_in_force(law, change); }
 
 // Change 29 (retroactive wage indexing) in force for the benefit year.
@@ -43,7 +40,7 @@ bool retroactive_indexing(const workerdata& w, const lawchange& law) {
 
 // Survivor of a worker who died at or after attaining 62, or not a survivor case.
 bool not_survivor_or_died_from_62(const workerdata& w, const piadata& r) {
-    return !is_survivor(w) || w.death_date >= month_attaining_62(r);
+    return !is_survivor_case(w) || w.death_date >= month_attaining_62(r);
 }
 
 // Eligible in 1979 or later, eligible under the old law within the
@@ -51,7 +48,7 @@ bool not_survivor_or_died_from_62(const workerdata& w, const piadata& r) {
 // died before 62, not a totalization case: the transitional guarantee and
 // the blends of the change-in-law PIA.
 bool in_guarantee_period(const workerdata& w, const piadata& r, int period) {
-    return r.elig_yr >= 1979 && r.elig_yr_old < 1979 + period && !is_disability(w) &&
+    return r.elig_yr >= 1979 && r.elig_yr_old < 1979 + period && !is_disability_case(w) &&
            not_survivor_or_died_from_62(w, r) && !w.totalization;
 }
 
@@ -93,13 +90,13 @@ bool method_row_applies(int row, const workerdata& w, const lawchange& law, cons
     case 2:
         return not_tot && in_force(law, 1) && r.elig_yr >= 1979;
     case 3:
-        return not_tot && !is_disability(w) && r.elig_yr_old < 1979 + period && r.elig_yr >= 1979 &&
+        return not_tot && !is_disability_case(w) && r.elig_yr_old < 1979 + period && r.elig_yr >= 1979 &&
                any_in_force(law, {17, 19, 21, 22, 25, 26});
     case 4:
-        return not_tot && !is_disability(w) && in_force(law, 20) && r.elig_yr >= 1979;
+        return not_tot && !is_disability_case(w) && in_force(law, 20) && r.elig_yr >= 1979;
     case 5:
         return !retroactive_indexing(w, law) && r.elig_yr < 1979 && benefit_year > 1952 &&
-               (!is_survivor(w) || w.death_date.year > 1952);
+               (!is_survivor_case(w) || w.death_date.year > 1952);
     case 6:
         return in_guarantee_period(w, r, period);
     case 7:
@@ -110,7 +107,7 @@ bool method_row_applies(int row, const workerdata& w, const lawchange& law, cons
         // The re-indexed widow guarantee re-indexes the wage-indexed PIA, so
         // it needs method 3 to have been computed.
         return not_tot && (r.widow_elig_yr > 1984 || w.death_date.year >= 1985) &&
-               w.survivor_type > 1 && r.elig_yr >= 1979 && is_survivor(w) &&
+               w.survivor_type > 1 && r.elig_yr >= 1979 && is_survivor_case(w) &&
                w.death_date < month_attaining_62(r) && r.meth_flag[method_wage_indexed] > 0;
     case 10:
         return not_tot && r.elig_yr >= 1979 && r.elig_yr_old < 1982;

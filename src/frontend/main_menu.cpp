@@ -127,7 +127,7 @@ void pia_calculation(session& s) {
         report_status(s, status);
         return;
     }
-    if (s.worker.benefit_type == 4)
+    if (is_statement_case(s.worker))
         show_statement_summary(con, s.worker, s.parms, s.law, s.results);
     else
         show_summary(con, s.worker, s.parms, s.law, s.results);
@@ -135,7 +135,7 @@ void pia_calculation(session& s) {
     s.run_stamp = run_stamp_now();
     const print_context ctx{s.worker, s.parms, s.law, s.results, s.ref_dir, s.run_stamp};
     prepare_printer(con, ctx);
-    if (s.worker.benefit_type == 4)
+    if (is_statement_case(s.worker))
         print_statement(con, ctx);
     else
         print_menu(con, ctx);
