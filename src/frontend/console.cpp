@@ -89,30 +89,47 @@ char console::read_char() {
     return text.empty() ? ' ' : text[0];
 }
 
-std::optional<std::vector<std::string>> console::read_values(int count) {
+namespace {
+// The values typed on one line, in order.
+std::vector<std::string> values_on_line(const std::string& text) {
+    std::vector<std::string> values;
+    std::string value;
+    bool in_value = false;
+    for (char c : text) {
+        if (c == ',' || c == ' ' || c == '\t') {
+            if (in_value) values.push_back(value);
+            value.clear();
+            in_value = false;
+        } else {
+            value += c;
+            in_value = true;
+        }
+    }
+    if (in_value) values.push_back(value);
+    return values;
+}
+}  // namespace
+
+// A value that is not a number fails the request on the line it was typed:
+// no further line is waited for, so the form can re-ask at once.
+std::optional<std::vector<std::string>> console::read_values(int count, bool (*is_number)(std::string_view)) {
     std::vector<std::string> values;
     while (static_cast<int>(values.size()) < count) {
-        const std::string text = read_line();
-        std::string value;
-        bool in_value = false;
-        for (char c : text) {
-            if (c == ',' || c == ' ' || c == '\t') {
-                if (in_value) values.push_back(value);
-                value.clear();
-                in_value = false;
-            } else {
-                value += c;
-                in_value = true;
-            }
+        for (std::string& value : values_on_line(read_line())) {
+            if (static_cast<int>(values.size()) == count) break;
+            if (!is_number(value)) return std::nullopt;
+            values.push_back(std::move(value));
         }
-        if (in_value) values.push_back(value);
     }
-    values.resize(static_cast<size_t>(count));
     return values;
 }
 
 std::optional<long> parse_integer(std::string_view text) {
-    if (!text.empty() && text[0] == '+') text.remove_prefix(1);
+    if (!text.empty() && text[0] == '+') {
+        text.remove_prefix(1);
+        // One sign at most: "+-3" is not a number.
+        if (!text.empty() && text[0] == '-') return std::nullopt;
+    }
     if (text.empty()) return std::nullopt;
     long value = 0;
     auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
@@ -152,8 +169,14 @@ std::optional<double> parse_real(std::string_view text) {
     return value;
 }
 
+namespace {
+bool is_integer(std::string_view text) { return parse_integer(text).has_value(); }
+bool is_real(std::string_view text) { return parse_real(text).has_value(); }
+}  // namespace
+
 std::optional<std::vector<long>> console::read_integers(int count) {
-    auto values = read_values(count);
+    auto values = read_values(count, is_integer);
+    if (!values) return std::nullopt;
     std::vector<long> numbers;
     for (const auto& v : *values) {
         auto n = parse_integer(v);
@@ -164,7 +187,8 @@ std::optional<std::vector<long>> console::read_integers(int count) {
 }
 
 std::optional<std::vector<double>> console::read_reals(int count) {
-    auto values = read_values(count);
+    auto values = read_values(count, is_real);
+    if (!values) return std::nullopt;
     std::vector<double> numbers;
     for (const auto& v : *values) {
         auto n = parse_real(v);

@@ -56,7 +56,8 @@ public:
     // Free-form numbers: `count` values separated by commas or blanks, read
     // over as many lines as it takes (an empty line gives none); values past
     // the last one wanted on the final line are ignored. Returns nothing when
-    // a value is not a number of the kind asked for.
+    // a value is not a number of the kind asked for; the read then stops on
+    // the line where it was typed, so the form asks again at once.
     std::optional<std::vector<long>> read_integers(int count);
     std::optional<std::vector<double>> read_reals(int count);
     std::optional<int> read_integer();
@@ -70,7 +71,7 @@ public:
     std::ostream& out() { return out_; }
 
 private:
-    std::optional<std::vector<std::string>> read_values(int count);
+    std::optional<std::vector<std::string>> read_values(int count, bool (*is_number)(std::string_view));
 
     std::istream& in_;
     std::ostream& out_;

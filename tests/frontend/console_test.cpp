@@ -45,8 +45,8 @@ TEST(free_form_reader, a_value_that_is_not_a_number_fails_the_read) {
         bool integer;
     };
     for (const row& r : {row{"abc\n", true}, row{"3.5\n", true}, row{"2147483648\n", true}, row{"1,x\n", true},
-                         row{"nan\n", false}, row{"inf\n", false}, row{"1.2.3\n", false}, row{"0x10\n", false},
-                         row{"-\n", false}}) {
+                         row{"+-3\n", true}, row{"nan\n", false}, row{"inf\n", false}, row{"1.2.3\n", false},
+                         row{"0x10\n", false}, row{"-\n", false}}) {
         screen s(r.typed);
         if (r.integer)
             EXPECT_FALSE(s.con.read_integers(r.typed[1] == ',' ? 2 : 1).has_value()) << r.typed;
@@ -58,6 +58,21 @@ TEST(free_form_reader, a_value_that_is_not_a_number_fails_the_read) {
     ASSERT_TRUE(v.has_value());
     EXPECT_EQ((*v)[0], 2147483647L);
     EXPECT_EQ((*v)[1], -2147483648L);
+}
+
+TEST(free_form_reader, a_non_number_fails_on_its_own_line_without_waiting_for_more) {
+    // Three numbers asked for, "6 x" typed: the request fails there, and the
+    // next line is left for the form's next attempt.
+    screen s("6 x\n6 15 1950\n");
+    EXPECT_FALSE(s.con.read_integers(3).has_value());
+    auto again = s.con.read_integers(3);
+    ASSERT_TRUE(again.has_value());
+    EXPECT_EQ(*again, (std::vector<long>{6, 15, 1950}));
+    // A non-number past the values wanted on the last line is ignored with it.
+    screen extra("2.5 abc\n");
+    auto real = extra.con.read_real();
+    ASSERT_TRUE(real.has_value());
+    EXPECT_EQ(*real, 2.5);
 }
 
 TEST(ask_choice, takes_the_first_value_and_waits_over_empty_lines) {
