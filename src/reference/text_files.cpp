@@ -129,9 +129,8 @@ bool write_file_replacing(const std::string& path, const std::string& content) {
         std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
         if (!out) return false;
         out << content;
-        out.flush();
-        if (!out) {
-            out.close();
+        out.close();  // a full disk may show only when the last block is written out
+        if (out.fail()) {
             std::error_code ignored;
             std::filesystem::remove(temporary, ignored);
             return false;
