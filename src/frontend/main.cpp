@@ -1,5 +1,6 @@
 // Calcorin: benefit computations for one worker's case at a time.
 #include <iostream>
+#include <exception>
 #include <memory>
 
 #include "frontend/console.h"
@@ -16,5 +17,11 @@ int main() {
     } catch (const calcorin::program_end& end) {
         std::cout.flush();
         return end.status;
+    } catch (const std::exception& fault) {
+        // Only a fault of the program itself gets here (the menus catch
+        // their own); say so rather than abort.
+        std::cout << "   *** Internal error: " << fault.what() << '\n';
+        std::cout.flush();
+        return 2;
     }
 }
