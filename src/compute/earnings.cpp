@@ -157,9 +157,12 @@ float totalization_earnings(workerdata& worker, const piaparms& parms, piadata& 
     extend_totalization_span(worker, B, E, results);
     const float sum = totalization_ratios(worker, parms, results);
     results.tot_avg_ratio = 0.0f;
-    if (results.qc_total > 0)
-        results.tot_avg_ratio =
-            static_cast<float>(std::round(static_cast<double>(sum) * 400000.0 / results.qc_total) / 100000.0);
+    // The sum is a single-precision amount and the average is worked in
+    // single precision too; std::round takes halves away from zero.
+    if (results.qc_total > 0) {
+        const float scaled = sum * 400000.0f / static_cast<float>(results.qc_total);
+        results.tot_avg_ratio = static_cast<float>(std::round(scaled) / 100000.0);
+    }
 
     const int death_year = worker.benefit_kind == kind_survivor ? worker.death_date.year : 0;
     const int limit_year = death_year == E ? E + 1 : E;

@@ -267,3 +267,35 @@ TEST(earnings, totalization_year_before_age_22_counts_only_with_quarters) {
     };
     for (const row& r : rows) EXPECT_NEAR(c.col(earn_col_tot, r.year), r.expected, 1e-6) << r.year;
 }
+
+TEST(earnings, totalization_average_ratio_is_worked_in_single_precision) {
+    // Earnings 1951-1953 of 1737.11, 1523.20 and 1726.77 with 3, 2 and 3
+    // quarters (8 in all), base 3600 (so the quarters never limit them),
+    // published average wages 2799.16, 2973.32 and 3139.44:
+    //   1737.11 / 2799.16 = 0.6205826 -> 0.62058
+    //   1523.20 / 2973.32 = 0.5122893 -> 0.51229
+    //   1726.77 / 3139.44 = 0.5500248 -> 0.55002
+    // The single-precision sum is 1.68288994; times 400000 and divided by 8
+    // in single precision it is 84144.5, a half that rounds up: 0.84145. In
+    // 64 bits the same product is 84144.4969 and would give 0.84144.
+    earnings_case c(1951, 1953);
+    c.worker->totalization = true;
+    c.parms->awi[1951] = 2799.16;
+    c.parms->awi[1952] = 2973.32;
+    c.parms->awi[1953] = 3139.44;
+    const int quarters[] = {3, 2, 3};
+    const double earned[] = {1737.11, 1523.20, 1726.77};
+    for (int i = 0; i < 3; ++i) {
+        c.worker->qc_year[1951 + i] = quarters[i];
+        c.worker->earn_oasdi[1951 + i] = earned[i];
+    }
+    c.results->dob_adj = {3, 19, 1929};  // 22 in 1951: the record is not extended back
+    c.results->elig_yr = 1953;
+    c.results->qc_total = 8;
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    totalization_earnings(*c.worker, *c.parms, *c.results);
+    EXPECT_FLOAT_EQ(c.results->tot_ratio[1951], 0.62058f);
+    EXPECT_FLOAT_EQ(c.results->tot_ratio[1952], 0.51229f);
+    EXPECT_FLOAT_EQ(c.results->tot_ratio[1953], 0.55002f);
+    EXPECT_EQ(c.results->tot_avg_ratio, 0.84145f);
+}
