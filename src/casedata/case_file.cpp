@@ -195,13 +195,18 @@ private:
     std::istream& in_;
 };
 
+// Every integer line is an I4 line: a value wider than four columns was not
+// written by this program and, kept, would be saved as asterisks that no
+// later Open can read.
+bool fits_i4(long long value) { return value >= -999 && value <= 9999; }
+
 bool read_ints(case_lines& in, int count, std::vector<int>& out) {
     auto values = in.values(count);
     if (!values) return false;
     out.clear();
     for (const auto& v : *values) {
         auto n = parse_integer(v);
-        if (!n) return false;
+        if (!n || !fits_i4(*n)) return false;
         out.push_back(static_cast<int>(*n));
     }
     return true;
@@ -349,11 +354,15 @@ int read_dates(case_reader& r) {
 
 bool is_case_year(int year) { return year >= 1937 && year <= last_case_year; }
 
+// The projection percentages entry accepts.
+bool projection_pct_in_range(float pct) { return pct >= 0.0f && pct <= 9.9f; }
+
 int read_first_years(case_reader& r) {
     workerdata& w = r.w;
     CASE_READ(read_int(r.in, w.back_proj_code));
     if (w.back_proj_code < 0 || w.back_proj_code > 2) return 25;
     CASE_READ(read_float(r.in, w.back_proj_pct));
+    if (!projection_pct_in_range(w.back_proj_pct)) return 106;
     CASE_READ(read_int(r.in, w.first_year));
     if (!is_case_year(w.first_year)) return 8;
     CASE_READ(read_int(r.in, w.first_year_before_proj));
@@ -366,6 +375,7 @@ int read_last_years(case_reader& r) {
     CASE_READ(read_int(r.in, w.fwd_proj_code));
     if (w.fwd_proj_code < 0 || w.fwd_proj_code > 2) return 27;
     CASE_READ(read_float(r.in, w.fwd_proj_pct));
+    if (!projection_pct_in_range(w.fwd_proj_pct)) return 108;
     CASE_READ(read_int(r.in, w.last_year_before_proj));
     if (w.last_year_before_proj > last_case_year) return 9;
     CASE_READ(read_int(r.in, w.last_year));
@@ -502,9 +512,30 @@ int read_series_years(case_reader& r, int first, int first_kept, Series& series,
     return 0;
 }
 
+// The increases entry accepts, in percent; the reader holds a file to the
+// same limits, so that what it takes is saved again in its line form.
+bool increase_in_range(double pct) { return pct >= 0.0 && pct < 100.0; }
+bool awi_increase_in_range(double pct) { return pct >= -10.0 && pct <= 100.0; }
+
+// One float of a keyboard series, refused (message `message`) outside its
+// limits.
+template <typename InRange>
+auto checked_float(case_reader& r, InRange in_range, int message, int& status) {
+    return [&r, in_range, message, &status] {
+        auto value = next_float(r.in);
+        if (value && !in_range(*value)) {
+            status = message;
+            value.reset();
+        }
+        return value;
+    };
+}
+
 int read_keyboard_benefit_increases(case_reader& r) {
-    const int status =
-        read_series_years(r, r.stored_comp_year, r.p.comp_year, r.p.bi_pct, [&r] { return next_float(r.in); });
+    int out_of_range = 0;
+    const int status = read_series_years(r, r.stored_comp_year, r.p.comp_year, r.p.bi_pct,
+                                         checked_float(r, increase_in_range, 110, out_of_range));
+    if (out_of_range != 0) return out_of_range;
     if (status != 0) return status;
     fixed_text<1> flag;
     CASE_READ(read_text_at(r.in, 1, flag));
@@ -516,6 +547,8 @@ int read_keyboard_benefit_increases(case_reader& r) {
         for (int k = 1; k <= 10; ++k) {
             std::vector<double> row;
             CASE_READ(read_reals(r.in, 8, row));
+            for (double pct : row)
+                if (!increase_in_range(pct)) return 123;
             for (int j = 1; j <= 8; ++j) r.p.catchup(k, j) = row[static_cast<std::size_t>(j - 1)];
         }
     } else {
@@ -541,8 +574,10 @@ int read_average_wage_choice(case_reader& r) {
         if (const int status = check_novis_assumptions(w); status != 0) return status;
     }
     if (w.awi_assumption != keyboard_set) return 0;
+    int out_of_range = 0;
     const int status = read_series_years(r, r.stored_comp_year - 1, r.p.comp_year - 1, r.p.awi_pct,
-                                         [&r] { return next_float(r.in); });
+                                         checked_float(r, awi_increase_in_range, 111, out_of_range));
+    if (out_of_range != 0) return out_of_range;
     if (status != 0) return status;
     CASE_READ(read_text_at(r.in, 2, w.awi_title));
     return 0;

@@ -36,7 +36,9 @@ void form_prior_entitlement(console& con, workerdata& worker) {
                           d[1] = full_year(d[1]);
                           if (int f = month_check(d[0])) return f;
                           if (d[1] < worker.birth_date.year || d[1] < earliest_benefit_year) return 43;
-                          if (d[1] > last_handled_year) return 44;
+                          // A case file holds no prior entitlement after the year of
+                          // entitlement; entry takes none either.
+                          if (d[1] > last_handled_year || d[1] > worker.entitle_date.year) return 44;
                           return try_field(worker, worker.prior_entitle_date, month_year_of(d),
                                            check_prior_entitlement);
                       });

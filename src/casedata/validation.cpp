@@ -52,7 +52,8 @@ int check_last_years(workerdata& w) {
     int status = 0;
     if (w.last_year_before_proj < w.first_year_before_proj) status = msg_forward_projection;
     if (w.last_year < w.first_year) status = msg_first_after_last;
-    if (w.last_year - w.first_year >= longest_earnings_span) status = msg_last_year_late;
+    // A typed year may be any 32-bit number: the span is measured wide.
+    if (static_cast<long long>(w.last_year) - w.first_year >= longest_earnings_span) status = msg_last_year_late;
     if (w.last_year_before_proj > w.last_year) status = msg_forward_projection;
     return status;
 }

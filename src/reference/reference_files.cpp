@@ -40,12 +40,26 @@ std::string field_or_wider(double value, int width, int decimals) {
     return real_digits(value, decimals);
 }
 
+// The field widths of the historical amounts file bound its values (99.9
+// percent, 999999.99 dollars, 9999999 dollars): a value beyond them is a
+// garbled file, not history, and would overflow every figure built on it.
+struct amount_bounds {
+    double lowest;
+    double highest;
+    bool hold(double value) const { return value >= lowest && value <= highest; }
+};
+constexpr amount_bounds benefit_increase_bounds{-9.9, 99.9};
+constexpr amount_bounds average_wage_bounds{0.0, 999999.99};
+constexpr amount_bounds wage_base_bounds{0.0, 9999999.0};
+
 template <typename T, int First>
-read_outcome read_block(free_form_reader& reader, year_series<T, First>& series, int first, int last) {
+read_outcome read_block(free_form_reader& reader, year_series<T, First>& series, int first, int last,
+                        const amount_bounds& bounds) {
     for (int y = first; y <= last; ++y) {
         double value = 0.0;
         const read_outcome got = reader.read_real(value);
         if (got != read_outcome::ok) return got;
+        if (!bounds.hold(value)) return read_outcome::error;
         series[y] = static_cast<T>(value);
     }
     return read_outcome::ok;
@@ -61,11 +75,11 @@ void write_block(std::string& out, const year_series<T, First>& series, int firs
 }
 
 read_outcome read_all_blocks(free_form_reader& reader, piaparms& p, int c) {
-    read_outcome got = read_block(reader, p.bi_pct, 1951, c - 1);
-    if (got == read_outcome::ok) got = read_block(reader, p.awi, 1937, c - 2);
-    if (got == read_outcome::ok) got = read_block(reader, p.wage_base, 1937, c);
-    if (got == read_outcome::ok) got = read_block(reader, p.wage_base_hi, 1991, c);
-    if (got == read_outcome::ok) got = read_block(reader, p.wage_base_old_law, 1937, c);
+    read_outcome got = read_block(reader, p.bi_pct, 1951, c - 1, benefit_increase_bounds);
+    if (got == read_outcome::ok) got = read_block(reader, p.awi, 1937, c - 2, average_wage_bounds);
+    if (got == read_outcome::ok) got = read_block(reader, p.wage_base, 1937, c, wage_base_bounds);
+    if (got == read_outcome::ok) got = read_block(reader, p.wage_base_hi, 1991, c, wage_base_bounds);
+    if (got == read_outcome::ok) got = read_block(reader, p.wage_base_old_law, 1937, c, wage_base_bounds);
     return got;
 }
 

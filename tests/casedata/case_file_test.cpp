@@ -591,6 +591,26 @@ TEST(case_file_reader, each_check_gives_its_message) {
              w.first_year_before_proj = 1952;
          },
          101},
+        // Values entry refuses: taken, they came back from the next Save in a
+        // form (asterisks) that no later Open could read.
+        {"backward projection 9.91 percent", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.back_proj_code = 1;
+             w.back_proj_pct = 9.91f;
+         },
+         106},
+        {"backward projection below 0", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.back_proj_code = 1;
+             w.back_proj_pct = -0.01f;
+         },
+         106},
+        {"forward projection 50 percent", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.fwd_proj_code = 1;
+             w.fwd_proj_pct = 50.0f;
+         },
+         108},
         {"forward projection code 3", base::old_age, [](workerdata& w, piaparms&) { w.fwd_proj_code = 3; }, 27},
         {"last year before projection 2076", base::old_age,
          [](workerdata& w, piaparms&) {
@@ -704,11 +724,47 @@ TEST(case_file_reader, each_check_gives_its_message) {
              w.catchup_flag = 'X';
          },
          31},
+        {"benefit increase of 100 percent", base::old_age,
+         [](workerdata& w, piaparms& p) {
+             keyboard(w);
+             w.bi_assumption = 7;
+             p.bi_pct[1998] = 100.0f;
+         },
+         110},
+        {"negative benefit increase", base::old_age,
+         [](workerdata& w, piaparms& p) {
+             keyboard(w);
+             w.bi_assumption = 7;
+             p.bi_pct[1999] = -0.5f;
+         },
+         110},
+        {"catch-up increase of 100 percent", base::old_age,
+         [](workerdata& w, piaparms& p) {
+             keyboard(w);
+             w.bi_assumption = 7;
+             w.catchup_flag = 'Y';
+             p.catchup(3, 4) = 100.0;
+         },
+         123},
         {"average wage assumption 0", base::old_age, [](workerdata& w, piaparms&) { w.awi_assumption = 0; }, 20},
         {"statement with a built-in benefit increase set", base::statement,
          [](workerdata& w, piaparms&) { w.bi_assumption = 1; }, 12},
         {"statement with keyboard average wages", base::statement,
          [](workerdata& w, piaparms&) { w.awi_assumption = 7; }, 12},
+        {"average wage increase below -10 percent", base::old_age,
+         [](workerdata& w, piaparms& p) {
+             keyboard(w);
+             w.awi_assumption = 7;
+             p.awi_pct[1997] = -10.5f;
+         },
+         111},
+        {"average wage increase of 100.5 percent", base::old_age,
+         [](workerdata& w, piaparms& p) {
+             keyboard(w);
+             w.awi_assumption = 7;
+             p.awi_pct[1999] = 100.5f;
+         },
+         111},
         {"wage base code 3", base::old_age, [](workerdata& w, piaparms&) { w.wage_base_code = 3; }, 21},
         {"ad hoc wage base 10,000,000", base::old_age,
          [](workerdata& w, piaparms& p) {
@@ -771,6 +827,24 @@ TEST(case_file_reader, edge_values_that_pass) {
         {"death in the month of entitlement", base::survivor,
          [](workerdata& w, piaparms&) { w.death_date = {6, 1996}; }, 0},
         {"pension 9,999,999", base::old_age, [](workerdata& w, piaparms&) { w.noncovered_pension = 9999999.0f; }, 0},
+        {"forward projection of exactly 9.9 passes", base::old_age,
+         [](workerdata& w, piaparms&) {
+             w.fwd_proj_code = 1;
+             w.fwd_proj_pct = 9.9f;
+         },
+         0},
+        {"increases at their limits pass", base::old_age,
+         [](workerdata& w, piaparms& p) {
+             keyboard(w);
+             w.bi_assumption = 7;
+             w.awi_assumption = 7;
+             w.catchup_flag = 'Y';
+             p.bi_pct[1998] = 99.99f;
+             p.catchup(10, 8) = 99.9;
+             p.awi_pct[1996] = -10.0f;
+             p.awi_pct[1999] = 100.0f;
+         },
+         0},
     };
     for (const broken_case& r : rows) {
         SCOPED_TRACE(r.what);
@@ -779,6 +853,30 @@ TEST(case_file_reader, edge_values_that_pass) {
         r.change(w, *p);
         workerdata back;
         EXPECT_EQ(read_text(written(w, *p), back, *p), r.expected);
+    }
+}
+
+// Every integer line is an I4 line; a number wider than four columns (a
+// processing month of 68400 in an old-age case, where the month is not
+// otherwise checked) makes the file a stored case in error (69).
+TEST(case_file_reader, an_integer_wider_than_its_line_gives_69) {
+    const struct {
+        std::size_t line;
+        const char* text;
+        int expected;
+    } rows[] = {
+        {10, "68400", 69},         // processing month
+        {10, "-2147483648", 69},   // processing month
+        {68, "10000", 69},         // quarters of coverage 1937-1977 (after 44 earnings types)
+        {10, "9999", 0},           // the widest that fits
+        {10, "-999", 0},
+    };
+    auto p = reference_1997();
+    for (const auto& r : rows) {
+        std::vector<std::string> lines = lines_of(written(old_age_case(), *p));
+        lines[r.line - 1] = r.text;
+        workerdata back;
+        EXPECT_EQ(read_text(joined(lines), back, *p), r.expected) << r.line << ": " << r.text;
     }
 }
 

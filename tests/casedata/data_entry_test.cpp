@@ -150,6 +150,10 @@ const form_case form_cases[] = {
     {"prior entitlement before onset", prior_year, "12,1984\n2,1985\n", 1985, prior_prompt, 2, 163},
     {"prior entitlement 1939", prior_year, "1,1939\n2,1985\n", 1985, prior_prompt, 2, 43},
     {"prior entitlement 2076", prior_year, "1,2076\n2,1985\n", 1985, prior_prompt, 2, 44},
+    // A case file refuses a prior entitlement after the year of entitlement
+    // (1990 here); entry refuses it too, so that the saved case opens again.
+    {"prior entitlement after the entitlement year", prior_year, "1,1991\n2,1985\n", 1985, prior_prompt, 2, 44},
+    {"prior entitlement in the entitlement year", prior_year, "12,1990\n", 1990, prior_prompt, 1, 0},
     {"waiting period before onset year", waiting_year, "1,1984\n2,1985\n", 1985, waiting_prompt, 2, 46},
     {"waiting period after entitlement", waiting_year, "2,1990\n1,1990\n", 1990, waiting_prompt, 2, 161},
     {"waiting period after 2075", waiting_year, "1,2076\n1,1990\n", 1990, waiting_prompt, 2, 47},

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <limits>
 #include <string>
 
 namespace calcorin {
@@ -274,6 +275,15 @@ TEST(ValidateCase, BoundariesThatPass) {
         validated v(w);
         EXPECT_EQ(v.run(), c.expected) << c.what;
     }
+}
+
+// A last year typed as -2147483648 is below the first year (9); measuring the
+// span from it must not wrap round into "too late" (26).
+TEST(SingleChecks, LastYearAtTheLowestIntegerIsBeforeTheFirstYear) {
+    workerdata w = old_age_case();
+    w.fwd_proj_code = 0;
+    w.last_year = std::numeric_limits<int>::min();
+    EXPECT_EQ(check_last_years(w), 9);
 }
 
 TEST(SingleChecks, LastFailingConditionWins) {

@@ -208,6 +208,40 @@ TEST_F(reference_files, bad_values_are_read_errors) {
     EXPECT_EQ(load_reference_amounts(con, p, prefix), 72);
 }
 
+// The field widths of the historical amounts file bound its values: an
+// increase of 2147483647 percent loaded as history turned every benefit of a
+// later calculation into asterisks. Lines of the 1997 file: 1-46 increases
+// (1951-1996), 47-105 average wages (1937-1995), 106-166 bases, 167-173 HI
+// bases (1991-1997), 174-234 old-law bases.
+TEST_F(reference_files, amounts_beyond_their_field_widths_are_read_errors) {
+    struct overflowing {
+        int line;
+        const char* value;
+        int status;
+    };
+    const overflowing cases[] = {
+        {7, " 2147483647", 72},    // benefit increase of 1957
+        {46, " 100.0", 72},        // just above 99.9 percent
+        {46, " -10.0", 72},        // below -9.9 percent
+        {46, " 99.9", 0},          // the widest the field holds
+        {105, " 1000000.00", 72},  // average wage of 1995 above 999999.99
+        {106, " 10000000.", 72},   // wage base of 1937 above 9999999
+        {167, " -1.", 72},         // a negative HI base
+        {173, " 9999999.", 0},     // an unlimited HI base as shipped
+    };
+    const auto shipped = file_lines(dir / "awbi97.dat");
+    for (const overflowing& c : cases) {
+        auto lines = shipped;
+        lines[static_cast<std::size_t>(c.line - 1)] = c.value;
+        std::ofstream bad(dir / "awbi97.dat");
+        for (const auto& l : lines) bad << l << '\n';
+        bad.close();
+        piaparms p;
+        p.comp_year = 1997;
+        EXPECT_EQ(load_reference_amounts(con, p, prefix), c.status) << "line " << c.line << ":" << c.value;
+    }
+}
+
 TEST_F(reference_files, configuration_reads_back_with_a_blank_case_directory) {
     fs::current_path(dir);
     piaparms p;
