@@ -110,8 +110,14 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
     year_series<float, 1937> cpi_index_series;
     const bool cpi_indexing = law_change_in_force(law, 4);
     if (cpi_indexing) cpi_index_build(parms, law, cpi_index_series);
+    // Change 4 indexes by its own series; a year the series leaves empty
+    // (its index is not built for it) is indexed by the average wage as
+    // under present law, never divided by 0.
+    const bool cpi_series_usable =
+        cpi_indexing && cpi_index_series.get_or(indexing_year, 0.0f) > 0.0f;
     auto index_wage = [&](int year) -> double {
-        return cpi_indexing ? cpi_index_series[year] : parms.awi[year];
+        if (cpi_series_usable && cpi_index_series[year] > 0.0f) return cpi_index_series[year];
+        return parms.awi[year];
     };
 
     for (int y = first; y <= last; ++y) {

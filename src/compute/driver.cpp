@@ -1,5 +1,7 @@
 #include "compute/driver.h"
 
+#include <algorithm>
+
 #include "compute/computation_years.h"
 #include "compute/contributions.h"
 #include "compute/earnings.h"
@@ -29,7 +31,14 @@ int complete_reference_series(const workerdata& worker, piaparms& parms) {
     if (const int status = project_average_wages(parms); status != 0) return status;
     clear_projected_qc_amounts(parms);
     if (const int status = project_qc_amounts(parms); status != 0) return status;
-    return project_wage_bases(parms, worker.wage_base_code == ad_hoc_wage_bases);
+    const bool ad_hoc = worker.wage_base_code == ad_hoc_wage_bases;
+    // The case enters its bases up to the benefit year; the later years are
+    // projected from them, not kept from an earlier case's projection.
+    // Historical bases and the first entered year are never touched.
+    if (ad_hoc)
+        parms.wage_base.fill_years(std::max(worker.benefit_date.year, parms.comp_year + 1) + 1, last_handled_year,
+                                   0.0);
+    return project_wage_bases(parms, ad_hoc);
 }
 
 // The earnings patterns, the earnings given by type and the earnings matrix.

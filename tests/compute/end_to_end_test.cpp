@@ -150,6 +150,25 @@ TEST(EndToEnd, MaximumEarnerEntitledAt62At65At70) {
     }
 }
 
+// Change 4 (earnings indexed to prices) in force before its own index series
+// is built: the earnings are indexed by the average wage as under present
+// law, so the maximum earner entitled at 65 keeps the figures worked above
+// (never an index of 0 dividing the earnings).
+TEST(EndToEnd, PriceIndexingWithoutItsSeriesIndexesByTheAverageWage) {
+    const maximum_case& x = maximum_cases[1];
+    calculation c;
+    maximum_earner(c.worker, x.birth_year);
+    c.law.JIND[4] = 1;
+    c.law.JSTART(1, 4) = 1980;
+    c.law.JSTART(2, 4) = 2075;
+    c.law.jind_total = 1;
+    ASSERT_EQ(c.run(), 0);
+    EXPECT_EQ(c.results.ame_meth[3], x.aime);
+    EXPECT_NEAR(c.results.pia_meth[3], x.pia, 1e-9);
+    EXPECT_EQ(c.results.ihigh, 3);
+}
+
+
 // A low earner whose earnings just reach a year of coverage every year
 // 1955-1994: the special minimum gives the PIA; entitled at 66, so the
 // delayed increment brings in the wage-indexed PIA as the support PIA.
@@ -508,6 +527,39 @@ TEST(EndToEnd, NothingLeftFromAnEarlierCalculation) {
     EXPECT_EQ(c.results.earn_limited_flag, 0);
     EXPECT_EQ(c.results.earn[earn_col_tot][1995], 0.0);
     EXPECT_EQ(c.results.earn[earn_col_tot_limited][1995], 0.0);
+}
+
+// Ad hoc wage bases are entered for the years after the computation year up
+// to the benefit year; the years after the benefit year are projected from
+// them. A second calculation in the same run must project them the same way,
+// not keep the bases an earlier case's projection left there.
+TEST(EndToEnd, AdHocBasesAreProjectedAfterTheBenefitYearInEveryCalculation) {
+    auto enter_case = [](calculation& c, int wage_base_code) {
+        covered_worker(c.worker, 1, {2, 2, 1936}, 1955, 1999, 1);
+        c.worker.entitle_date = {2, 2000};
+        c.worker.wage_base_code = wage_base_code;
+        if (wage_base_code == 2) {
+            const double bases[] = {70000.0, 72000.0, 75000.0};
+            const double old_law[] = {52000.0, 53500.0, 55000.0};
+            for (int i = 0; i < 3; ++i) {
+                c.parms.wage_base[1998 + i] = bases[i];
+                c.parms.wage_base_old_law[1998 + i] = old_law[i];
+            }
+        }
+    };
+    calculation fresh;
+    enter_case(fresh, 2);
+    ASSERT_EQ(fresh.run(), 0);
+
+    calculation again;
+    enter_case(again, 1);
+    ASSERT_EQ(again.run(), 0);
+    const double automatic_2001 = again.parms.wage_base[2001];
+    enter_case(again, 2);
+    ASSERT_EQ(again.run(), 0);
+
+    EXPECT_NE(fresh.parms.wage_base[2001], automatic_2001);
+    for (int y = 2001; y <= 2075; ++y) EXPECT_EQ(again.parms.wage_base[y], fresh.parms.wage_base[y]) << y;
 }
 
 // Indexed earnings are held in single precision, and that precision shows in
