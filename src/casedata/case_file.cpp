@@ -501,9 +501,12 @@ int read_widow_dates(case_reader& r) {
 
 // One line per year from `first` through the benefit year. The value is
 // kept only for a year that the current computation year projects, so that
-// a case saved in an earlier year never overwrites historical amounts.
+// a case saved in an earlier year never overwrites historical amounts. A
+// case saved in a later year lacks the first years projected now; it is
+// refused rather than computed with nothing in them.
 template <typename Series, typename Read>
 int read_series_years(case_reader& r, int first, int first_kept, Series& series, Read read_value) {
+    if (first > first_kept) return stored_case_in_error;
     for (int y = first; y <= r.w.benefit_date.year; ++y) {
         auto value = read_value();
         if (!value) return stored_case_in_error;

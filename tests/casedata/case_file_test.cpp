@@ -472,6 +472,41 @@ TEST(case_file_keyboard_series, are_kept_only_for_years_projected_now) {
     EXPECT_EQ(p->wage_base[1998], 99900.0);
 }
 
+// A case saved in a later computation year lacks the first years that the
+// current year projects (the 1997 benefit increase, the 1996 average-wage
+// increase, the 1998 bases): it is refused rather than computed with 0 there.
+TEST(case_file_keyboard_series, saved_in_a_later_computation_year_are_refused) {
+    struct row {
+        const char* what;
+        int bi, awi, wage_base_code;
+    };
+    const row rows[] = {
+        {"benefit increases", 7, 1, 1},
+        {"average-wage increases", 1, 7, 1},
+        {"ad hoc wage bases", 1, 1, 2},
+    };
+    for (const row& r : rows) {
+        workerdata w = old_age_case();
+        w.recalc = true;
+        w.benefit_date = {12, 2000};
+        w.bi_assumption = r.bi;
+        w.awi_assumption = r.awi;
+        w.wage_base_code = r.wage_base_code;
+        piaparms saved_in_1998;
+        saved_in_1998.comp_year = 1998;
+        for (int y = 1998; y <= 2000; ++y) saved_in_1998.bi_pct[y] = 3.0f;
+        for (int y = 1997; y <= 2000; ++y) saved_in_1998.awi_pct[y] = 4.0f;
+        for (int y = 1999; y <= 2000; ++y) {
+            saved_in_1998.wage_base[y] = 70000.0;
+            saved_in_1998.wage_base_old_law[y] = 52000.0;
+        }
+        const std::string text = written(w, saved_in_1998);
+        auto p = reference_1997();
+        workerdata back;
+        EXPECT_EQ(read_text(text, back, *p), 69) << r.what;
+    }
+}
+
 // ---------------------------------------------------------------------------
 // Spans widened by the computation
 
