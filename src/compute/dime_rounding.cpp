@@ -31,4 +31,6 @@ double round_dime(double amount, int rounding_year) {
 
 int round_to_dollar(double amount) { return static_cast<int>(std::round(amount)); }
 
+double round_to_places(double amount, double scale) { return std::round(amount * scale) / scale; }
+
 }  // namespace calcorin

@@ -11,4 +11,8 @@ double round_dime(double amount, int rounding_year);
 // The amount rounded to the nearest whole dollar, halves away from zero.
 int round_to_dollar(double amount);
 
+// The amount rounded to the nearest 1/scale (100 for cents), halves away
+// from zero.
+double round_to_places(double amount, double scale);
+
 }  // namespace calcorin

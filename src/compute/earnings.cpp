@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
+#include "compute/dime_rounding.h"
+
 namespace calcorin {
 
 namespace {
@@ -20,8 +22,6 @@ enum projection_codes { projection_none = 0, projection_with_wages = 1, projecti
 
 int first_in_series(int year) { return std::max(year, first_series_year); }
 int last_in_series(int year) { return std::min(year, last_series_year); }
-
-double round_to_places(double x, double scale) { return std::round(x * scale) / scale; }
 
 // Earnings of a year given only by its type.
 double earnings_of_type(int type, int year, double given, const piaparms& parms, const piadata& results) {

@@ -102,7 +102,7 @@ float spmin_required_fraction(int year, const lawchange& law) {
 // that earnings of exactly that amount count.
 double year_of_coverage_earnings(float fraction, double old_law_base) {
     const double required = static_cast<double>(fraction) * old_law_base;
-    return std::round(required * 100.0) / 100.0;
+    return round_to_places(required, 100.0);
 }
 
 int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchange& law,
