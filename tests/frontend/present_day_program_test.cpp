@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
-#include <regex>
 #include <string>
 
 #include "support/transcript.h"
@@ -103,11 +102,34 @@ TEST(PresentDayProgram, MaximumEarnerUnderComputationYear2026) {
     }
 }
 
-// A personal statement processed in March 2026 for a man born 6/10/1970,
-// no planned retirement age, 50000 dollars every year 1992-2027 (the
-// statement runs to the year after the computation year): the statement's
-// own assumption set (6) is accepted in 2026 and the five estimates are
-// computed and shown, each with an amount.
+// A personal statement processed in March 2026 for a man born 6/10/1970
+// (attained birth date June 9), no planned retirement age, 50000 dollars
+// every year 1992-2027 (the statement runs to the year after the
+// computation year): the statement's own assumption set (6) is accepted in
+// 2026 and the five estimates are computed. Worked by hand from the
+// published series, the average wage held at its 2024 level (69846.57)
+// from 2025 and no increase after 2025:
+//   Indexed earnings 50000 x 69846.57 / AW(Y), in single precision to the
+//   cent: 1992 152267.91, 2000 108609.80, 2009 85782.12, 2020 62779.37, 2021
+//   57652.90, 2022 54742.87, 2023 52420.21, 2024 on 50000.
+//   Death in March 2026 (estimate 4) and disability from March 2026
+//   (estimate 5): eligible 2026, indexed to AW(2024), elapsed years
+//   1992-2025: 34, 29 computation years: 1992-2020, total 2856000.35, AIME
+//   / 348 = 8206; bend points of 2026 1286, 7749: 1157.40 + 2068.16 +
+//   0.15 x 457 = 68.55: 3294.11 -> 3294.10 -> 3290 (to 5 dollars below).
+//   Child or spouse caring for a child 0.75 x 3290 = 2467.50 -> 2465;
+//   disability family maximum 1.5 x 3290 = 4935 (below 0.85 x 8206);
+//   surviving family maximum over 1643, 2371, 3093: 2464.50 + 1980.16 +
+//   967.48 + 1.75 x 201.10 = 351.93: 5764.06 -> 5764.00 -> 5760.
+//   Retirement (estimates 1-3): eligible 2032, indexed to AW(2030) = the
+//   2024 level, elapsed years 1992-2031: 40, 35 computation years: 1992-2023 and three
+//   years of 50000, total 3170816.33, AIME / 420 = 7549, below the second
+//   bend point: 1157.40 + 0.32 x 6263 = 2004.16: 3161.56 -> 3161.50 (cut to
+//   the dime); the real-wage gain 1 + 0.01 x
+//   (2032 - 2026) = 1.06: 3351.19 -> 3351.10. At 67 in June 2037 (normal
+//   retirement age): 3350. At 70: 36 months at 2/3 percent, 1.24: 4155.36 ->
+//   4155.30 -> 4155. At 62 and 1 month (July 2032): 59 months early, 1 - 36 x
+//   5/900 - 23 x 5/1200 = 0.70416667: 2359.73 -> 2359.70 -> 2355.
 TEST(PresentDayProgram, StatementUnderComputationYear2026) {
     std::string keys = "2\n1\n1\n4\n0\n0\n0\n0\n0\n6,10,1970\n3\n0\n1992\n0\n";
     for (int y = 1992; y <= 2027; ++y) keys += "0\n";
@@ -116,20 +138,17 @@ TEST(PresentDayProgram, StatementUnderComputationYear2026) {
     const program_run run = run_in_year("present_day_statement", 2026, keys);
     EXPECT_EQ(run.status, 0);
     EXPECT_EQ(run.output.find("starts in wrong year"), std::string::npos);
-    const std::string lines[] = {
-        "      Retirement benefit at 62 and  1 months ",  // estimate 3, the earliest age
-        "      Retirement benefit at 67 and  0 months ",  // estimate 2, normal retirement age
-        "      Retirement benefit at 70 ",                // estimate 1
-        "      Surviving spouse at full retirement age ", // estimate 4, death
-        "      Disability benefit ",                      // estimate 5
-    };
-    for (const std::string& line : lines) {
-        const std::size_t at = run.output.find(line);
-        ASSERT_NE(at, std::string::npos) << line << "\n" << run.output;
-        const std::string rest = run.output.substr(at, run.output.find('\n', at) - at);
-        EXPECT_TRUE(std::regex_search(rest, std::regex(R"(\.+ \$ *[1-9][0-9]*$)"))) << rest;
-    }
-    EXPECT_GE(std::count(run.output.begin(), run.output.end(), '$'), 9);
+    const std::string estimates =
+        "      Retirement benefit at 62 and  1 months ...................... $ 2355\n"
+        "      Retirement benefit at 67 and  0 months ...................... $ 3350\n"
+        "      Retirement benefit at 70 .................................... $ 4155\n"
+        "      Surviving child and/or spouse caring for child .............. $ 2465\n"
+        "      Surviving spouse at full retirement age ..................... $ 3290\n"
+        "      Maximum surviving family benefit ............................ $ 5760\n"
+        "      One-time death benefit ...................................... $  255\n"
+        "      Disability benefit .......................................... $ 3290\n"
+        "      Maximum disability family benefit ........................... $ 4935\n";
+    EXPECT_NE(run.output.find(estimates), std::string::npos) << run.output;
     fs::remove_all(run.folder);
 }
 
