@@ -106,10 +106,16 @@ TEST_F(present_day_files, shipped_years_load) {
     ASSERT_EQ(load_comp_year(con, p, prefix), 0);
     ASSERT_EQ(load_reference_amounts(con, p, prefix), 0);
     for (const published_later_year& y : published_later) {
-        if (y.awi != 0.0) EXPECT_EQ(p.awi[y.year], y.awi) << y.year;
-        if (y.year >= 1997 && y.year <= 2025) EXPECT_EQ(p.bi_pct[y.year], y.bi_pct) << y.year;
-        if (y.base != 0.0) EXPECT_EQ(p.wage_base[y.year], y.base) << y.year;
-        if (y.old_law_base != 0.0) EXPECT_EQ(p.wage_base_old_law[y.year], y.old_law_base) << y.year;
+        if (y.awi != 0.0) {
+            EXPECT_EQ(p.awi[y.year], y.awi) << y.year;
+        }
+        if (y.year >= 1997 && y.year <= 2025) {
+            EXPECT_EQ(p.bi_pct[y.year], y.bi_pct) << y.year;
+        }
+        if (y.base != 0.0) {
+            EXPECT_EQ(p.wage_base[y.year], y.base) << y.year;
+            EXPECT_EQ(p.wage_base_old_law[y.year], y.old_law_base) << y.year;
+        }
     }
     fs::remove_all(seeded);
 }
