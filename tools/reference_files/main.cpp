@@ -27,6 +27,11 @@ int main(int argc, char** argv) {
         std::cerr << argv[1] << ": " << problem << '\n';
         return 1;
     }
+    if (calcorin::last_comp_year_of(table) < calcorin::first_present_day_year) {
+        std::cerr << argv[1] << ": the table does not hold the history of computation year "
+                  << calcorin::first_present_day_year << '\n';
+        return 1;
+    }
     std::string folder = argv[2];
     if (folder.empty() || folder.back() != '/') folder += '/';
     if (folder.size() > 80 || folder.find(' ') != std::string::npos) {
