@@ -51,9 +51,13 @@ void wep_reduce(const workerdata& worker, piadata& results, int elig_year, int y
     }
 }
 
+bool wep_repealed(const piaparms& parms, const workerdata& worker) {
+    return parms.comp_year >= first_comp_year_without_wep && !(worker.benefit_date < first_month_without_wep);
+}
+
 void windfall_elimination(const workerdata& worker, const piaparms& parms, const lawchange& law,
                           piadata& results, int elig_year) {
-    if (wep_skipped(worker, law, results, elig_year)) return;
+    if (wep_skipped(worker, law, results, elig_year) || wep_repealed(parms, worker)) return;
     wep_reduce(worker, results, elig_year,
                years_of_coverage(worker, parms, law, results, method_wage_indexed));
 }

@@ -30,6 +30,15 @@ bool wep_skipped(const workerdata& worker, const lawchange& law, const piadata& 
 // `elig_year` is the eligibility year used for indexing.
 void wep_reduce(const workerdata& worker, piadata& results, int elig_year, int years_of_coverage);
 
+// A later act repealed the provision for benefits for months after December
+// 2023. The reference files of computation years from 2025 on carry that
+// act: under them the provision is left out for a benefit date from January
+// 2024 on (wep_status stays 0); under an earlier computation year the law is
+// as it stood then.
+inline constexpr int first_comp_year_without_wep = 2025;
+inline constexpr month_year first_month_without_wep{1, 2024};
+bool wep_repealed(const piaparms& parms, const workerdata& worker);
+
 // The provision as the wage-indexed method applies it right after rounding
 // its PIA at eligibility, with `elig_year` the eligibility year used for
 // indexing: every year of coverage needs a quarter of the old-law base.

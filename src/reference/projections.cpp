@@ -92,10 +92,14 @@ int first_qc_projection_year(int comp_year) {
     return year_before < 1998 ? year_before : 1998;
 }
 
+// The built-in sets were made for one computation year; sets 5 and 6 project
+// no increase at all, which holds in any year.
+bool usable_in_comp_year(int set, int comp_year) { return !is_builtin(set) || comp_year == assump_year; }
+
 }  // namespace
 
 int project_benefit_increases(piaparms& p, int bi_assumption) {
-    if (p.comp_year != assump_year) return status_bi_wrong_year;
+    if (!usable_in_comp_year(bi_assumption, p.comp_year)) return status_bi_wrong_year;
     for (int y = p.comp_year; y <= last_handled_year; ++y)
         p.bi_pct[y] = is_builtin(bi_assumption) ? bi_assump(bi_assumption, y) : 0.0f;
     for (int k = 1; k <= 10; ++k)
@@ -105,7 +109,7 @@ int project_benefit_increases(piaparms& p, int bi_assumption) {
 }
 
 int project_wage_increases(piaparms& p, int awi_assumption) {
-    if (p.comp_year != assump_year) return status_awi_wrong_year;
+    if (!usable_in_comp_year(awi_assumption, p.comp_year)) return status_awi_wrong_year;
     const int cy = p.comp_year;
     if (is_builtin(awi_assumption)) {
         const int set = awi_assumption;

@@ -10,7 +10,8 @@ namespace calcorin {
 enum base_series_kinds { base_automatic = 0, base_old_law = 2, base_after_ad_hoc = 4 };
 
 // bi_pct for comp_year..2075 and catchup from set `bi_assumption`.
-// 61 when comp_year is not the year the built-in sets were made for.
+// 61 for a built-in set (1 to 4) when comp_year is not the year those sets
+// were made for; sets 5 and 6 (no further increases) hold in every year.
 int project_benefit_increases(piaparms& p, int bi_assumption);
 // awi_pct for comp_year-1..2075 from set `awi_assumption`. 62 as above.
 int project_wage_increases(piaparms& p, int awi_assumption);

@@ -425,13 +425,27 @@ TEST_F(entry_fixture, disabled_widow_born_after_entitlement_is_refused_by_age) {
 }
 
 TEST_F(entry_fixture, a_failing_assumption_projection_ends_entry_with_its_message) {
-    // The built-in sets were made for 1997 only: in 1998 set 5 gives 61.
+    // The built-in sets were made for 1997 only: in 1998 set 1 gives 61.
     parms->comp_year = 1998;
-    // Disability code 0 and pension 0, then the benefit increases are
-    // projected with set 5 (benefit 5/1990 is before December 1998).
-    const int m = enter(codes(1, 0, 0) + "3,15,1925\n5,1990\n1980\n1984\n0\n0\n");
+    // Disability code 0 and pension 0; benefit 5/1999 is after December
+    // 1998, so the benefit increase assumptions are asked: set 1.
+    const int m = enter(codes(1, 0, 0) + "3,15,1934\n5,1999\n1980\n1984\n0\n0\n1\n");
     EXPECT_EQ(m, 61);
     EXPECT_EQ(w->first_year, 1980);  // what was entered stays
+}
+
+TEST_F(entry_fixture, a_case_inside_the_history_of_a_later_year_needs_no_assumptions) {
+    // In 1998 a case whose benefit (5/1990) is before December 1998 projects
+    // nothing: set 5 is taken without asking and the entry goes on.
+    parms->comp_year = 1998;
+    std::string out;
+    const int m = enter(codes(1, 0, 0) + "3,15,1925\n5,1990\n1980\n1984\n0\n0\n" +
+                            "1\n1\n1\n1\n1\n" + "y\n\n\n\n\n\n",
+                        &out);
+    EXPECT_EQ(m, 0) << out;
+    EXPECT_EQ(w->bi_assumption, 5);
+    EXPECT_EQ(w->awi_assumption, 5);
+    EXPECT_EQ(out.find("Benefit increase assumptions"), std::string::npos);
 }
 
 }  // namespace

@@ -95,9 +95,25 @@ TEST(projections, sets_5_and_6_leave_the_bases_where_they_are) {
 TEST(projections, built_in_sets_only_for_1997) {
     piaparms p = shipped_1997();
     p.comp_year = 1998;
-    for (int set : {1, 4, 5, 6}) {
+    for (int set : {1, 2, 3, 4}) {
         EXPECT_EQ(project_benefit_increases(p, set), 61) << set;
         EXPECT_EQ(project_wage_increases(p, set), 62) << set;
+    }
+    // Sets 5 and 6 project no increase in any computation year.
+    for (int set : {5, 6}) {
+        p.bi_pct.fill(9.0f);
+        p.awi_pct.fill(9.0f);
+        p.catchup.fill(1.0);
+        EXPECT_EQ(project_benefit_increases(p, set), 0) << set;
+        EXPECT_EQ(project_wage_increases(p, set), 0) << set;
+        EXPECT_EQ(p.bi_pct[1997], 9.0f) << set;
+        EXPECT_EQ(p.bi_pct[1998], 0.0f) << set;
+        EXPECT_EQ(p.bi_pct[2075], 0.0f) << set;
+        EXPECT_EQ(p.awi_pct[1996], 9.0f) << set;
+        EXPECT_EQ(p.awi_pct[1997], 0.0f) << set;
+        EXPECT_EQ(p.awi_pct[2075], 0.0f) << set;
+        EXPECT_EQ(p.catchup(1, 1), 0.0) << set;
+        EXPECT_EQ(p.catchup(10, 8), 0.0) << set;
     }
 }
 

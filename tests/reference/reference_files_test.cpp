@@ -34,6 +34,9 @@ class reference_files : public ::testing::Test {
 protected:
     void SetUp() override {
         dir = testing::scratch_folder("ref", true);
+        // An update from 1997 writes the file of 1998: the shipped one is taken
+        // away so that what the tests find there is what the update wrote.
+        std::filesystem::remove(dir / "awbi98.dat");
         prefix = dir.string() + "/";
     }
     void TearDown() override {
