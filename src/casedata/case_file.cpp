@@ -115,35 +115,9 @@ void normalise_statement_case(workerdata& w, int comp_year) {
     w.wage_base_code = 1;
 }
 
-// Without a projection on one side, the reader takes the span before
-// projection to be the whole span on that side. A span widened by the
-// computation (totalization cases) is therefore saved widened on both, the
-// added years given year by year with no earnings.
-void align_unprojected_spans(workerdata& w) {
-    if (w.back_proj_code == 0) {
-        for (int y = w.first_year; y < w.first_year_before_proj; ++y) {
-            if (!w.earn_type.holds(y)) continue;
-            w.earn_type[y] = 0;
-            w.earn_oasdi[y] = 0.0;
-        }
-        w.first_year_before_proj = w.first_year;
-    }
-    if (w.fwd_proj_code == 0) {
-        for (int y = w.last_year_before_proj + 1; y <= w.last_year; ++y) {
-            if (!w.earn_type.holds(y)) continue;
-            w.earn_type[y] = 0;
-            w.earn_oasdi[y] = 0.0;
-        }
-        w.last_year_before_proj = w.last_year;
-    }
-}
-
 workerdata case_as_saved(const workerdata& worker, int comp_year) {
     workerdata w = worker;
-    if (is_statement_case(w))
-        normalise_statement_case(w, comp_year);
-    else
-        align_unprojected_spans(w);
+    if (is_statement_case(w)) normalise_statement_case(w, comp_year);
     return w;
 }
 

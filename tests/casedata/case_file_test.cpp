@@ -508,40 +508,6 @@ TEST(case_file_keyboard_series, saved_in_a_later_computation_year_are_refused) {
 }
 
 // ---------------------------------------------------------------------------
-// Spans widened by the computation
-
-TEST(case_file_spans, totalization_span_widened_by_the_computation_reads_back) {
-    // The computation moved the first year back to age 22 (1957 for 1935)
-    // and the last year on to the eligibility year, leaving the years before
-    // projection as entered.
-    workerdata w = old_age_case();
-    w.totalization = true;
-    w.first_year = 1957;
-    w.first_year_before_proj = 1960;
-    w.last_year_before_proj = 1994;
-    w.last_year = 1997;
-    for (int y = 1953; y < 1960; ++y) w.earn_oasdi[y] = 0.0;
-    for (int y = 1995; y <= 1996; ++y) w.earn_oasdi[y] = 0.0;
-    w.qc_1937 = 0;
-    w.qc_1951 = 0;
-    for (int y = 1960; y <= 1977; ++y) w.qc_year[y] = 4;
-    auto p = reference_1997();
-    workerdata back;
-    ASSERT_EQ(read_text(written(w, *p), back, *p), 0);
-    EXPECT_EQ(back.first_year, 1957);
-    EXPECT_EQ(back.first_year_before_proj, 1957);
-    EXPECT_EQ(back.last_year_before_proj, 1997);
-    EXPECT_EQ(back.last_year, 1997);
-    for (int y : {1957, 1959, 1995, 1997}) {
-        EXPECT_EQ(back.earn_type[y], 0) << y;
-        EXPECT_EQ(back.earn_oasdi[y], 0.0) << y;
-    }
-    EXPECT_EQ(back.earn_oasdi[1960], w.earn_oasdi[1960]);
-    // 18 years of four quarters, 1960-1977.
-    EXPECT_EQ(back.qc_1937, 72);
-}
-
-// ---------------------------------------------------------------------------
 // Broken case files: each check gives its message.
 
 namespace {
