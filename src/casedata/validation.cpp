@@ -30,6 +30,8 @@ int check_entitlement(const workerdata& w) {
 }
 
 int check_benefit_date(const workerdata& w) {
+    // A month that is not a month cannot be compared with the entitlement.
+    if (w.benefit_date.month < 1 || w.benefit_date.month > 12) return msg_benefit_month;
     return w.benefit_date < w.entitle_date ? msg_benefit_before_entitlement : 0;
 }
 

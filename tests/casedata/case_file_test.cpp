@@ -881,6 +881,25 @@ TEST(case_file_reader, an_integer_wider_than_its_line_gives_69) {
     }
 }
 
+// Line 13 is the benefit month of a recalculation (entitled 7/1997, benefit
+// in 1998): a month outside 1..12 is refused with 117.
+TEST(case_file_reader, benefit_month_outside_1_to_12_gives_117) {
+    workerdata w = old_age_case();
+    w.recalc = true;
+    w.benefit_date = {7, 1998};
+    const struct {
+        const char* month;
+        int expected;
+    } rows[] = {{"112", 117}, {"99", 117}, {"13", 117}, {"0", 117}, {"-5", 117}, {"1", 0}, {"12", 0}};
+    auto p = reference_1997();
+    for (const auto& r : rows) {
+        std::vector<std::string> lines = lines_of(written(w, *p));
+        lines[12] = r.month;
+        workerdata back;
+        EXPECT_EQ(read_text(joined(lines), back, *p), r.expected) << r.month;
+    }
+}
+
 TEST(case_file_reader, pension_from_0_to_9999999) {
     // A pension of ten million does not fit the F10.2 line the writer uses;
     // a file prepared by hand may still hold one.
