@@ -237,8 +237,14 @@ int check_widow(const workerdata& w, piadata& r) {
 // Assumption sets the case never reaches are set to "no increase", and the
 // catch-up increases are dropped unless the case gives them.
 void settle_assumptions(workerdata& w, piaparms& parms) {
-    if (!bi_needed(w, parms.comp_year)) w.bi_assumption = no_increase_set;
-    if (!awi_needed(w, parms.comp_year)) w.awi_assumption = no_increase_set;
+    if (!bi_needed(w, parms.comp_year)) {
+        w.bi_assumption = no_increase_set;
+        w.bi_assumption_given = true;
+    }
+    if (!awi_needed(w, parms.comp_year)) {
+        w.awi_assumption = no_increase_set;
+        w.awi_assumption_given = true;
+    }
     if (w.catchup_flag != 'Y') clear_catchup(parms);
 }
 

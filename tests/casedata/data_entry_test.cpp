@@ -398,6 +398,32 @@ TEST_F(entry_fixture, disability_case_never_asks_the_disability_code) {
     EXPECT_EQ(w->awi_assumption, 5);
 }
 
+// A case entitled before December 1997 needs neither series and gets set 5
+// for both; the next case, entitled in January 1999, needs them and asks for
+// both instead of carrying that 5 over. The sets it is given (5 and 5, typed)
+// are the analyst's and carry to the third case, which is not asked.
+TEST_F(entry_fixture, a_set_given_because_the_case_did_not_need_one_is_not_carried_over) {
+    // Disabled worker as above.
+    ASSERT_EQ(enter(codes(3, 0, 0) + "7,2,1950\n1,1990\n1985\n1989\n" + "0\n" + "3,15,1989\n4,1989\n" +
+                    "1\n1\n1\n1\n1\n" + "y\n\n\n\n\n\n"),
+              0);
+    EXPECT_EQ(w->bi_assumption, 5);
+    EXPECT_EQ(w->awi_assumption, 5);
+    // Old-age, born 1/2/1936 (62 in 1998), entitled 1/1999, earnings 1990-1996
+    // of type 1, disability code 0, pension 0; the two sets typed as 5.
+    const std::string later_case = codes(1, 0, 0) + "1,2,1936\n1,1999\n1990\n1996\n" + "0\n" + "0\n";
+    const std::string rest = std::string("1\n1\n1\n1\n1\n1\n1\n") + "y\n\n\n\n\n\n";
+    std::string out;
+    ASSERT_EQ(enter(later_case + "5\n5\n" + rest, &out), 0);
+    EXPECT_EQ(occurrences(out, "   Enter benefit increase assumptions:\n"), 1);
+    EXPECT_EQ(occurrences(out, "   Enter average wage (indexing series) assumptions:\n"), 1);
+    EXPECT_EQ(w->bi_assumption, 5);
+    EXPECT_EQ(w->awi_assumption, 5);
+    ASSERT_EQ(enter(later_case + rest, &out), 0);
+    EXPECT_EQ(out.find("   Enter benefit increase assumptions:"), std::string::npos);
+    EXPECT_EQ(out.find("   Enter average wage (indexing series) assumptions:"), std::string::npos);
+}
+
 TEST_F(entry_fixture, forward_projection_span_is_asked_again_when_inconsistent) {
     // Old-age, forward projection by a given percentage. First pass: first
     // year 1980, last year before projection "5" (1905), 2.5 percent, last

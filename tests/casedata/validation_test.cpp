@@ -492,6 +492,10 @@ TEST(Normalisation, AssumptionsTheCaseDoesNotReach) {
         ASSERT_EQ(v.run(), 0) << c.what;
         EXPECT_EQ(v.w.bi_assumption, c.expected_bi) << c.what;
         EXPECT_EQ(v.w.awi_assumption, c.expected_awi) << c.what;
+        // A 5 given because the case does not need the series is marked so,
+        // that the next new case does not take it as the analyst's choice.
+        EXPECT_EQ(v.w.bi_assumption_given, c.expected_bi == 5) << c.what;
+        EXPECT_EQ(v.w.awi_assumption_given, c.expected_awi == 5) << c.what;
     }
 }
 
