@@ -32,6 +32,7 @@ enum validation_messages {
     msg_death_after_entitlement = 112, // "Death must precede entitlement"
     msg_death_before_birth = 113,      // "Birth must precede death"
     msg_benefit_before_entitlement = 114,  // "Benefit date must be at or after entitlement"
+    msg_benefit_month = 117,           // "Month of benefit is not 1-12"
     msg_first_year_birth = 122,        // "First year of earnings inconsistent with year of birth"
     msg_onset_after_entitlement = 127, // "Disability onset must precede entitlement"
     msg_widow_onset_after_entitlement = 138,  // "Widow(er) disability onset must precede entitlement"
@@ -56,6 +57,7 @@ int validate_case(workerdata& worker, piaparms& parms, const lawchange& law, pia
 // --- Single checks -------------------------------------------------------
 
 int check_entitlement(const workerdata& worker);
+// A benefit month outside 1..12 (117), else a benefit date before entitlement (114).
 int check_benefit_date(const workerdata& worker);
 // Without a backward projection, first sets first_year_before_proj.
 int check_first_years(workerdata& worker);
