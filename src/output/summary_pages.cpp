@@ -422,7 +422,10 @@ void write_earnings_used(output_file& out, print_state& state, const report_cont
     out.line(at_column(16, "Earnings Used In PIA Calculation"));
     out.empty_lines(2);
     earnings_heads(out, w.totalization);
-    for (int y = w.first_year; y <= w.last_year; ++y) out.line(earnings_row(ctx, y));
+    // The years the computation used: in a totalization case they reach back
+    // to the year of attaining 22 and on to the year of eligibility, beyond
+    // the years the case itself holds.
+    for (int y = r.span_first_year; y <= r.span_last_year; ++y) out.line(earnings_row(ctx, y));
     out.empty_lines(1);
     out.line("      QC's for " + fmt_int(1977, 4) + " and earlier" + std::string(20, ' ') + fmt_int(w.qc_1937, 4));
     out.empty_lines(1);

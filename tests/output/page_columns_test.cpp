@@ -49,6 +49,8 @@ TEST(page_columns, earnings_used_row_of_a_totalization_case) {
     r.worker->totalization = true;
     r.worker->first_year = 1985;
     r.worker->last_year = 1985;
+    r.results->span_first_year = 1985;  // the computation's span, here the case's own
+    r.results->span_last_year = 1985;
     r.worker->qc_year[1985] = 3;
     r.parms->wage_base[1985] = 39600.0;
     r.parms->qc_amount[1985] = 410.0f;

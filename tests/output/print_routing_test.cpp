@@ -32,6 +32,8 @@ struct printing_run {
         worker->benefit_type = worker->benefit_kind = kind_old_age;
         worker->first_year = 1990;
         worker->last_year = 1994;
+        results->span_first_year = 1990;
+        results->span_last_year = 1994;
         parms->comp_year = 1997;
     }
     print_context context() { return {*worker, *parms, *law, *results, ref_dir, stamp, printing}; }
