@@ -59,6 +59,11 @@ pia_table_row pia_table_1971(int ame, const month_year& benefit_date);
 pia_table_row pia_table_1972(int ame, const month_year& benefit_date);
 pia_table_row pia_table_june_1974(int ame, const month_year& benefit_date);
 
+// The row of the table in force at `benefit_date` for `ame` in `row`;
+// returns the table code 1..8, or -1 (leaving `row` as it was) when the
+// date is before September 1952 or at or after June 1974.
+int pia_table_in_force(const month_year& benefit_date, int ame, pia_table_row& row);
+
 // The table in force at `benefit_date` for the AME ame_meth(m) of method m:
 // writes pia_meth(m) and mfb_meth(m) and returns the table code 1..8, or -1
 // (leaving both as they were) when the date is before September 1952 or at
