@@ -18,7 +18,7 @@
 
 #include "casedata/novis_normalise.h"
 #include "casedata/validation.h"
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 

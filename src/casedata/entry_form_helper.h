@@ -8,8 +8,8 @@
 #include <type_traits>
 #include <vector>
 
-#include "casedata/dates.h"
-#include "frontend/console.h"
+#include "base/dates.h"
+#include "console/console.h"
 
 namespace calcorin {
 

@@ -8,11 +8,11 @@
 // conditions are tested in a fixed order and, where several fail, the
 // message of the last failing one is returned. Data entry and the case-file
 // reader use the same checks, so one condition always gives one message.
-#include "casedata/dates.h"
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "base/dates.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

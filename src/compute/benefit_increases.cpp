@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 #include "compute/law_change_hooks.h"
 
 namespace calcorin {

@@ -3,10 +3,10 @@
 // computation years, the indexing of earnings to the average wage of the
 // indexing year, and the selection of the highest years that gives the AIME
 // (or, on unindexed earnings, the AME of the older methods).
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

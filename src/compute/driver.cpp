@@ -4,7 +4,7 @@
 
 #include "compute/computation_years.h"
 #include "compute/contributions.h"
-#include "compute/earnings.h"
+#include "rules/earnings.h"
 #include "compute/insured_status.h"
 #include "compute/method_order.h"
 #include "compute/statement_estimates.h"

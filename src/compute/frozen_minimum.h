@@ -3,11 +3,11 @@
 // dollars, which the 1977 Act kept for workers eligible from 1979 who were
 // eligible under the old law before 1982, carried forward by the benefit
 // increases.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "console/console.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -5,11 +5,11 @@
 // and the PIA under a change in law. The driver calls each where its
 // conditions hold; each leaves its method's results at 0 and meth_flag 0,
 // which the reports show as "Not applicable".
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "console/console.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

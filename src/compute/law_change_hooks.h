@@ -5,11 +5,11 @@
 // does at its hook is later work; the call sites are all in place.
 #include <span>
 
-#include "casedata/workerdata.h"
-#include "casedata/year_series.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "base/year_series.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -1,11 +1,11 @@
 #pragma once
 // The method orchestrator: which PIA methods a case allows, in which order
 // they run, and the choice among their results.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "console/console.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -3,12 +3,12 @@
 // coverage beyond 10, at most 20 such years, for long-time low earners. This
 // file also counts the years of coverage, which the windfall elimination
 // provision uses with its own requirement.
-#include "casedata/dates.h"
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "base/dates.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "console/console.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "compute/ages_and_factors.h"
-#include "compute/earnings.h"
+#include "rules/ages_and_factors.h"
+#include "rules/earnings.h"
 #include "compute/family_maximum.h"
 #include "compute/monthly_benefit.h"
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "compute/benefit_increases.h"
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 
 namespace calcorin {
 

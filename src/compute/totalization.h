@@ -2,9 +2,9 @@
 // Totalization: a worker with coverage under an agreement with another
 // country gets the share of the theoretical PIA that his quarters of
 // coverage here bear to the quarters of his computation years.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -5,7 +5,7 @@
 #include "compute/benefit_increases.h"
 #include "compute/bend_points.h"
 #include "compute/computation_years.h"
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 #include "compute/family_maximum.h"
 #include "compute/law_change_hooks.h"
 #include "compute/totalization.h"

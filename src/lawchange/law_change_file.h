@@ -3,9 +3,9 @@
 // the years and amounts of those in force, one value a line.
 #include <string>
 
-#include "casedata/fixed_text.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
+#include "base/fixed_text.h"
+#include "console/console.h"
+#include "records/lawchange.h"
 
 namespace calcorin {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <string>
 
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "output/fixed_format.h"
-#include "reference/text_files.h"
+#include "base/fixed_format.h"
+#include "base/text_files.h"
 
 namespace calcorin {
 

@@ -5,9 +5,9 @@
 // shows the file's path and ends the run through exit_program.
 #include <string>
 
-#include "casedata/fixed_text.h"
-#include "frontend/console.h"
-#include "reference/piaparms.h"
+#include "base/fixed_text.h"
+#include "console/console.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -9,7 +9,7 @@
 
 #include "casedata/validation.h"
 #include "compute/driver.h"
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/reference_files.h"
 
 namespace calcorin {

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 #include "compute/wage_indexed_pia_series.h"
 
 using namespace calcorin;

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/scratch_folder.h"
 #include "lawchange/law_change_file.h"
 

@@ -6,10 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/scratch_folder.h"
 #include "reference/reference_files.h"
-#include "reference/text_files.h"
+#include "base/text_files.h"
 
 namespace fs = std::filesystem;
 

@@ -7,10 +7,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/scratch_folder.h"
-#include "frontend/messages.h"
-#include "output/fixed_format.h"
+#include "console/messages.h"
+#include "base/fixed_format.h"
 #include "reference/reference_files.h"
 #include "reference/setup_programs.h"
 

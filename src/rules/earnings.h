@@ -4,10 +4,10 @@
 // record is projected backward and forward, HI earnings are added, and each
 // column is limited by the yearly maximums. Totalization cases get a second
 // series built from their quarters of coverage.
-#include "casedata/workerdata.h"
-#include "casedata/year_series.h"
-#include "compute/piadata.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "base/year_series.h"
+#include "records/piadata.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -6,8 +6,8 @@
 #include <array>
 #include <string_view>
 
-#include "casedata/year_series.h"
-#include "reference/checked_table.h"
+#include "base/year_series.h"
+#include "base/checked_table.h"
 
 namespace calcorin {
 

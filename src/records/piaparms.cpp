@@ -1,4 +1,4 @@
-#include "reference/piaparms.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -1,4 +1,4 @@
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 
 #include <cmath>
 

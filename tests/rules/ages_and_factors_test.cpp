@@ -1,4 +1,4 @@
-#include "compute/ages_and_factors.h"
+#include "rules/ages_and_factors.h"
 
 #include <gtest/gtest.h>
 

@@ -1,4 +1,4 @@
-#include "frontend/messages.h"
+#include "console/messages.h"
 
 #include <array>
 

@@ -1,10 +1,10 @@
-#include "reference/text_files.h"
+#include "base/text_files.h"
 
 #include <filesystem>
 #include <fstream>
 
-#include "frontend/console.h"
-#include "output/fixed_format.h"
+#include "console/console.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 

@@ -1,4 +1,4 @@
-#include "compute/earnings.h"
+#include "rules/earnings.h"
 
 #include <gtest/gtest.h>
 

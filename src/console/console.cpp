@@ -1,4 +1,4 @@
-#include "frontend/console.h"
+#include "console/console.h"
 
 #include <cctype>
 #include <charconv>
@@ -7,8 +7,8 @@
 #include <istream>
 #include <ostream>
 
-#include "frontend/messages.h"
-#include "output/fixed_format.h"
+#include "console/messages.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 

@@ -7,9 +7,9 @@
 // amount are 32-bit, and their single precision is part of the results.
 #include <array>
 
-#include "casedata/fixed_text.h"
-#include "casedata/year_series.h"
-#include "reference/checked_table.h"
+#include "base/fixed_text.h"
+#include "base/year_series.h"
+#include "base/checked_table.h"
 
 namespace calcorin {
 

@@ -4,10 +4,10 @@
 // retirement ages, the eligibility years, and the factor that reduces a
 // benefit claimed early (or gives a survivor's share) or raises one claimed
 // late.
-#include "casedata/dates.h"
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
+#include "base/dates.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
 
 namespace calcorin {
 

@@ -1,4 +1,4 @@
-#include "casedata/workerdata.h"
+#include "records/workerdata.h"
 
 #include <gtest/gtest.h>
 

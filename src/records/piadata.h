@@ -13,8 +13,8 @@
 #include <array>
 #include <compare>
 
-#include "casedata/dates.h"
-#include "casedata/year_series.h"
+#include "base/dates.h"
+#include "base/year_series.h"
 
 namespace calcorin {
 

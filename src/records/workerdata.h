@@ -1,9 +1,9 @@
 #pragma once
 // The case record: everything the analyst says about one worker's case.
 // At program start every field is zero or blank.
-#include "casedata/dates.h"
-#include "casedata/fixed_text.h"
-#include "casedata/year_series.h"
+#include "base/dates.h"
+#include "base/fixed_text.h"
+#include "base/year_series.h"
 
 namespace calcorin {
 

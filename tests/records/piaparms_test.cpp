@@ -1,7 +1,7 @@
 // The amounts compiled into the reference record.
 #include <gtest/gtest.h>
 
-#include "reference/piaparms.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 namespace {

@@ -1,9 +1,9 @@
-#include "compute/earnings.h"
+#include "rules/earnings.h"
 
 #include <algorithm>
 #include <cmath>
 
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 
 namespace calcorin {
 

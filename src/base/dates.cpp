@@ -1,4 +1,4 @@
-#include "casedata/dates.h"
+#include "base/dates.h"
 
 namespace calcorin {
 

@@ -1,11 +1,11 @@
 // The console primitives seen through string streams.
-#include "frontend/console.h"
+#include "console/console.h"
 
 #include <gtest/gtest.h>
 
 #include <sstream>
 
-#include "frontend/messages.h"
+#include "console/messages.h"
 
 using namespace calcorin;
 
