@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <fstream>
 
-#include "console/console.h"
+#include "base/numbers.h"
 #include "base/fixed_format.h"
 
 namespace calcorin {

@@ -17,11 +17,11 @@ int frozen_minimum_increase_year(const workerdata& w, const piadata& r) {
     return w.entitle_date.year < year_attaining_65 ? w.entitle_date.year : year_attaining_65;
 }
 
-void frozen_minimum(console& con, const workerdata& w, const piaparms& parms,
+void frozen_minimum(progress_sink& progress, const workerdata& w, const piaparms& parms,
                     const lawchange& law, piadata& r) {
     constexpr int m = method_frozen_min;
     r.meth_flag[m] = 1;
-    if (r.interactive == 1) con.line("   Working on frozen minimum PIA");
+    progress.line("   Working on frozen minimum PIA");
     r.pia_meth[m] = frozen_pia;
     r.pia_elig_meth[m] = frozen_pia;
     r.mfb_meth[m] = frozen_mfb;

@@ -5,7 +5,7 @@
 // increases.
 #include "records/workerdata.h"
 #include "records/piadata.h"
-#include "console/console.h"
+#include "base/progress_sink.h"
 #include "records/lawchange.h"
 #include "records/piaparms.h"
 
@@ -16,7 +16,7 @@ namespace calcorin {
 int frozen_minimum_increase_year(const workerdata& worker, const piadata& results);
 
 // Method 7, "Frozen Minimum (1977 Act)".
-void frozen_minimum(console& con, const workerdata& worker, const piaparms& parms,
+void frozen_minimum(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                     const lawchange& law, piadata& results);
 
 }  // namespace calcorin

@@ -159,28 +159,28 @@ void increases_to_benefit_date(const workerdata& w, piadata& r) {
 
 namespace {
 
-void run_method(int method, console& con, workerdata& worker, const piaparms& parms,
+void run_method(int method, progress_sink& progress, workerdata& worker, const piaparms& parms,
                 const lawchange& law, piadata& results, int period) {
     switch (method) {
     case method_old_start: {
         old_start_saved saved;
-        old_start_pia(con, worker, parms, law, results, saved);
+        old_start_pia(progress, worker, parms, law, results, saved);
         break;
     }
-    case method_new_start: new_start_pia(con, worker, parms, law, results); break;
-    case method_wage_indexed: wage_indexed_pia(con, worker, parms, law, results); break;
-    case method_transitional: transitional_guarantee_pia(con, worker, parms, law, results); break;
-    case method_special_min: special_minimum(con, worker, parms, law, results); break;
-    case method_reindexed_widow: reindexed_widow_pia(con, worker, parms, law, results); break;
-    case method_frozen_min: frozen_minimum(con, worker, parms, law, results); break;
-    case method_law_change: law_change_pia(con, worker, parms, law, results, period); break;
+    case method_new_start: new_start_pia(progress, worker, parms, law, results); break;
+    case method_wage_indexed: wage_indexed_pia(progress, worker, parms, law, results); break;
+    case method_transitional: transitional_guarantee_pia(progress, worker, parms, law, results); break;
+    case method_special_min: special_minimum(progress, worker, parms, law, results); break;
+    case method_reindexed_widow: reindexed_widow_pia(progress, worker, parms, law, results); break;
+    case method_frozen_min: frozen_minimum(progress, worker, parms, law, results); break;
+    case method_law_change: law_change_pia(progress, worker, parms, law, results, period); break;
     default: break;
     }
 }
 
 }  // namespace
 
-void run_methods(console& con, workerdata& worker, const piaparms& parms, const lawchange& law,
+void run_methods(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
                  piadata& results) {
     clear_method_results(results);
     increases_to_benefit_date(worker, results);
@@ -192,7 +192,7 @@ void run_methods(console& con, workerdata& worker, const piaparms& parms, const 
         // longer period of a 10-year guarantee.
         if (row == 6) period = guarantee_period_extended(law, period);
         if (method_row_applies(row, worker, law, results, period))
-            run_method(method_of_row(row), con, worker, parms, law, results, period);
+            run_method(method_of_row(row), progress, worker, parms, law, results, period);
     }
     choose_pia(results);
     choose_support_pia(results);

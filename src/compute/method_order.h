@@ -3,7 +3,7 @@
 // they run, and the choice among their results.
 #include "records/workerdata.h"
 #include "records/piadata.h"
-#include "console/console.h"
+#include "base/progress_sink.h"
 #include "records/lawchange.h"
 #include "records/piaparms.h"
 
@@ -40,7 +40,7 @@ void increases_to_benefit_date(const workerdata& worker, piadata& results);
 
 // Runs every method the case allows, chooses the PIA, the support PIA, the
 // family maximum and the monthly benefit.
-void run_methods(console& con, workerdata& worker, const piaparms& parms, const lawchange& law,
+void run_methods(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
                  piadata& results);
 
 }  // namespace calcorin

@@ -138,10 +138,10 @@ int spmin_table_mfb(const workerdata&, const piaparms&, const lawchange&, piadat
     return 0;
 }
 
-void special_minimum(console& con, const workerdata& w, const piaparms& parms,
+void special_minimum(progress_sink& progress, const workerdata& w, const piaparms& parms,
                      const lawchange& law, piadata& r) {
     constexpr int m = method_special_min;
-    if (r.interactive == 1) con.line("   Working on special minimum PIA");
+    progress.line("   Working on special minimum PIA");
     r.meth_flag[m] = 1;
     r.ihigh = m;
 

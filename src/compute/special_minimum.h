@@ -6,7 +6,7 @@
 #include "base/dates.h"
 #include "records/workerdata.h"
 #include "records/piadata.h"
-#include "console/console.h"
+#include "base/progress_sink.h"
 #include "records/lawchange.h"
 #include "records/piaparms.h"
 
@@ -41,7 +41,7 @@ int spmin_table_mfb(const workerdata& worker, const piaparms& parms, const lawch
                     piadata& results, int flag);
 
 // Method 5, "Special Minimum".
-void special_minimum(console& con, const workerdata& worker, const piaparms& parms,
+void special_minimum(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                      const lawchange& law, piadata& results);
 
 }  // namespace calcorin

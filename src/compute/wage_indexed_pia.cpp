@@ -76,12 +76,12 @@ float pia_formula(const lawchange& law, piadata& results, const std::array<int, 
     return pia;
 }
 
-void wage_indexed_pia(console& con, const workerdata& worker, const piaparms& parms,
+void wage_indexed_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                       const lawchange& law, piadata& results) {
     const int m = method_wage_indexed;
     const int elig = results.index_yr;
     const bool pre_1977_law = law_change_in_force(law, 1);
-    if (results.interactive == 1 && !pre_1977_law) con.line("   Working on wage-indexed PIA");
+    if (!pre_1977_law) progress.line("   Working on wage-indexed PIA");
     // Earnings are indexed to the average wage of the second year before
     // eligibility; there is none before 1937.
     if (!bend_point_wages_known(parms, elig)) return;

@@ -6,7 +6,7 @@
 
 #include "records/workerdata.h"
 #include "records/piadata.h"
-#include "console/console.h"
+#include "base/progress_sink.h"
 #include "records/lawchange.h"
 #include "records/piaparms.h"
 
@@ -30,7 +30,7 @@ float pia_formula(const lawchange& law, piadata& results, const std::array<int, 
 
 // Method 3, "Wage-Indexed Formula (1977 Act)": PIA and MFB at eligibility
 // and at the date of benefit.
-void wage_indexed_pia(console& con, const workerdata& worker, const piaparms& parms,
+void wage_indexed_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                       const lawchange& law, piadata& results);
 
 }  // namespace calcorin

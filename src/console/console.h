@@ -10,6 +10,9 @@
 #include <string_view>
 #include <vector>
 
+#include "base/numbers.h"
+#include "base/progress_sink.h"
+
 namespace calcorin {
 
 // Thrown to end the run: by exit_program (status 0) and when the keyboard
@@ -77,12 +80,18 @@ private:
     std::ostream& out_;
 };
 
+// The progress sink of the console program: each progress line goes to the
+// screen as one whole line.
+class console_progress final : public progress_sink {
+public:
+    explicit console_progress(console& con) : con_(con) {}
+    void line(std::string_view text) override;
+
+private:
+    console& con_;
+};
+
 // Codes above 96 lowered by 32, so "y" becomes "Y" (and "{" becomes "[").
 void upper_first(char& answer);
-
-// A whole number of 32 bits written in decimal, with an optional sign.
-std::optional<long> parse_integer(std::string_view text);
-// A decimal real, with or without a point, with an optional exponent.
-std::optional<double> parse_real(std::string_view text);
 
 }  // namespace calcorin

@@ -117,12 +117,13 @@ void pia_calculation(session& s) {
         return;
     }
     con.title_screen(33, "PIA calculation");
-    status = precompute(con, s.worker, s.parms, s.law, s.results);
+    console_progress screen(con);
+    status = precompute(screen, s.worker, s.parms, s.law, s.results);
     if (status > 0) {
         report_status(s, status);
         return;
     }
-    status = compute(con, s.worker, s.parms, s.law, s.results);
+    status = compute(screen, s.worker, s.parms, s.law, s.results);
     if (status > 0) {
         report_status(s, status);
         return;

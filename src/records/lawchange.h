@@ -138,4 +138,12 @@ inline int sum_of_indicators(const lawchange& law) {
     return total;
 }
 
+// Whether change `change` (1..30) is in force: its indicator is 1 or more.
+inline bool law_change_in_force(const lawchange& law, int change) { return law.JIND[change] >= 1; }
+// Whether change `change` is in force and `year` is at or after its first
+// year JSTART(1, change).
+inline bool law_change_in_force_for(const lawchange& law, int change, int year) {
+    return law_change_in_force(law, change) && year >= law.JSTART(1, change);
+}
+
 }  // namespace calcorin

@@ -100,7 +100,6 @@ struct piadata {
     double pia = 0.0;           // the Primary Insurance Amount: the highest pia_meth
     double mfb = 0.0;           // Maximum Family Benefit of the method that gives pia
     int ihigh = 0;              // method giving pia (while a method runs: its number)
-    int interactive = 0;        // 1: the methods show their progress lines
     double pia_support = 0.0;   // support PIA (special minimum with a delayed increment)
     int ihigh_support = 0;      // method of the support PIA
     float ben_factor = 1.0f;    // reduction factor (<1), delayed increment factor (>1), or 1

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compute/law_change_hooks.h"
+#include "records/lawchange.h"
 
 namespace calcorin {
 

@@ -21,6 +21,7 @@ struct calculation {
     std::istringstream keys;
     std::ostringstream screen;
     console con{keys, screen};
+    console_progress progress{con};
     workerdata worker;
     piaparms parms;
     lawchange law;
@@ -35,8 +36,8 @@ struct calculation {
     // validate_case, precompute, compute; the first non-zero message.
     int run() {
         if (const int status = validate_case(worker, parms, law, results); status != 0) return status;
-        if (const int status = precompute(con, worker, parms, law, results); status != 0) return status;
-        return compute(con, worker, parms, law, results);
+        if (const int status = precompute(progress, worker, parms, law, results); status != 0) return status;
+        return compute(progress, worker, parms, law, results);
     }
 };
 

@@ -4,6 +4,8 @@
 
 #include <sstream>
 
+#include "console/console.h"
+
 #include "rules/dime_rounding.h"
 #include "compute/wage_indexed_pia_series.h"
 
@@ -32,6 +34,8 @@ struct published_case {
     std::istringstream in;
     std::ostringstream out;
     console con{in, out};
+    console_progress screen{con};
+    null_progress_sink quiet;
     workerdata worker;
     piaparms parms = test_series::published_1997();
     lawchange law;
@@ -40,7 +44,6 @@ struct published_case {
     published_case() {
         worker.benefit_kind = kind_old_age;
         worker.entitle_date = worker.benefit_date = {9, 1982};
-        results.interactive = 1;
         results.index_yr = results.elig_yr = results.elig_yr_old = 1979;
         results.first_yr = 1980;
         results.last_yr = 1981;
@@ -108,7 +111,7 @@ TEST(pia_formula, alternative_formula_with_three_bend_points) {
 
 TEST(wage_indexed_pia, published_worked_computation) {
     published_case c;
-    wage_indexed_pia(c.con, c.worker, c.parms, c.law, c.results);
+    wage_indexed_pia(c.screen, c.worker, c.parms, c.law, c.results);
     const int m = method_wage_indexed;
     EXPECT_EQ(c.out.str(), "   Working on wage-indexed PIA\n");
     EXPECT_EQ(c.results.meth_flag[m], 1);
@@ -129,7 +132,7 @@ TEST(wage_indexed_pia, published_worked_computation) {
 TEST(wage_indexed_pia, not_computed_under_pre_1977_law_or_without_an_indexing_wage) {
     published_case c;
     c.law.JIND[1] = 1;
-    wage_indexed_pia(c.con, c.worker, c.parms, c.law, c.results);
+    wage_indexed_pia(c.screen, c.worker, c.parms, c.law, c.results);
     EXPECT_EQ(c.out.str(), "") << "no progress line under pre-1977 law";
     EXPECT_EQ(c.results.meth_flag[method_wage_indexed], 0);
     EXPECT_EQ(c.results.pia_meth[method_wage_indexed], 0.0);
@@ -138,8 +141,7 @@ TEST(wage_indexed_pia, not_computed_under_pre_1977_law_or_without_an_indexing_wa
     // Retroactive indexing for eligibility in 1938: no average wage of 1936.
     published_case early;
     early.results.index_yr = early.results.elig_yr = 1938;
-    early.results.interactive = 0;
-    wage_indexed_pia(early.con, early.worker, early.parms, early.law, early.results);
+    wage_indexed_pia(early.quiet, early.worker, early.parms, early.law, early.results);
     EXPECT_EQ(early.results.meth_flag[method_wage_indexed], 0);
     EXPECT_EQ(early.out.str(), "");
 }
@@ -165,7 +167,7 @@ TEST(wage_indexed_pia, windfall_elimination_after_the_pia_at_eligibility) {
     c.results.earn[earn_col_total][1994] = 24000.0;
     c.results.earn[earn_col_total_limited] = {};
     c.results.earn[earn_col_total_limited][1994] = 24000.0;
-    wage_indexed_pia(c.con, c.worker, c.parms, c.law, c.results);
+    wage_indexed_pia(c.screen, c.worker, c.parms, c.law, c.results);
     const int m = method_wage_indexed;
     EXPECT_EQ(c.results.ame_meth[m], 1000);
     EXPECT_EQ(c.results.yoc_wep, 1);
@@ -197,7 +199,7 @@ TEST(wage_indexed_pia, statement_growth_of_the_pia_and_of_the_family_maximum) {
     c.results.incr_month = 12;
     c.results.earn[earn_col_total_limited] = {};
     c.results.earn[earn_col_total_limited][1999] = 24000.0;
-    wage_indexed_pia(c.con, c.worker, c.parms, c.law, c.results);
+    wage_indexed_pia(c.screen, c.worker, c.parms, c.law, c.results);
     const int m = method_wage_indexed;
     EXPECT_EQ(c.results.pia_bp, (std::array<int, 5>{0, 0, 531, 3202, 0}));
     EXPECT_EQ(c.results.mfb_bp, (std::array<int, 5>{0, 0, 679, 980, 1278}));
