@@ -4,10 +4,12 @@
 // checks both indexes, as year_series does for one.
 #include <array>
 #include <cstddef>
-#include <stdexcept>
-#include <string>
 
 namespace calcorin {
+
+// Throws std::out_of_range for an index pair outside a table; out of line
+// and cold, as for year_series.
+[[noreturn, gnu::cold, gnu::noinline]] void index_outside_table(int row, int col);
 
 template <typename T, int FirstRow, int LastRow, int FirstCol, int LastCol>
 struct checked_table {
@@ -34,9 +36,8 @@ struct checked_table {
 
 private:
     static std::size_t index_of(int row, int col) {
-        if (!holds(row, col))
-            throw std::out_of_range("index (" + std::to_string(row) + ", " + std::to_string(col) +
-                                    ") outside table");
+        if (!holds(row, col)) [[unlikely]]
+            index_outside_table(row, col);
         return static_cast<std::size_t>(row - FirstRow) * col_count +
                static_cast<std::size_t>(col - FirstCol);
     }

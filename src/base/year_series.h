@@ -4,10 +4,12 @@
 // check is caught here instead of writing outside the series.
 #include <array>
 #include <cstddef>
-#include <stdexcept>
-#include <string>
 
 namespace calcorin {
+
+// Throws std::out_of_range for a year outside first..last. Out of line and
+// cold: the check stays on every access, its failure path stays off it.
+[[noreturn, gnu::cold, gnu::noinline]] void year_outside_series(int year, int first, int last);
 
 // Latest calendar year the program handles anywhere.
 inline constexpr int last_handled_year = 2075;
@@ -42,9 +44,8 @@ struct year_series {
 
 private:
     static std::size_t index_of(int year) {
-        if (!holds(year))
-            throw std::out_of_range("year " + std::to_string(year) + " outside " +
-                                    std::to_string(First) + ".." + std::to_string(Last));
+        if (!holds(year)) [[unlikely]]
+            year_outside_series(year, First, Last);
         return static_cast<std::size_t>(year - First);
     }
 };
