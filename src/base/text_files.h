@@ -1,11 +1,12 @@
 #pragma once
 // Plain-text reference files: their paths, free-form reading of their
-// numbers, and writing a file so that a failed write never replaces the
-// previous version.
+// numbers; the writing of a file is in file_replacement.h.
 #include <istream>
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "base/file_replacement.h"
 
 namespace calcorin {
 
@@ -43,10 +44,5 @@ private:
 
     std::istream& in_;
 };
-
-// Writes `content` to a temporary file beside `path` and renames it into
-// place. Returns false, leaving any previous file untouched, when the file
-// cannot be written.
-bool write_file_replacing(const std::string& path, const std::string& content);
 
 }  // namespace calcorin

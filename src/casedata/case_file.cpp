@@ -12,10 +12,7 @@
 #include <string_view>
 #include <vector>
 
-#include <stdlib.h>  // mkstemp
-#include <sys/stat.h>  // fchmod, umask
-#include <unistd.h>  // close
-
+#include "base/file_replacement.h"
 #include "casedata/novis_normalise.h"
 #include "casedata/validation.h"
 #include "base/fixed_format.h"
@@ -53,20 +50,12 @@ void report_file_error(console& con, int status) {
 int file_status_from_errno() { return errno != 0 ? errno : EIO; }
 
 int create_temp_beside(case_write_unit& unit) {
-    std::string pattern = unit.path + ".XXXXXX";
+    if (const int status = begin_file_replacement(unit.path, unit.temp_path); status != 0) return status;
     errno = 0;
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) return file_status_from_errno();
-    // The case file gets the permissions any newly created file would get.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-    unit.temp_path = pattern;
     unit.stream.open(unit.temp_path, std::ios::out | std::ios::trunc);
     if (!unit.stream) {
         const int status = file_status_from_errno();
-        std::remove(unit.temp_path.c_str());
+        abandon_file_replacement(unit.temp_path);
         return status;
     }
     return 0;
@@ -865,15 +854,11 @@ int write_case(console& con, case_write_unit& unit, const workerdata& worker, co
     int status = unit.stream ? 0 : file_status_from_errno();
     unit.stream.close();
     if (status == 0 && unit.stream.fail()) status = file_status_from_errno();
-    if (status == 0) {
-        std::error_code ec;
-        std::filesystem::rename(unit.temp_path, unit.path, ec);
-        if (ec) status = ec.value() != 0 ? ec.value() : EIO;
-    }
-    if (status != 0) {
-        std::remove(unit.temp_path.c_str());
-        report_file_error(con, status);
-    }
+    if (status == 0)
+        status = finish_file_replacement(unit.temp_path, unit.path);
+    else
+        abandon_file_replacement(unit.temp_path);
+    if (status != 0) report_file_error(con, status);
     return status;
 }
 
