@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "base/file_replacement.h"
+#include "base/free_form.h"
 #include "casedata/novis_normalise.h"
 #include "casedata/validation.h"
 #include "base/fixed_format.h"
@@ -147,41 +148,18 @@ bool catchup_given(char flag) { return flag == 'Y' || flag == 'y'; }
 // extra values on the last line ignored); texts are taken by position.
 class case_lines {
 public:
-    explicit case_lines(std::istream& in) : in_(in) {}
+    explicit case_lines(std::istream& in) : reader_(in, case_file_separators) {}
 
     std::optional<std::string> next_line() {
         std::string text;
-        if (!std::getline(in_, text)) return std::nullopt;
-        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (reader_.read_line(text) != read_outcome::ok) return std::nullopt;
         return text;
     }
 
-    std::optional<std::vector<std::string>> values(int count) {
-        std::vector<std::string> found;
-        while (static_cast<int>(found.size()) < count) {
-            auto text = next_line();
-            if (!text) return std::nullopt;
-            split_values(*text, found);
-        }
-        found.resize(static_cast<std::size_t>(count));
-        return found;
-    }
+    free_form_reader& numbers() { return reader_; }
 
 private:
-    static void split_values(const std::string& text, std::vector<std::string>& found) {
-        std::string value;
-        for (char c : text) {
-            if (c == ',' || c == ' ' || c == '\t') {
-                if (!value.empty()) found.push_back(value);
-                value.clear();
-            } else {
-                value += c;
-            }
-        }
-        if (!value.empty()) found.push_back(value);
-    }
-
-    std::istream& in_;
+    free_form_reader reader_;
 };
 
 // Every integer line is an I4 line: a value wider than four columns was not
@@ -190,13 +168,12 @@ private:
 bool fits_i4(long long value) { return value >= -999 && value <= 9999; }
 
 bool read_ints(case_lines& in, int count, std::vector<int>& out) {
-    auto values = in.values(count);
-    if (!values) return false;
+    std::vector<long> values;
+    if (in.numbers().read_integers(count, values) != read_outcome::ok) return false;
     out.clear();
-    for (const auto& v : *values) {
-        auto n = parse_integer(v);
-        if (!n || !fits_i4(*n)) return false;
-        out.push_back(static_cast<int>(*n));
+    for (const long n : values) {
+        if (!fits_i4(n)) return false;
+        out.push_back(static_cast<int>(n));
     }
     return true;
 }
@@ -230,15 +207,7 @@ bool read_month_day_year(case_lines& in, month_day_year& date) {
 }
 
 bool read_reals(case_lines& in, int count, std::vector<double>& out) {
-    auto values = in.values(count);
-    if (!values) return false;
-    out.clear();
-    for (const auto& v : *values) {
-        auto n = parse_real(v);
-        if (!n) return false;
-        out.push_back(*n);
-    }
-    return true;
+    return in.numbers().read_reals(count, out) == read_outcome::ok;
 }
 
 bool read_real(case_lines& in, double& value) {

@@ -89,69 +89,28 @@ char console::read_char() {
     return text.empty() ? ' ' : text[0];
 }
 
-namespace {
-// The values typed on one line, in order.
-std::vector<std::string> values_on_line(const std::string& text) {
-    std::vector<std::string> values;
-    std::string value;
-    bool in_value = false;
-    for (char c : text) {
-        if (c == ',' || c == ' ' || c == '\t') {
-            if (in_value) values.push_back(value);
-            value.clear();
-            in_value = false;
-        } else {
-            value += c;
-            in_value = true;
-        }
-    }
-    if (in_value) values.push_back(value);
-    return values;
-}
-}  // namespace
-
-// A value that is not a number fails the request on the line it was typed:
-// no further line is waited for, so the form can re-ask at once.
-std::optional<std::vector<std::string>> console::read_values(int count, bool (*is_number)(std::string_view)) {
-    std::vector<std::string> values;
-    while (static_cast<int>(values.size()) < count) {
-        for (std::string& value : values_on_line(read_line())) {
-            if (static_cast<int>(values.size()) == count) break;
-            if (!is_number(value)) return std::nullopt;
-            values.push_back(std::move(value));
-        }
-    }
-    return values;
-}
-
 void console_progress::line(std::string_view text) { con_.line(text); }
 
-namespace {
-bool is_integer(std::string_view text) { return parse_integer(text).has_value(); }
-bool is_real(std::string_view text) { return parse_real(text).has_value(); }
-}  // namespace
+// The free-form reader over the typed lines: a value that is not a number
+// fails the request on the line it was typed, so the form can re-ask at once.
+free_form_reader console::typed_numbers() {
+    return free_form_reader(
+        [this](std::string& text) {
+            text = read_line();
+            return true;
+        },
+        keyboard_separators, true);
+}
 
 std::optional<std::vector<long>> console::read_integers(int count) {
-    auto values = read_values(count, is_integer);
-    if (!values) return std::nullopt;
     std::vector<long> numbers;
-    for (const auto& v : *values) {
-        auto n = parse_integer(v);
-        if (!n) return std::nullopt;
-        numbers.push_back(*n);
-    }
+    if (typed_numbers().read_integers(count, numbers) != read_outcome::ok) return std::nullopt;
     return numbers;
 }
 
 std::optional<std::vector<double>> console::read_reals(int count) {
-    auto values = read_values(count, is_real);
-    if (!values) return std::nullopt;
     std::vector<double> numbers;
-    for (const auto& v : *values) {
-        auto n = parse_real(v);
-        if (!n) return std::nullopt;
-        numbers.push_back(*n);
-    }
+    if (typed_numbers().read_reals(count, numbers) != read_outcome::ok) return std::nullopt;
     return numbers;
 }
 

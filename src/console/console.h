@@ -10,6 +10,7 @@
 #include <string_view>
 #include <vector>
 
+#include "base/free_form.h"
 #include "base/numbers.h"
 #include "base/progress_sink.h"
 
@@ -74,7 +75,7 @@ public:
     std::ostream& out() { return out_; }
 
 private:
-    std::optional<std::vector<std::string>> read_values(int count, bool (*is_number)(std::string_view));
+    free_form_reader typed_numbers();
 
     std::istream& in_;
     std::ostream& out_;
