@@ -20,4 +20,8 @@ std::string full_path(std::string_view prefix, std::string_view name);
 // for 2000), then ".dat". Every year from 1910 to 2075 gets its own name.
 std::string year_file_name(std::string_view stem, int comp_year);
 
+// Returned by a loader whose file could not be opened: it has shown the
+// file's path, and the caller ends the run.
+inline constexpr int file_not_opened = -2;
+
 }  // namespace calcorin

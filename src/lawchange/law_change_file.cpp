@@ -286,7 +286,7 @@ int load_law_changes(console& con, lawchange& law, const fixed_text<80>& ref_dir
     std::ifstream in(path);
     if (!in) {
         con.line("   Could not open " + fmt_text(path, could_not_open_width));
-        con.exit_program();
+        return file_not_opened;
     }
     con.line("   Reading law changes from " + fmt_text(law_change_file_name, file_name_width));
     law_file_reader reader(in);

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "base/text_files.h"
 #include "console/console.h"
 #include "records/lawchange.h"
 
@@ -17,9 +18,9 @@ inline constexpr int msg_cannot_save_law_changes = 95;
 inline constexpr int law_change_read_failed = -1;
 inline constexpr int law_change_read_exit_status = 1;
 
-// Reads the file at ref_dir into `law` and sets jind_total. 0, or
-// law_change_read_failed. A file that cannot be opened ends the run through
-// exit_program.
+// Reads the file at ref_dir into `law` and sets jind_total. 0,
+// law_change_read_failed, or file_not_opened (text_files.h) when the file
+// cannot be opened (its path has been shown; the caller ends the run).
 int load_law_changes(console& con, lawchange& law, const fixed_text<80>& ref_dir);
 
 // Writes `law` to the file; 0, or 95 when the file cannot be written (the

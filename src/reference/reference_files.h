@@ -2,10 +2,12 @@
 // Loaders and savers of the reference files: computation year, historical
 // amounts, assumption titles, configuration and field-office address.
 // Each returns 0 or a message number. A loader that cannot open its file
-// shows the file's path and ends the run through exit_program.
+// shows the file's path and returns file_not_opened (text_files.h); the
+// caller ends the run.
 #include <string>
 
 #include "base/fixed_text.h"
+#include "base/text_files.h"
 #include "console/console.h"
 #include "records/piaparms.h"
 

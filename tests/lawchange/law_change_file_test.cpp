@@ -234,5 +234,11 @@ INSTANTIATE_TEST_SUITE_P(
         refused_file{"sub-type outside its list", indicators({{28, 9}}), " Error reading JIND"},
         refused_file{"indicator of 2 for a change without sub-types", indicators({{1, 2}}), " Error reading JIND"}));
 
+TEST_F(law_change_file, a_missing_file_is_a_status_for_the_caller) {
+    lawchange law;
+    EXPECT_EQ(load(law), file_not_opened);
+    EXPECT_EQ(out.str().rfind("   Could not open ", 0), 0u) << out.str();
+}
+
 }  // namespace
 }  // namespace calcorin

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
 #include "console/console.h"
@@ -343,6 +344,32 @@ TEST_F(reference_files, a_read_only_file_is_not_replaced) {
     EXPECT_EQ(file_text(dir / "awbi98.dat"), "");
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
               std::distance(fs::directory_iterator(CALCORIN_DATA_DIR), fs::directory_iterator()) + 1);
+}
+
+// A loader whose file is missing shows its path and returns the status;
+// ending the run is the caller's decision.
+TEST_F(reference_files, a_missing_file_is_a_status_for_the_caller) {
+    fs::current_path(dir);
+    piaparms p = loaded_1997();
+    fixed_text<80> case_dir, second;
+    struct row {
+        const char* file;
+        std::function<int()> load;
+        const char* shown;
+    };
+    const row rows[] = {
+        {"config.dat", [&] { return load_configuration(con, p, case_dir, second); }, "   Could not open "},
+        {"baseyear.dat", [&] { return load_comp_year(con, p, prefix); }, "   Could not open "},
+        {"fo.dat", [&] { return load_field_office(con, p, prefix); }, "   Could not open "},
+        {"awbi97.dat", [&] { return load_reference_amounts(con, p, prefix); }, "   Unable to open "},
+        {"titles97.dat", [&] { return load_titles(con, p, prefix); }, "   Unable to open "},
+    };
+    for (const auto& r : rows) {
+        fs::remove(dir / r.file);
+        out.str("");
+        EXPECT_EQ(r.load(), file_not_opened) << r.file;
+        EXPECT_EQ(out.str().rfind(r.shown, 0), 0u) << r.file << ": " << out.str();
+    }
 }
 
 }  // namespace
