@@ -4,6 +4,7 @@
 
 #include "compute/computation_years.h"
 #include "compute/contributions.h"
+#include "rules/ages_and_factors.h"
 #include "rules/earnings.h"
 #include "compute/insured_status.h"
 #include "compute/method_order.h"
@@ -89,7 +90,10 @@ int compute_estimate(progress_sink& progress, workerdata& worker, const piaparms
 
 }  // namespace
 
-int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange&, piadata& results) {
+int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
+    // The facts validation derived are derived afresh from the case, so the
+    // results never depend on what ran before in the session.
+    if (const int status = facts_of_case(worker, law, results); status != 0) return status;
     if (const int status = complete_reference_series(worker, parms); status != 0) return status;
     // A statement case prepares its earnings in each estimate.
     if (!is_statement_case(worker)) prepare_case_earnings(worker, parms, results);

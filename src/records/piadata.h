@@ -222,6 +222,8 @@ struct piadata {
     int stmt_dib_required = 0;           // disability estimate: quarters required for disability insured status
     int stmt_dib_years = 0;              // disability estimate: years of the period tested
     age_years_months stmt_age_planned;   // planned retirement estimate: age at which its benefit starts
+
+    bool operator==(const piadata&) const = default;
 };
 
 }  // namespace calcorin

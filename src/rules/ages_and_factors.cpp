@@ -281,4 +281,15 @@ void ages_and_eligibility(const workerdata& worker, const lawchange& law, piadat
     eligibility_years(worker, results);
 }
 
+int facts_of_case(const workerdata& worker, const lawchange& law, piadata& results) {
+    if (is_statement_case(worker)) {
+        attained_birth_dates(worker, results);
+        worker_retirement_ages(worker, law, results);
+        ages_of_case(worker, results);
+        return 0;
+    }
+    ages_and_eligibility(worker, law, results);
+    return benefit_factor(worker, law, results);
+}
+
 }  // namespace calcorin

@@ -65,4 +65,11 @@ void ages_of_case(const workerdata& worker, piadata& results);
 // attained birth dates, retirement ages, ages of the case, eligibility years.
 void ages_and_eligibility(const workerdata& worker, const lawchange& law, piadata& results);
 
+// Every fact of the case the computation needs before it starts, derived
+// from the case alone, as validation derives them: for a statement case the
+// attained birth dates, the retirement ages and the widow(er)'s ages (each
+// estimate derives the rest); otherwise ages_and_eligibility and the benefit
+// factor. 0, or the message of the benefit factor.
+int facts_of_case(const workerdata& worker, const lawchange& law, piadata& results);
+
 }  // namespace calcorin

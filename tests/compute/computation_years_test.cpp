@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compute/wage_indexed_pia_series.h"
+#include "rules/ages_and_factors.h"
 
 using namespace calcorin;
 
@@ -19,8 +20,9 @@ struct old_age_case {
         worker.benefit_kind = kind_old_age;
         worker.entitle_date = entitled;
         worker.benefit_date = entitled;
-        results.dob_adj = {6, 15, birth_year};
-        results.elig_yr = results.elig_yr_old = results.index_yr = birth_year + 62;
+        // Attained birth date June 15 of birth_year; eligible at 62.
+        worker.birth_date = {6, 16, birth_year};
+        ages_and_eligibility(worker, law, results);
     }
     int elapsed(int from_1937 = 0) {
         int elapsed_years = 0, disability_years = 0;

@@ -8,6 +8,7 @@
 #include "compute/monthly_benefit.h"
 #include "compute/statement_estimates.h"
 #include "compute/totalization.h"
+#include "rules/ages_and_factors.h"
 
 namespace calcorin {
 namespace {
@@ -223,8 +224,8 @@ struct order_case {
         w.birth_date = {5, 1, 1928};
         w.entitle_date = {6, 1992};
         w.benefit_date = {6, 1992};
-        r.dob_adj = {4, 30, 1928};
-        r.elig_yr = r.elig_yr_old = r.index_yr = 1990;
+        // Attained birth date April 30, 1928; eligible 1990.
+        ages_and_eligibility(w, law, r);
     }
     std::string rows_that_run(int period = 5) const {
         std::string s;

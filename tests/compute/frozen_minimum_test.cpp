@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "console/console.h"
+#include "rules/ages_and_factors.h"
 
 namespace calcorin {
 namespace {
@@ -28,7 +29,7 @@ struct frozen_case {
     // 1979 and 65 in 1982.
     frozen_case(month_year entitlement) {
         w.birth_date = {2, 2, 1917};
-        r.dob_adj = {2, 1, 1917};
+        attained_birth_dates(w, r);
         w.entitle_date = entitlement;
         w.benefit_date = entitlement;
         r.incr_month = entitlement.year >= 1983 ? 12 : 6;
