@@ -132,10 +132,10 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
     }
 }
 
-void select_high_years(const workerdata& worker, const piaparms& parms, const lawchange& law,
+void select_high_years(int method, const workerdata& worker, const piaparms& parms, const lawchange& law,
                        piadata& results, int first, int last, int n, int last_again, int elig) {
     using series = year_series<float, 1937>;
-    const int m = results.ihigh;
+    const int m = method;
     auto& used = results.earn_used[m];
     auto& flags = results.high_n_flag[m];
     first = std::max(first, series::first_year);

@@ -147,14 +147,14 @@ void clear_method_results(piadata& r) {
 }
 
 void increases_to_benefit_date(const workerdata& w, piadata& r) {
-    r.incr_count_meth[method_new_start] = 0;
+    r.incr_count_since_1975 = 0;
     const int benefit_year = w.benefit_date.year;
     if (benefit_year <= 1974) return;
     // Increases took effect in June from 1975; the 1983 amendments moved them
     // to December.
     r.incr_month = benefit_year >= 1983 ? 12 : 6;
-    r.incr_count_meth[method_new_start] = benefit_year - 1975;
-    if (w.benefit_date.month >= r.incr_month) r.incr_count_meth[method_new_start] += 1;
+    r.incr_count_since_1975 = benefit_year - 1975;
+    if (w.benefit_date.month >= r.incr_month) r.incr_count_since_1975 += 1;
 }
 
 namespace {

@@ -34,7 +34,7 @@ bool method_row_applies(int row, const workerdata& worker, const lawchange& law,
 // Clears the results that each calculation rebuilds method by method.
 void clear_method_results(piadata& results);
 
-// incr_count_meth(2) and incr_month: the benefit increases from June 1975
+// incr_count_since_1975 and incr_month: the benefit increases from June 1975
 // to the date of benefit.
 void increases_to_benefit_date(const workerdata& worker, piadata& results);
 

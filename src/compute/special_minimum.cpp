@@ -32,7 +32,7 @@ constexpr float family_share = 1.5f;
 // The 1977 Act froze the amount per year at 11.50 for January 1979 and
 // carries it forward by the increases from June 1979 on.
 constexpr int first_increase_year = 1979;
-// incr_count_meth(2) counts the increases from June 1975; the first four
+// incr_count_since_1975 counts the increases from June 1975; the first four
 // (1975 to 1978) are already in the 11.50.
 constexpr int increases_before_1979 = 4;
 
@@ -82,7 +82,7 @@ void step_one_increase(const piaparms& parms, piadata& r, int year) {
 void carry_forward_from_1979(const piaparms& parms, piadata& r) {
     r.mfb_meth[method_special_min] = family_floor(r.pia_meth[method_special_min], 1978);
     r.mfb_elig_meth[method_special_min] = r.mfb_meth[method_special_min];
-    const int increases = std::max(r.incr_count_meth[method_new_start] - increases_before_1979, 0);
+    const int increases = std::max(r.incr_count_since_1975 - increases_before_1979, 0);
     for (int k = 0; k < increases; ++k) step_one_increase(parms, r, first_increase_year + k);
     r.incr_count_meth[method_special_min] = increases;
 }
@@ -106,8 +106,8 @@ double year_of_coverage_earnings(float fraction, double old_law_base) {
 }
 
 int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchange& law,
-                      piadata& r, int ihigh) {
-    const bool special_minimum_count = ihigh == method_special_min;
+                      piadata& r, int method) {
+    const bool special_minimum_count = method == method_special_min;
     const int early_years = early_years_credit(w, r);
     if (special_minimum_count) r.yoc_1937_50 = early_years;
 

@@ -53,9 +53,9 @@ void pia_bend_points(const piaparms& parms, int elig_year, std::array<int, 5>& b
     bend_points[3] = wage_indexed_bend_point(second_pia_bend_point_1979, ratio);
 }
 
-float pia_formula(const lawchange& law, piadata& results, const std::array<int, 5>& bend_points,
+float pia_formula(int method, const lawchange& law, piadata& results, const std::array<int, 5>& bend_points,
                   const std::array<float, 5>& pct, int elig_year) {
-    const int m = results.ihigh;
+    const int m = method;
     const int aime = results.ame_meth[m];
     std::array<int, 5> portion{};
     portion[1] = std::min(aime, bend_points[2]);
@@ -93,12 +93,12 @@ void wage_indexed_pia(progress_sink& progress, const workerdata& worker, const p
     results.ihigh = m;
     results.table_meth[m] = table_1977_act;
     index_earnings(worker, parms, law, results);
-    select_high_years(worker, parms, law, results, results.first_yr, results.last_yr, results.n_comp,
+    select_high_years(m, worker, parms, law, results, results.first_yr, results.last_yr, results.n_comp,
                       results.last_yr, results.elig_yr);
 
     if (any_in_force(law, {2, 3, 5, 6, 7})) lc_bend_points(parms, law, elig, results.pia_bp);
     if (any_in_force(law, {5, 9})) lc_formula_pcts(law, elig, results.pia_pct);
-    const float formula_pia = pia_formula(law, results, results.pia_bp, results.pia_pct, elig);
+    const float formula_pia = pia_formula(m, law, results, results.pia_bp, results.pia_pct, elig);
     results.pia_elig_meth[m] = round_dime(formula_pia, elig - 1);
     windfall_elimination(worker, parms, law, results, elig);
 
@@ -107,7 +107,7 @@ void wage_indexed_pia(progress_sink& progress, const workerdata& worker, const p
     apply_increases(worker, parms, law, results, elig, law.JIND[10], law.JSTART(1, 10),
                     results.incr_count_meth[m], results.pia_meth[m], results.catchup_row);
     mfb_bend_points(parms, results, elig, results.mfb_bp);
-    if (worker.totalization) prorate_totalization(parms, results, elig);
+    if (worker.totalization) prorate_totalization(m, parms, results, elig);
 
     mfb_formula(results, m, elig, results.pia_elig_meth[m], results.mfb_elig_meth[m],
                 results.mfb_meth[m]);

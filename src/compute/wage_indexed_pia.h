@@ -20,12 +20,12 @@ void pia_percentages(std::array<float, 5>& pct);
 // `elig_year`: 180 and 1085 dollars moved by the wage ratio and rounded.
 void pia_bend_points(const piaparms& parms, int elig_year, std::array<int, 5>& bend_points);
 
-// The PIA before rounding for the AIME ame_meth(ihigh): the sum of each
+// The PIA before rounding for the AIME ame_meth(method): the sum of each
 // percentage times the part of the AIME in its bracket, accumulated in
-// single precision; the parts are kept in aime_portion(., ihigh). Four
+// single precision; the parts are kept in aime_portion(., method). Four
 // brackets when the alternative formula with three bend points is in force
 // for `elig_year`.
-float pia_formula(const lawchange& law, piadata& results, const std::array<int, 5>& bend_points,
+float pia_formula(int method, const lawchange& law, piadata& results, const std::array<int, 5>& bend_points,
                   const std::array<float, 5>& pct, int elig_year);
 
 // Method 3, "Wage-Indexed Formula (1977 Act)": PIA and MFB at eligibility

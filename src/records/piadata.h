@@ -123,6 +123,7 @@ struct piadata {
     by_method<double> mfb_stmt_meth{};    // MFB grown under the statement wage assumption
     by_method<int> ame_meth{};            // AIME or AME in whole dollars
     by_method<int> incr_count_meth{};     // benefit increases stepped through
+    int incr_count_since_1975 = 0;        // benefit increases from June 1975 to the date of benefit
     by_method<int> table_meth{};          // code of the applicable table (0 "1990" .. 10 "1977")
     by_method<float> dib_mfb_factor{};    // disability maximum limit used: 1.5, 0.85 or 1.0
     by_method<int> dib_mfb_code{};        // 1 150% of PIA, 2 85% of AIME, 3 the PIA itself

@@ -185,7 +185,7 @@ struct special_minimum_case : coverage_case {
         w.entitle_date = benefit;
         w.benefit_date = benefit;
         r.incr_month = benefit.year >= 1983 ? 12 : 6;
-        r.incr_count_meth[method_new_start] =
+        r.incr_count_since_1975 =
             benefit.year - 1975 + (benefit.month >= r.incr_month ? 1 : 0);
         const struct {
             int year;

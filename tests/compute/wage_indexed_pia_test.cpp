@@ -20,7 +20,6 @@ struct formula_case {
     std::array<float, 5> pct{};
 
     explicit formula_case(int aime) {
-        results.ihigh = method_wage_indexed;
         results.ame_meth[method_wage_indexed] = aime;
         pia_percentages(pct);
     }
@@ -80,7 +79,7 @@ TEST(pia_formula, brackets_of_the_aime) {
     for (const row& r : rows) {
         formula_case c(r.aime);
         const std::array<int, 5> bp{0, 0, 180, 1085, 0};
-        const float pia = pia_formula(c.law, c.results, bp, c.pct, 1979);
+        const float pia = pia_formula(method_wage_indexed, c.law, c.results, bp, c.pct, 1979);
         for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(c.results.aime_portion[k][method_wage_indexed], r.portions[k]) << r.working << " " << k;
         // The sum carries single-precision error (451.6000061 for 451.60),
@@ -94,7 +93,7 @@ TEST(pia_formula, alternative_formula_with_three_bend_points) {
     const std::array<int, 5> bp{0, 0, 100, 200, 300};
     c.pct[4] = 0.10f;
     // Without the alternative formula: 0.9 x 100 + 0.32 x 100 + 0.15 x 200 = 152.
-    EXPECT_NEAR(pia_formula(c.law, c.results, bp, c.pct, 1995), 152.0, 1e-4);
+    EXPECT_NEAR(pia_formula(method_wage_indexed, c.law, c.results, bp, c.pct, 1995), 152.0, 1e-4);
     EXPECT_EQ(c.results.aime_portion[3][method_wage_indexed], 200.0f);
     EXPECT_EQ(c.results.aime_portion[4][method_wage_indexed], 0.0f);
 
@@ -102,11 +101,11 @@ TEST(pia_formula, alternative_formula_with_three_bend_points) {
     c.law.JSTART(1, 5) = 1990;
     c.law.alt_bp_count = 3;
     // Four brackets of 100 each: 90 + 32 + 15 + 10 = 147.
-    EXPECT_NEAR(pia_formula(c.law, c.results, bp, c.pct, 1995), 147.0, 1e-4);
+    EXPECT_NEAR(pia_formula(method_wage_indexed, c.law, c.results, bp, c.pct, 1995), 147.0, 1e-4);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(c.results.aime_portion[k][method_wage_indexed], 100.0f) << k;
 
     c.law.alt_bp_count = 2;
-    EXPECT_NEAR(pia_formula(c.law, c.results, bp, c.pct, 1995), 152.0, 1e-4) << "two bend points: three brackets";
+    EXPECT_NEAR(pia_formula(method_wage_indexed, c.law, c.results, bp, c.pct, 1995), 152.0, 1e-4) << "two bend points: three brackets";
 }
 
 TEST(wage_indexed_pia, published_worked_computation) {
