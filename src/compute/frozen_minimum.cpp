@@ -6,7 +6,6 @@ namespace calcorin {
 
 namespace {
 
-constexpr int no_increase_in_eligibility_year = 10;  // law change 10
 constexpr double frozen_pia = 122.00;
 constexpr double frozen_mfb = 183.00;
 
@@ -28,8 +27,8 @@ void frozen_minimum(progress_sink& progress, const workerdata& w, const piaparms
     r.mfb_elig_meth[m] = frozen_mfb;
 
     const int first_year = frozen_minimum_increase_year(w, r);
-    const int jind10 = law.JIND[no_increase_in_eligibility_year];
-    const int jstart10 = law.JSTART(1, no_increase_in_eligibility_year);
+    const int jind10 = law.JIND[change_no_increase_in_elig_year];
+    const int jstart10 = law.JSTART(1, change_no_increase_in_elig_year);
     apply_increases(w, parms, law, r, first_year, jind10, jstart10, r.incr_count_meth[m],
                     r.pia_meth[m], r.catchup_row);
     apply_increases(w, parms, law, r, first_year, jind10, jstart10, r.incr_count_meth[m],

@@ -31,11 +31,9 @@ constexpr std::array<int, method_row_count + 1> row_methods{
     method_law_change,       // 11
 };
 
-bool in_force(const lawchange& law, int change) { return law_change_in_force(law, change); }
-
 // Change 29 (retroactive wage indexing) in force for the benefit year.
 bool retroactive_indexing(const workerdata& w, const lawchange& law) {
-    return law_change_in_force_for(law, 29, w.benefit_date.year);
+    return in_force(law, change_retroactive_indexing, w.benefit_date.year);
 }
 
 // Survivor of a worker who died at or after attaining 62, or not a survivor case.
@@ -52,27 +50,23 @@ bool in_guarantee_period(const workerdata& w, const piadata& r, int period) {
            not_survivor_or_died_from_62(w, r) && !w.totalization;
 }
 
-bool any_in_force(const lawchange& law, std::initializer_list<int> changes) {
-    return std::any_of(changes.begin(), changes.end(), [&](int c) { return in_force(law, c); });
-}
-
 }  // namespace
 
 int method_of_row(int row) { return row_methods.at(static_cast<std::size_t>(row)); }
 
 int guarantee_period(const lawchange& law) {
     int period = 5;
-    if (law.JIND[17] > 0) period = 5 * law.JIND[17];
-    if (law.JIND[19] == 1) period = 5;
-    if (law.JIND[21] > 0) period = 5 * law.JIND[21];
-    if (law.JIND[22] > 0) period = 13;
-    if (law.JIND[25] > 0) period = 5 * law.JIND[25];
-    if (law.JIND[26] > 0) period = 10;
+    if (law.JIND[change_tg_average_old_law] > 0) period = 5 * law.JIND[change_tg_average_old_law];
+    if (law.JIND[change_quarn_notch] == 1) period = 5;
+    if (law.JIND[change_zelvic_notch_2] > 0) period = 5 * law.JIND[change_zelvic_notch_2];
+    if (law.JIND[change_ombrel_1] > 0) period = 13;
+    if (law.JIND[change_zelvic_notch_3] > 0) period = 5 * law.JIND[change_zelvic_notch_3];
+    if (law.JIND[change_ombrel_2_zelvic_4] > 0) period = 10;
     return period;
 }
 
 int guarantee_period_extended(const lawchange& law, int period) {
-    if (law.JIND[18] == 2 || law.JIND[16] == 2 || law.JIND[17] == 2) return 10;
+    if (law.JIND[change_tg_average_type_16] == 2 || law.JIND[change_tg_earnings_after_62] == 2 || law.JIND[change_tg_average_old_law] == 2) return 10;
     return period;
 }
 
@@ -88,12 +82,12 @@ bool method_row_applies(int row, const workerdata& w, const lawchange& law, cons
     case 1:
         return not_tot && benefit_year > 1972;
     case 2:
-        return not_tot && in_force(law, 1) && r.elig_yr >= 1979;
+        return not_tot && in_force(law, change_pre_1977_law) && r.elig_yr >= 1979;
     case 3:
         return not_tot && !is_disability_case(w) && r.elig_yr_old < 1979 + period && r.elig_yr >= 1979 &&
-               any_in_force(law, {17, 19, 21, 22, 25, 26});
+               any_in_force(law, {change_tg_average_old_law, change_quarn_notch, change_zelvic_notch_2, change_ombrel_1, change_zelvic_notch_3, change_ombrel_2_zelvic_4});
     case 4:
-        return not_tot && !is_disability_case(w) && in_force(law, 20) && r.elig_yr >= 1979;
+        return not_tot && !is_disability_case(w) && in_force(law, change_zelvic_notch_1) && r.elig_yr >= 1979;
     case 5:
         return !retroactive_indexing(w, law) && r.elig_yr < 1979 && benefit_year > 1952 &&
                (!is_survivor_case(w) || w.death_date.year > 1952);
@@ -112,7 +106,7 @@ bool method_row_applies(int row, const workerdata& w, const lawchange& law, cons
     case 10:
         return not_tot && r.elig_yr >= 1979 && r.elig_yr_old < 1982;
     case 11:
-        return any_in_force(law, {17, 18, 19, 26}) && in_guarantee_period(w, r, period);
+        return any_in_force(law, {change_tg_average_old_law, change_tg_average_type_16, change_quarn_notch, change_ombrel_2_zelvic_4}) && in_guarantee_period(w, r, period);
     default:
         return false;
     }

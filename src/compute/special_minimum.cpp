@@ -10,7 +10,6 @@ namespace calcorin {
 
 namespace {
 
-constexpr int new_special_minimum = 13;  // law change 13
 // Law change 13 from this sub-type on sets its own share of the base.
 constexpr int first_share_subtype = 4;
 
@@ -41,14 +40,14 @@ int early_years_credit(const workerdata& w, const piadata& r) {
     return std::min(static_cast<int>(earnings / earnings_per_early_year), most_early_years);
 }
 
-bool is_new_special_minimum_subtype(const lawchange& law, int residue_low, int residue_high) {
-    const int residue = law.JIND[new_special_minimum] % 4;
+bool is_change_new_special_minimum_subtype(const lawchange& law, int residue_low, int residue_high) {
+    const int residue = law.JIND[change_new_special_minimum] % 4;
     return residue >= residue_low && residue <= residue_high;
 }
 
 int years_cap(const workerdata& w, const lawchange& law) {
-    if (w.entitle_date.year >= law.JSTART(1, new_special_minimum) &&
-        is_new_special_minimum_subtype(law, 2, 3))
+    if (w.entitle_date.year >= law.JSTART(1, change_new_special_minimum) &&
+        is_change_new_special_minimum_subtype(law, 2, 3))
         return law.spmin_max_years;
     return usual_years_cap;
 }
@@ -90,8 +89,8 @@ void carry_forward_from_1979(const piaparms& parms, piadata& r) {
 }  // namespace
 
 float spmin_required_fraction(int year, const lawchange& law) {
-    if (law.JIND[new_special_minimum] >= first_share_subtype &&
-        year >= law.JSTART(1, new_special_minimum))
+    if (law.JIND[change_new_special_minimum] >= first_share_subtype &&
+        year >= law.JSTART(1, change_new_special_minimum))
         return law.spmin_pct_base;
     return year < 1991 ? share_before_1991 : share_from_1991;
 }
@@ -127,7 +126,7 @@ int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchang
 }
 
 float spmin_amount_for(const month_year& date, const lawchange& law) {
-    if (law.JIND[new_special_minimum] % 2 == 1 && date.year >= law.JSTART(1, new_special_minimum))
+    if (law.JIND[change_new_special_minimum] % 2 == 1 && date.year >= law.JSTART(1, change_new_special_minimum))
         return law.spmin_amount;
     if (date >= month_year{1, 1973} && date <= month_year{2, 1974}) return 8.50f;
     if (date >= month_year{3, 1974} && date <= month_year{12, 1978}) return 9.00f;

@@ -29,13 +29,7 @@ int bracket_part(int amount, int lower, int upper) {
 // Whether the alternative formula with three bend points (four brackets)
 // is in force for eligibility year `elig_year`.
 bool four_bracket_formula(const lawchange& law, int elig_year) {
-    return law_change_in_force_for(law, 5, elig_year) && law.alt_bp_count == 3;
-}
-
-bool any_in_force(const lawchange& law, std::initializer_list<int> changes) {
-    for (int c : changes)
-        if (law_change_in_force(law, c)) return true;
-    return false;
+    return in_force(law, change_new_formula, elig_year) && law.alt_bp_count == 3;
 }
 
 }  // namespace
@@ -80,7 +74,7 @@ void wage_indexed_pia(progress_sink& progress, const workerdata& worker, const p
                       const lawchange& law, piadata& results) {
     const int m = method_wage_indexed;
     const int elig = results.index_yr;
-    const bool pre_1977_law = law_change_in_force(law, 1);
+    const bool pre_1977_law = in_force(law, change_pre_1977_law);
     if (!pre_1977_law) progress.line("   Working on wage-indexed PIA");
     // Earnings are indexed to the average wage of the second year before
     // eligibility; there is none before 1937.
@@ -96,15 +90,15 @@ void wage_indexed_pia(progress_sink& progress, const workerdata& worker, const p
     select_high_years(m, worker, parms, law, results, results.first_yr, results.last_yr, results.n_comp,
                       results.last_yr, results.elig_yr);
 
-    if (any_in_force(law, {2, 3, 5, 6, 7})) lc_bend_points(parms, law, elig, results.pia_bp);
-    if (any_in_force(law, {5, 9})) lc_formula_pcts(law, elig, results.pia_pct);
+    if (any_in_force(law, {change_bp_fraction_of_wage, change_bp_cpi, change_new_formula, change_bp_specified_rates, change_bp_wage_minus_constant})) lc_bend_points(parms, law, elig, results.pia_bp);
+    if (any_in_force(law, {change_new_formula, change_declining_percents})) lc_formula_pcts(law, elig, results.pia_pct);
     const float formula_pia = pia_formula(m, law, results, results.pia_bp, results.pia_pct, elig);
     results.pia_elig_meth[m] = round_dime(formula_pia, elig - 1);
     windfall_elimination(worker, parms, law, results, elig);
 
     results.pia_meth[m] = results.pia_elig_meth[m];
     stmt_growth(worker, parms, results, elig, m);
-    apply_increases(worker, parms, law, results, elig, law.JIND[10], law.JSTART(1, 10),
+    apply_increases(worker, parms, law, results, elig, law.JIND[change_no_increase_in_elig_year], law.JSTART(1, change_no_increase_in_elig_year),
                     results.incr_count_meth[m], results.pia_meth[m], results.catchup_row);
     mfb_bend_points(parms, results, elig, results.mfb_bp);
     if (worker.totalization) prorate_totalization(m, parms, results, elig);
@@ -113,7 +107,7 @@ void wage_indexed_pia(progress_sink& progress, const workerdata& worker, const p
                 results.mfb_meth[m]);
     stmt_growth_mfb(worker, parms, results, elig);
     int mfb_increases = 0;
-    apply_increases(worker, parms, law, results, elig, law.JIND[10], law.JSTART(1, 10), mfb_increases,
+    apply_increases(worker, parms, law, results, elig, law.JIND[change_no_increase_in_elig_year], law.JSTART(1, change_no_increase_in_elig_year), mfb_increases,
                     results.mfb_meth[m], results.catchup_row);
 }
 

@@ -4,12 +4,48 @@
 // 0 when the program starts and the law-change file fills those of the
 // changes in force.
 #include <array>
+#include <initializer_list>
 #include <string_view>
 
 #include "base/year_series.h"
 #include "base/checked_table.h"
 
 namespace calcorin {
+
+// The thirty proposed changes from present law, by the number the law-change
+// file, the indicators JIND and the first and last years JSTART use.
+enum law_change_number : int {
+    change_pre_1977_law = 1,           // pre-1977 law benefits
+    change_bp_fraction_of_wage = 2,    // bend points increasing at fraction of wage rate
+    change_bp_cpi = 3,                 // bend points increasing at CPI rate
+    change_cpi_indexing = 4,           // earnings indexed to CPI rate
+    change_new_formula = 5,            // new benefit formula
+    change_bp_specified_rates = 6,     // for bend points increasing at specified rates
+    change_bp_wage_minus_constant = 7, // bend points increasing at wage rate minus a constant
+    change_age_65_computation_point = 8, // age 65 computation point
+    change_declining_percents = 9,     // declining benefit formula percents
+    change_no_increase_in_elig_year = 10, // no benefit increase in year of eligibility
+    change_no_reindexed_widow = 11,    // no re-indexed widow guarantee
+    change_new_windfall = 12,          // new windfall elimination provision
+    change_new_special_minimum = 13,   // new special minimum (years, amount, and/or percent of base)
+    change_no_old_start = 14,          // no Old-Start
+    change_di_dropout = 15,            // 5-year DI dropout
+    change_tg_earnings_after_62 = 16,  // use earnings after age 62 for transitional guarantee
+    change_tg_average_old_law = 17,    // use average of old-law and aime for transitional guar
+    change_tg_average_type_16 = 18,    // use average of type-16 and aime for transitional guar
+    change_quarn_notch = 19,           // Quarn notch proposal (using special weighting)
+    change_zelvic_notch_1 = 20,        // Original Zelvic notch proposal (H.R. 1917 in 99th Congress)
+    change_zelvic_notch_2 = 21,        // Second Zelvic notch proposal (H.R. 1917 in 100th Congress)
+    change_ombrel_1 = 22,              // Original Ombrel proposal (3% to retirement)
+    change_no_pia_table = 23,          // no PIA table method
+    change_no_transitional = 24,       // no transitional guarantee
+    change_zelvic_notch_3 = 25,        // Third Zelvic notch proposal (H.R. 917 in 101st Congress)
+    change_ombrel_2_zelvic_4 = 26,     // 2nd Ombrel/4th Zelvic proposal (Reduced PIA table blend)
+    change_retirement_age_65 = 27,     // eliminate increase in retirement age to 67
+    change_childcare_dropin = 28,      // child-care drop-in years
+    change_retroactive_indexing = 29,  // retroactive wage indexing
+    change_korvel = 30,                // Korvel cpi-holdback proposal (5 years earnings)
+};
 
 inline constexpr int law_change_count = 30;
 
@@ -138,12 +174,18 @@ inline int sum_of_indicators(const lawchange& law) {
     return total;
 }
 
-// Whether change `change` (1..30) is in force: its indicator is 1 or more.
-inline bool law_change_in_force(const lawchange& law, int change) { return law.JIND[change] >= 1; }
+// Whether change `change` is in force: its indicator is 1 or more.
+inline bool in_force(const lawchange& law, law_change_number change) { return law.JIND[change] >= 1; }
 // Whether change `change` is in force and `year` is at or after its first
 // year JSTART(1, change).
-inline bool law_change_in_force_for(const lawchange& law, int change, int year) {
-    return law_change_in_force(law, change) && year >= law.JSTART(1, change);
+inline bool in_force(const lawchange& law, law_change_number change, int year) {
+    return in_force(law, change) && year >= law.JSTART(1, change);
+}
+// Whether any of `changes` is in force.
+inline bool any_in_force(const lawchange& law, std::initializer_list<law_change_number> changes) {
+    for (const law_change_number change : changes)
+        if (in_force(law, change)) return true;
+    return false;
 }
 
 }  // namespace calcorin

@@ -8,7 +8,6 @@ namespace calcorin {
 
 namespace {
 
-constexpr int change_retirement_age_65 = 27;  // eliminate increase in retirement age to 67
 
 // Months counted with January 1971 as month 1, the start of the delayed
 // increment of the 1972 amendments.
@@ -169,7 +168,7 @@ void age_at_date(age_years_months& age, const month_day_year& birth, const month
 void normal_retirement_age(int year_code, age_years_months& age, const workerdata& worker,
                            const lawchange& law) {
     const int c = year_code;
-    if (c >= 2000 && law_change_in_force_for(law, change_retirement_age_65, worker.entitle_date.year)) {
+    if (c >= 2000 && in_force(law, change_retirement_age_65, worker.entitle_date.year)) {
         age = {65, 0};
         return;
     }

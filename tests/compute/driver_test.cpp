@@ -432,12 +432,12 @@ TEST(ProrateTotalization, IncreaseTakenBackWithItsSinglePrecisionFactor) {
 TEST(LawChange, InForceFromItsFirstYear) {
     lawchange law;
     law.JSTART(1, 29) = 1990;
-    EXPECT_FALSE(law_change_in_force_for(law, 29, 1995));  // indicator 0
+    EXPECT_FALSE(in_force(law, change_retroactive_indexing, 1995));  // indicator 0
     law.JIND[29] = 1;
-    EXPECT_FALSE(law_change_in_force_for(law, 29, 1989));
-    EXPECT_TRUE(law_change_in_force_for(law, 29, 1990));
-    EXPECT_TRUE(law_change_in_force(law, 29));
-    EXPECT_FALSE(law_change_in_force(law, 28));
+    EXPECT_FALSE(in_force(law, change_retroactive_indexing, 1989));
+    EXPECT_TRUE(in_force(law, change_retroactive_indexing, 1990));
+    EXPECT_TRUE(in_force(law, change_retroactive_indexing));
+    EXPECT_FALSE(in_force(law, change_childcare_dropin));
 }
 
 TEST(LawChange, HooksLeavePresentLawAsItIs) {
