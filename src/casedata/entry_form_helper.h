@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/dates.h"
+#include "base/message_numbers.h"
 #include "console/console.h"
 
 namespace calcorin {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/message_numbers.h"
 #include "compute/computation_years.h"
 #include "compute/contributions.h"
 #include "rules/ages_and_factors.h"
@@ -17,7 +18,6 @@ namespace {
 
 constexpr int keyboard_assumptions = 7;
 constexpr int ad_hoc_wage_bases = 2;
-constexpr int msg_no_quarters_of_coverage = 198;  // "Must have some quarters of coverage"
 
 // The projected part of every reference series the case needs.
 int complete_reference_series(const workerdata& worker, piaparms& parms) {

@@ -1,7 +1,10 @@
 #pragma once
 // The numbered message table. Every routine reports failure by returning the
-// number of one of these messages; 0 means success.
+// number of one of these messages; 0 means success. The numbers by name are
+// in base/message_numbers.h, so that layers below the console can use them.
 #include <string>
+
+#include "base/message_numbers.h"
 
 namespace calcorin {
 

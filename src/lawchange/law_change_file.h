@@ -4,6 +4,7 @@
 #include <string>
 
 #include "base/fixed_text.h"
+#include "base/message_numbers.h"
 #include "base/text_files.h"
 #include "console/console.h"
 #include "records/lawchange.h"
@@ -11,7 +12,6 @@
 namespace calcorin {
 
 inline constexpr const char* law_change_file_name = "lawchg.dat";
-inline constexpr int msg_cannot_save_law_changes = 95;
 
 // Returned by load_law_changes when the file could not be read: its message
 // has been shown, and the run ends at once with this exit status.

@@ -5,24 +5,12 @@
 // benefit claimed early (or gives a survivor's share) or raises one claimed
 // late.
 #include "base/dates.h"
+#include "base/message_numbers.h"
 #include "records/workerdata.h"
 #include "records/piadata.h"
 #include "records/lawchange.h"
 
 namespace calcorin {
-
-// Messages of the benefit factor.
-enum benefit_factor_messages {
-    msg_impossible_age = 141,              // "Inconsistent data (impossible age)"
-    msg_before_earliest_age = 142,         // "Retirement before earliest possible retirement age"
-    msg_no_disabled_widow_before_1968 = 143,
-    msg_disabled_widow_below_50 = 144,
-    msg_disabled_widow_over_60 = 145,
-    msg_aged_widow_before_earliest = 146,
-    msg_no_disability_before_1957 = 149,
-    msg_disability_below_earliest = 150,
-    msg_disability_after_latest = 151,
-};
 
 // The date one day earlier, each month taken to have 30 days.
 void date_minus_one_day(const month_day_year& date, month_day_year& result);
