@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "frontend/console.h"
-#include "output/fixed_format.h"
+#include "console/console.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 

@@ -8,9 +8,10 @@
 #include <type_traits>
 #include <vector>
 
+#include "base/dates.h"
+#include "base/message_numbers.h"
 #include "casedata/case_line_forms.h"
-#include "casedata/dates.h"
-#include "frontend/console.h"
+#include "console/console.h"
 
 namespace calcorin {
 

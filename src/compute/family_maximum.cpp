@@ -4,14 +4,13 @@
 
 #include "compute/benefit_increases.h"
 #include "compute/bend_points.h"
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 
 namespace calcorin {
 
 namespace {
 
 // Family-maximum bend points for eligibility in 1979.
-constexpr std::array<int, 3> mfb_bend_points_1979{230, 332, 433};
 constexpr std::array<float, 4> mfb_percentages{1.50f, 2.72f, 1.34f, 1.75f};
 
 // The part of `amount` that lies between `lower` and `upper`, not below 0.
@@ -25,7 +24,8 @@ void mfb_bend_points(const piaparms& parms, piadata& results, int elig_year,
                      std::array<int, 5>& bend_points) {
     const double ratio = bend_point_wage_ratio(parms, elig_year);
     bend_points[1] = 0;
-    for (int k = 0; k < 3; ++k) bend_points[k + 2] = wage_indexed_bend_point(mfb_bend_points_1979[k], ratio);
+    const auto& base = value_in_year(mfb_bend_point_bases, elig_year);
+    for (int k = 0; k < 3; ++k) bend_points[k + 2] = wage_indexed_bend_point(base[k], ratio);
     for (int k = 0; k < 4; ++k) results.mfb_pct[k + 1] = mfb_percentages[k];
 }
 
@@ -49,7 +49,7 @@ double dib_mfb(const workerdata& worker, const piaparms& parms, const lawchange&
     const int elig = results.elig_yr;
     results.mfb_elig_meth[m] = round_dime(static_cast<double>(0.85f) * aime, elig - 1);
     double carried = results.mfb_elig_meth[m];
-    apply_increases(worker, parms, law, results, elig, law.JIND[10], law.JSTART(1, 10),
+    apply_increases(worker, parms, law, results, elig, law.JIND[change_no_increase_in_elig_year], law.JSTART(1, change_no_increase_in_elig_year),
                     results.incr_count_meth[method_wage_indexed], carried, results.catchup_row);
     if (carried > limit) {
         results.dib_mfb_factor[m] = 1.5f;

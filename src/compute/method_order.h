@@ -1,11 +1,12 @@
 #pragma once
 // The method orchestrator: which PIA methods a case allows, in which order
 // they run, and the choice among their results.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "base/dated_table.h"
+#include "base/progress_sink.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 
@@ -15,6 +16,12 @@ namespace calcorin {
 inline constexpr int method_row_count = 11;
 // The method number of row `row` (1..11).
 int method_of_row(int row);
+
+// The transitional guarantee of the 1977 Act covers those eligible in the
+// first years of the new formula, from 1979: its period in years, by the
+// first year of eligibility it covers.
+inline constexpr int first_guarantee_year = 1979;
+inline constexpr dated_table<int, 1> transitional_guarantee_periods{{{first_guarantee_year, 5}}};
 
 // Years of the transitional-guarantee period under the changes in force:
 // 5, or the period a notch change sets.
@@ -34,13 +41,13 @@ bool method_row_applies(int row, const workerdata& worker, const lawchange& law,
 // Clears the results that each calculation rebuilds method by method.
 void clear_method_results(piadata& results);
 
-// incr_count_meth(2) and incr_month: the benefit increases from June 1975
+// incr_count_since_1975 and incr_month: the benefit increases from June 1975
 // to the date of benefit.
 void increases_to_benefit_date(const workerdata& worker, piadata& results);
 
 // Runs every method the case allows, chooses the PIA, the support PIA, the
 // family maximum and the monthly benefit.
-void run_methods(console& con, workerdata& worker, const piaparms& parms, const lawchange& law,
+void run_methods(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
                  piadata& results);
 
 }  // namespace calcorin

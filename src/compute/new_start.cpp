@@ -16,7 +16,7 @@ namespace {
 // before attaining 62 has no table PIA, unless the pre-1977 law is what the
 // analyst asks for (change 1).
 bool survivor_without_table(const workerdata& w, const lawchange& law, const piadata& r) {
-    return !law_change_in_force(law, 1) && r.elig_yr >= 1979 && is_survivor_case(w) &&
+    return !in_force(law, change_pre_1977_law) && r.elig_yr >= 1979 && is_survivor_case(w) &&
            w.death_date < month_attaining_62(r);
 }
 
@@ -33,26 +33,26 @@ void earnings_used(const workerdata& w, piadata& r) {
 
 }  // namespace
 
-void new_start_pia(console& con, const workerdata& w, const piaparms& parms, const lawchange& law,
+void new_start_pia(progress_sink& progress, const workerdata& w, const piaparms& parms, const lawchange& law,
                    piadata& r) {
     constexpr int m = method_new_start;
-    if (law_change_in_force_for(law, 23, w.entitle_date.year)) return;
+    if (in_force(law, change_no_pia_table, w.entitle_date.year)) return;
     if (survivor_without_table(w, law, r)) return;
     r.meth_flag[m] = 1;
     r.ihigh = m;
-    if (r.interactive == 1) con.line("   Working on PIA Table calculation");
+    progress.line("   Working on PIA Table calculation");
 
     const int years = new_start_computation_years(law, r);
     const int last = new_start_last_year(law, r);
     const int weighting_end = weighting_end_year(law, r);
     earnings_used(w, r);
-    select_high_years(w, parms, law, r, r.first_yr, last, years, weighting_end, r.elig_yr);
+    select_high_years(method_new_start, w, parms, law, r, r.first_yr, last, years, weighting_end, r.elig_yr);
 
     if (w.benefit_date < month_year{6, 1974}) {
         r.table_meth[m] = pia_table_for_date(w, r, m);
         return;
     }
-    const int last_increase_year = 1974 + r.incr_count_meth[m];
+    const int last_increase_year = 1974 + r.incr_count_since_1975;
     r.notch_reduction_pct = notch_reduction(w, law, r);
     r.korvel_years = korvel_count(law, r);
     r.table_meth[m] = pia_table_forward(parms, law, r, last_increase_year, 0, r.elig_yr, r.ame_meth[m],
@@ -61,7 +61,7 @@ void new_start_pia(console& con, const workerdata& w, const piaparms& parms, con
 
     if (!w.totalization) return;
     r.pia_elig_meth[m] = r.pia_meth[m];
-    prorate_totalization(parms, r, r.elig_yr);
+    prorate_totalization(method_new_start, parms, r, r.elig_yr);
     r.pia_meth[m] = r.pia_elig_meth[m];
     // The family maximum of the pro-rata PIA is the table's at the first AME
     // whose table PIA reaches it.

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "compute/benefit_increases.h"
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 #include "compute/law_change_hooks.h"
 
 namespace calcorin {
@@ -64,7 +64,7 @@ struct forward_step {
 
     // The increase of `year` held back under change 30.
     bool held_back(double pia, int year) const {
-        return law_change_in_force(law, 30) && results.korvel_years >= 5 &&
+        return in_force(law, change_korvel) && results.korvel_years >= 5 &&
                pia >= law.korvel_min_pia && year >= law.JSTART(1, 30) && year <= law.JSTART(2, 30);
     }
 
@@ -354,17 +354,17 @@ int pia_table_forward(const piaparms& parms, const lawchange& law, const piadata
 
 float notch_reduction(const workerdata& worker, const lawchange& law, const piadata& results) {
     float pct = 0.0f;
-    if (law_change_in_force(law, 21)) pct = 3.0f * static_cast<float>(results.elig_yr - 1977);
+    if (in_force(law, change_zelvic_notch_2)) pct = 3.0f * static_cast<float>(results.elig_yr - 1977);
     const int birth_year = results.dob_adj.year;
     if (birth_year >= 1917 && birth_year <= 1929 && law.JIND[22] >= 2 && !is_disability_case(worker))
         pct = 2.0f * static_cast<float>(results.elig_yr_old - 1978) + 5.0f +
               static_cast<float>(std::min(3, worker.entitle_date.year - results.elig_yr_old));
-    if (law_change_in_force(law, 25)) pct = 3.25f * static_cast<float>(results.elig_yr - 1977);
+    if (in_force(law, change_zelvic_notch_3)) pct = 3.25f * static_cast<float>(results.elig_yr - 1977);
     return std::max(pct, 0.0f);
 }
 
 int korvel_count(const lawchange& law, const piadata& results) {
-    if (!law_change_in_force(law, 30)) return 0;
+    if (!in_force(law, change_korvel)) return 0;
     int years = 0;
     const auto& earnings = results.earn[earn_col_total];
     for (int y = 1979; y <= std::min(results.last_yr, earnings.last_year); ++y)
@@ -375,19 +375,19 @@ int korvel_count(const lawchange& law, const piadata& results) {
 int weighting_end_year(const lawchange& law, const piadata& results) {
     int year = results.last_yr;
     // The year before the old-law eligibility year.
-    if (law_change_in_force(law, 19)) year = results.elig_yr_old - 1;
-    if (law_change_in_force(law, 20)) year = 1978;
+    if (in_force(law, change_quarn_notch)) year = results.elig_yr_old - 1;
+    if (in_force(law, change_zelvic_notch_1)) year = 1978;
     return year;
 }
 
 int new_start_computation_years(const lawchange& law, const piadata& results) {
-    if (law_change_in_force(law, 20)) return std::min(results.n_comp, 25);
+    if (in_force(law, change_zelvic_notch_1)) return std::min(results.n_comp, 25);
     return results.n_comp;
 }
 
 int new_start_last_year(const lawchange& law, const piadata& results) {
     // Under changes 22 and 26 the span ends with the year of attaining 65.
-    if (law_change_in_force(law, 22) || law_change_in_force(law, 26))
+    if (in_force(law, change_ombrel_1) || in_force(law, change_ombrel_2_zelvic_4))
         return std::min(results.last_yr, results.elig_yr_old + 3);
     return results.last_yr;
 }

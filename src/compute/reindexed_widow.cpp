@@ -6,7 +6,7 @@
 #include "compute/bend_points.h"
 #include "compute/benefit_increases.h"
 #include "compute/computation_years.h"
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 #include "compute/insured_status.h"
 #include "compute/law_change_hooks.h"
 #include "compute/wage_indexed_pia.h"
@@ -16,11 +16,6 @@ namespace calcorin {
 namespace {
 
 float round_to_cent(float amount) { return std::round(amount * 100.0f) / 100.0f; }
-
-bool any_in_force(const lawchange& law, std::initializer_list<int> changes) {
-    return std::any_of(changes.begin(), changes.end(),
-                       [&](int c) { return law_change_in_force(law, c); });
-}
 
 // Earnings of the method: limited earnings through the indexing base year
 // indexed to its average wage and rounded to the cent, later years as
@@ -48,27 +43,28 @@ int widow_indexing_year(const piadata& r) {
     return std::min(year_of_62, std::max(r.widow_elig_yr, r.elig_yr_old));
 }
 
-void reindexed_widow_pia(console& con, const workerdata& w, const piaparms& parms,
+void reindexed_widow_pia(progress_sink& progress, const workerdata& w, const piaparms& parms,
                          const lawchange& law, piadata& r) {
     constexpr int m = method_reindexed_widow;
-    if (law_change_in_force_for(law, 11, w.entitle_date.year)) return;
+    if (in_force(law, change_no_reindexed_widow, w.entitle_date.year)) return;
     const int index_year = widow_indexing_year(r);
     // Earnings are indexed to the average wage of the second year before the
     // indexing year; there is none before 1937.
     if (!bend_point_wages_known(parms, index_year)) return;
     r.meth_flag[m] = 1;
     r.ihigh = m;
-    if (r.interactive == 1) con.line("   Working on re-indexed widow guarantee");
+    progress.line("   Working on re-indexed widow guarantee");
 
     pia_percentages(r.pia_pct_w);
     r.widow_index_yr = index_year;
     widow_indexed_earnings(w, parms, r);
-    select_high_years(w, parms, law, r, r.first_yr, r.last_yr, r.n_comp, r.last_yr, r.elig_yr);
+    select_high_years(method_reindexed_widow, w, parms, law, r, r.first_yr, r.last_yr, r.n_comp, r.last_yr, r.elig_yr);
 
     pia_bend_points(parms, index_year, r.pia_bp_w);
-    if (any_in_force(law, {2, 3, 5, 6, 7})) lc_bend_points(parms, law, index_year, r.pia_bp_w);
-    if (any_in_force(law, {5, 9})) lc_formula_pcts(law, index_year, r.pia_pct_w);
-    const float formula_pia = pia_formula(law, r, r.pia_bp_w, r.pia_pct_w, index_year);
+    if (any_in_force(law, {change_bp_fraction_of_wage, change_bp_cpi, change_new_formula, change_bp_specified_rates,
+                           change_bp_wage_minus_constant})) lc_bend_points(parms, law, index_year, r.pia_bp_w);
+    if (any_in_force(law, {change_new_formula, change_declining_percents})) lc_formula_pcts(law, index_year, r.pia_pct_w);
+    const float formula_pia = pia_formula(method_reindexed_widow, law, r, r.pia_bp_w, r.pia_pct_w, index_year);
     r.pia_elig_meth[m] = round_dime(formula_pia, index_year - 1);
     r.pia_meth[m] = r.pia_elig_meth[m];
 

@@ -3,11 +3,11 @@
 // Act)"): for the widow or widower of a worker who died before attaining
 // 62, the wage-indexed PIA with the worker's earnings indexed to a later
 // year set by the survivor's own eligibility.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "base/progress_sink.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 
@@ -17,7 +17,7 @@ namespace calcorin {
 int widow_indexing_year(const piadata& results);
 
 // Method 6. Needs the results of the wage-indexed method.
-void reindexed_widow_pia(console& con, const workerdata& worker, const piaparms& parms,
+void reindexed_widow_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                          const lawchange& law, piadata& results);
 
 }  // namespace calcorin

@@ -25,29 +25,29 @@ void earnings_used(const workerdata& w, piadata& r, int first, int last) {
 
 // Changes 16 and 18 let the earnings from the year of eligibility on count.
 bool earnings_after_62_count(const lawchange& law) {
-    return law_change_in_force(law, 16) || law_change_in_force(law, 18);
+    return in_force(law, change_tg_earnings_after_62) || in_force(law, change_tg_average_type_16);
 }
 
 }  // namespace
 
-void transitional_guarantee_pia(console& con, const workerdata& w, const piaparms& parms,
+void transitional_guarantee_pia(progress_sink& progress, const workerdata& w, const piaparms& parms,
                                 const lawchange& law, piadata& r) {
     constexpr int m = method_transitional;
-    if (law_change_in_force(law, 1)) return;
-    if (law_change_in_force_for(law, 24, w.entitle_date.year)) return;
+    if (in_force(law, change_pre_1977_law)) return;
+    if (in_force(law, change_no_transitional, w.entitle_date.year)) return;
     if (is_survivor_case(w) && w.death_date < month_attaining_62(r)) return;
     r.meth_flag[m] = 1;
     r.ihigh = m;
-    if (r.interactive == 1) con.line("   Working on transitional guarantee PIA");
+    progress.line("   Working on transitional guarantee PIA");
 
     earnings_used(w, r, r.first_yr, r.elig_yr - 1);
     if (earnings_after_62_count(law)) {
         earnings_used(w, r, r.elig_yr, r.last_yr);
-        select_high_years(w, parms, law, r, r.first_yr, r.last_yr, r.n_comp, r.last_yr, r.elig_yr);
+        select_high_years(method_transitional, w, parms, law, r, r.first_yr, r.last_yr, r.n_comp, r.last_yr, r.elig_yr);
     } else {
         // Only the years before the old-law eligibility year count.
         const int last = r.elig_yr_old - 1;
-        select_high_years(w, parms, law, r, r.first_yr, last, r.n_comp, last, r.elig_yr);
+        select_high_years(method_transitional, w, parms, law, r, r.first_yr, last, r.n_comp, last, r.elig_yr);
     }
 
     // The December 1978 table PIA is the PIA at eligibility.

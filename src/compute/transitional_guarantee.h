@@ -4,16 +4,16 @@
 // eligibility age within the guarantee period, the December 1978 PIA of
 // the pre-1977 table for the earnings before eligibility, increased from
 // eligibility like the wage-indexed PIA.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "base/progress_sink.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 
 // Method 4.
-void transitional_guarantee_pia(console& con, const workerdata& worker, const piaparms& parms,
+void transitional_guarantee_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                                 const lawchange& law, piadata& results);
 
 }  // namespace calcorin

@@ -5,7 +5,7 @@
 #include <memory>
 #include <ostream>
 
-#include "frontend/console.h"
+#include "console/console.h"
 #include "frontend/main_menu.h"
 #include "frontend/session.h"
 

@@ -3,14 +3,14 @@
 // main makes one; tests make as many as they like.
 #include <string>
 
-#include "casedata/fixed_text.h"
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
+#include "base/fixed_text.h"
+#include "console/console.h"
 #include "frontend/run_stamp.h"
-#include "lawchange/lawchange.h"
 #include "output/output_file.h"
-#include "reference/piaparms.h"
+#include "records/lawchange.h"
+#include "records/piadata.h"
+#include "records/piaparms.h"
+#include "records/workerdata.h"
 
 namespace calcorin {
 
@@ -20,7 +20,8 @@ struct session {
     console& con;
 
     workerdata worker;
-    piaparms parms;
+    piaparms parms;       // the published reference data, with the series typed for the case
+    piaparms case_parms;  // the per-case part of the last calculation (see compute/driver.h)
     lawchange law;
     piadata results;
 

@@ -3,7 +3,7 @@
 #include <array>
 #include <string_view>
 
-#include "compute/piadata.h"
+#include "records/piadata.h"
 
 namespace calcorin {
 

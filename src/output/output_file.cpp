@@ -7,8 +7,8 @@
 #include <fstream>
 #include <ostream>
 
-#include "output/fixed_format.h"
-#include "reference/text_files.h"
+#include "base/fixed_format.h"
+#include "base/text_files.h"
 
 namespace calcorin {
 

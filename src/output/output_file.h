@@ -10,9 +10,9 @@
 #include <string>
 #include <string_view>
 
-#include "casedata/fixed_text.h"
-#include "frontend/console.h"
-#include "reference/piaparms.h"
+#include "base/fixed_text.h"
+#include "console/console.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

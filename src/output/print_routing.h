@@ -1,13 +1,13 @@
 #pragma once
 // The printer screen, the print menu and the statement pages: from the
 // computation to the output files and the print command.
-#include "casedata/fixed_text.h"
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
+#include "base/fixed_text.h"
+#include "console/console.h"
 #include "output/output_file.h"
-#include "reference/piaparms.h"
+#include "records/lawchange.h"
+#include "records/piadata.h"
+#include "records/piaparms.h"
+#include "records/workerdata.h"
 
 namespace calcorin {
 

@@ -2,11 +2,11 @@
 // What a printed page reads: the case, the reference amounts, the law changes
 // in force, the computed results and the run stamp of the printout. Pages
 // only read; they change nothing.
-#include "casedata/fixed_text.h"
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "base/fixed_text.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -3,8 +3,8 @@
 #include <string>
 #include <string_view>
 
-#include "casedata/month_names.h"
-#include "output/fixed_format.h"
+#include "base/month_names.h"
+#include "base/fixed_format.h"
 #include "output/summary_notes.h"
 
 namespace calcorin {

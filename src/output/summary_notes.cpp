@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 

@@ -5,9 +5,9 @@
 #include <string_view>
 
 #include "casedata/entry_texts.h"
-#include "casedata/month_names.h"
-#include "frontend/messages.h"
-#include "output/fixed_format.h"
+#include "base/month_names.h"
+#include "console/messages.h"
+#include "base/fixed_format.h"
 #include "output/method_titles.h"
 #include "output/summary_notes.h"
 

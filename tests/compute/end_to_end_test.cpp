@@ -10,7 +10,7 @@
 #include "casedata/case_file.h"
 #include "casedata/validation.h"
 #include "compute/driver.h"
-#include "frontend/console.h"
+#include "console/console.h"
 #include "output/screen_summary.h"
 #include "reference/reference_files.h"
 
@@ -23,6 +23,7 @@ struct calculation {
     std::istringstream keys;
     std::ostringstream screen;
     console con{keys, screen};
+    console_progress progress{con};
     workerdata worker;
     piaparms parms;
     lawchange law;
@@ -34,11 +35,30 @@ struct calculation {
         EXPECT_EQ(load_reference_amounts(con, parms, data_dir), 0) << screen.str();
     }
 
-    // validate_case, precompute, compute; the first non-zero message.
+    // validate_case, precompute, compute; the first non-zero message. A case
+    // that passed validation gives the same results in a session that did
+    // not validate it (precompute derives every fact it needs from the case).
     int run() {
+        const piaparms parms_before = parms;
         if (const int status = validate_case(worker, parms, law, results); status != 0) return status;
-        if (const int status = precompute(con, worker, parms, law, results); status != 0) return status;
-        return compute(con, worker, parms, law, results);
+        const workerdata validated = worker;
+        if (const int status = precompute(progress, worker, parms, law, results); status != 0) return status;
+        const int status = compute(progress, worker, parms, law, results);
+        expect_same_in_a_fresh_session(validated, parms_before, status);
+        return status;
+    }
+
+    void expect_same_in_a_fresh_session(const workerdata& validated, const piaparms& parms_before, int status) const {
+        null_progress_sink quiet;
+        workerdata fresh_worker = validated;
+        piaparms fresh_parms = parms_before;
+        piadata fresh_results;
+        int fresh_status = precompute(quiet, fresh_worker, fresh_parms, law, fresh_results);
+        if (fresh_status == 0) fresh_status = compute(quiet, fresh_worker, fresh_parms, law, fresh_results);
+        EXPECT_EQ(fresh_status, status) << "not validated in this session";
+        EXPECT_TRUE(fresh_results == results) << "results differ when the session did not validate the case";
+        EXPECT_EQ(fresh_results.pia, results.pia);
+        EXPECT_EQ(fresh_results.ben_after_round, results.ben_after_round);
     }
 };
 
@@ -783,7 +803,7 @@ TEST(Recalculation, EveryCaseGivesTheSameResultsWhenRepeatedSavedAndReopened) {
         x.enter(c);
         // As entry leaves it: validated, its series projected.
         ASSERT_EQ(validate_case(c.worker, c.parms, c.law, c.results), 0);
-        ASSERT_EQ(precompute(c.con, c.worker, c.parms, c.law, c.results), 0);
+        ASSERT_EQ(precompute(c.progress, c.worker, c.parms, c.law, c.results), 0);
         workerdata expected_case = c.worker;
         if (is_statement_case(expected_case)) expected_case.entitle_date = expected_case.benefit_date = {3, 1997};
         calculation expected_file;

@@ -7,6 +7,8 @@
 
 #include <sstream>
 
+#include "console/console.h"
+
 #include "wage_indexed_pia_series.h"
 
 namespace calcorin {
@@ -20,6 +22,7 @@ struct new_start_case {
     std::istringstream in;
     std::ostringstream out;
     console con{in, out};
+    console_progress progress{con};
     workerdata w;
     piaparms p = test_series::published_1997();
     lawchange law;
@@ -28,7 +31,6 @@ struct new_start_case {
     explicit new_start_case(month_year benefit) {
         w.benefit_kind = kind_old_age;
         w.entitle_date = w.benefit_date = benefit;
-        r.interactive = 1;
         r.elig_yr = r.elig_yr_old = 1978;
         r.dob_adj = {2, 1, 1916};
         r.first_yr = 1951;
@@ -36,14 +38,14 @@ struct new_start_case {
         r.n_comp = 20;
         r.catchup_row = 1;
         r.incr_month = 6;
-        r.incr_count_meth[method_new_start] =
+        r.incr_count_since_1975 =
             benefit.year <= 1974 ? 0 : benefit.year - 1975 + (benefit.month >= 6 ? 1 : 0);
         for (int y = 1951; y <= 1977; ++y) {
             r.earn[earn_col_total_limited][y] = 3000.0;
             r.earn[earn_col_tot_limited][y] = 3000.0;
         }
     }
-    void run() { new_start_pia(con, w, p, law, r); }
+    void run() { new_start_pia(progress, w, p, law, r); }
 };
 
 TEST(NewStart, TableAtTheDateOfBenefit) {

@@ -51,7 +51,7 @@
 
 #include "casedata/validation.h"
 #include "compute/driver.h"
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/reference_files.h"
 
 namespace calcorin {
@@ -63,6 +63,7 @@ struct calculation {
     std::istringstream keys;
     std::ostringstream screen;
     console con{keys, screen};
+    console_progress progress{con};
     workerdata worker;
     piaparms parms;
     lawchange law;
@@ -76,8 +77,8 @@ struct calculation {
 
     int run() {
         if (const int status = validate_case(worker, parms, law, results); status != 0) return status;
-        if (const int status = precompute(con, worker, parms, law, results); status != 0) return status;
-        return compute(con, worker, parms, law, results);
+        if (const int status = precompute(progress, worker, parms, law, results); status != 0) return status;
+        return compute(progress, worker, parms, law, results);
     }
 };
 
@@ -143,7 +144,7 @@ TEST(OldLawMethods, FirstEligible1968BenefitJuly1980) {
     ASSERT_EQ(c.run(), 0);
     const piadata& r = c.results;
     // Increases from June 1975 to July 1980: 6, the table carried to 1980.
-    EXPECT_EQ(r.incr_count_meth[2], 6);
+    EXPECT_EQ(r.incr_count_since_1975, 6);
     EXPECT_EQ(r.ihigh, 2);
     EXPECT_EQ(r.table_meth[2], 9);
     EXPECT_NEAR(r.pia_elig_meth[2], 194.10, exact);  // the June 1974 table
@@ -181,7 +182,7 @@ TEST(OldLawMethods, FirstEligible1975BenefitFebruary1985) {
     // 1975-1984: 294.20, 313.10, 331.60, 353.20, 388.20, 443.80, 493.60,
     // 530.10, 548.60, 567.80; MFB 552.10, 587.50, 622.20, 662.70, 728.40,
     // 832.60, 925.90, 994.40, 1029.20, 1065.20.
-    EXPECT_EQ(r.incr_count_meth[2], 10);
+    EXPECT_EQ(r.incr_count_since_1975, 10);
     EXPECT_EQ(r.ihigh, 2);
     EXPECT_NEAR(r.pia, 567.80, exact);
     EXPECT_NEAR(r.mfb, 1065.20, exact);
@@ -200,7 +201,7 @@ TEST(OldLawMethods, FirstEligible1978BenefitFebruary1997) {
     ASSERT_EQ(c.run(), 0);
     const piadata& r = c.results;
     EXPECT_EQ(r.elig_yr, 1978);
-    EXPECT_EQ(r.incr_count_meth[2], 22);  // June 1975 to December 1996
+    EXPECT_EQ(r.incr_count_since_1975, 22);  // June 1975 to December 1996
     EXPECT_EQ(r.ihigh, 2);
     EXPECT_NEAR(r.pia, 600.50, exact);
     EXPECT_NEAR(r.mfb, 918.40, exact);

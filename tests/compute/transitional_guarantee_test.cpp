@@ -8,6 +8,8 @@
 
 #include <sstream>
 
+#include "console/console.h"
+
 #include "compute/reindexed_widow.h"
 #include "wage_indexed_pia_series.h"
 
@@ -23,6 +25,7 @@ struct guarantee_case {
     std::istringstream in;
     std::ostringstream out;
     console con{in, out};
+    console_progress progress{con};
     workerdata w;
     piaparms p = test_series::published_1997();
     lawchange law;
@@ -31,7 +34,6 @@ struct guarantee_case {
     guarantee_case() {
         w.benefit_kind = kind_old_age;
         w.entitle_date = w.benefit_date = {2, 1983};
-        r.interactive = 1;
         r.elig_yr = r.elig_yr_old = 1980;
         r.dob_adj = {2, 1, 1918};
         r.first_yr = 1951;
@@ -41,7 +43,7 @@ struct guarantee_case {
         r.incr_month = 12;
         for (int y = 1951; y <= 1982; ++y) r.earn[earn_col_total_limited][y] = y < 1980 ? 3000.0 : 9000.0;
     }
-    void run() { transitional_guarantee_pia(con, w, p, law, r); }
+    void run() { transitional_guarantee_pia(progress, w, p, law, r); }
 };
 
 TEST(TransitionalGuarantee, EarningsBeforeEligibilityOnly) {
@@ -117,17 +119,17 @@ TEST(ReindexedWidow, NotComputedUnderChange11) {
     std::istringstream in;
     std::ostringstream out;
     console con{in, out};
+    console_progress progress{con};
     workerdata w;
     w.entitle_date = w.benefit_date = {3, 1993};
     lawchange law;
     law.JIND[11] = 1;
     law.JSTART(1, 11) = 1990;
     piadata r;
-    r.interactive = 1;
     r.dob_adj = {2, 1, 1931};
     r.widow_elig_yr = 1993;
     r.elig_yr_old = 1986;
-    reindexed_widow_pia(con, w, test_series::published_1997(), law, r);
+    reindexed_widow_pia(progress, w, test_series::published_1997(), law, r);
     EXPECT_EQ(r.meth_flag[method_reindexed_widow], 0);
     EXPECT_EQ(out.str(), "");
 }

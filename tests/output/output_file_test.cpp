@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 #include "support/transcript.h"
 
 using namespace calcorin;
