@@ -70,7 +70,9 @@ int guarantee_period(const lawchange& law) {
 }
 
 int guarantee_period_extended(const lawchange& law, int period) {
-    if (law.JIND[change_tg_average_type_16] == 2 || law.JIND[change_tg_earnings_after_62] == 2 || law.JIND[change_tg_average_old_law] == 2) return 10;
+    if (law.JIND[change_tg_average_type_16] == 2 || law.JIND[change_tg_earnings_after_62] == 2 ||
+        law.JIND[change_tg_average_old_law] == 2)
+        return 10;
     return period;
 }
 

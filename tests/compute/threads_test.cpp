@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "casedata/validation.h"
+#include "compute/covered_worker.h"
 #include "compute/driver.h"
 #include "console/console.h"
 #include "reference/reference_files.h"
@@ -31,18 +32,7 @@ piaparms published_1997() {
     return parms;
 }
 
-void covered_worker(workerdata& w, int benefit_type, const month_day_year& birth, int first, int last,
-                    int earn_type) {
-    w.sex = 1;
-    w.benefit_type = benefit_type;
-    w.birth_date = birth;
-    w.first_year = w.first_year_before_proj = first;
-    w.last_year = w.last_year_before_proj = last;
-    for (int y = first; y <= last; ++y) w.earn_type[y] = earn_type;
-    w.qc_1937 = w.qc_1951 = first <= 1977 ? 4 * (1977 - first + 1) : 0;
-    w.bi_assumption = w.awi_assumption = 1;
-    w.wage_base_code = 1;
-}
+using testing::covered_worker;
 
 // Maximum earners entitled in February 1995 at 62, 65 and 70, a low earner
 // whose special minimum wins, and a totalization case.
