@@ -8,7 +8,4 @@ namespace calcorin {
 void old_start_pia(progress_sink&, const workerdata&, const piaparms&, const lawchange&, piadata&,
                    old_start_saved&) {}
 
-void law_change_pia(progress_sink&, const workerdata&, const piaparms&, const lawchange&, piadata&,
-                    int) {}
-
 }  // namespace calcorin

@@ -160,16 +160,17 @@ TEST(EndToEnd, MaximumEarnerEntitledAt62At65At70) {
     }
 }
 
-// Change 4 (earnings indexed to prices) in force before its own index series
-// is built: the earnings are indexed by the average wage as under present
-// law, so the maximum earner entitled at 65 keeps the figures worked above
-// (never an index of 0 dividing the earnings).
+// Change 4 (earnings indexed to prices) from 1993: its index series is the
+// average wage through 1990, so the maximum earner entitled at 65 (eligible
+// 1992, indexed to 1990) is indexed by the average wage as under present law
+// and keeps the figures worked above (never an index of 0 dividing the
+// earnings).
 TEST(EndToEnd, PriceIndexingWithoutItsSeriesIndexesByTheAverageWage) {
     const maximum_case& x = maximum_cases[1];
     calculation c;
     maximum_earner(c.worker, x.birth_year);
     c.law.JIND[4] = 1;
-    c.law.JSTART(1, 4) = 1980;
+    c.law.JSTART(1, 4) = 1993;
     c.law.JSTART(2, 4) = 2075;
     c.law.jind_total = 1;
     ASSERT_EQ(c.run(), 0);
