@@ -4,6 +4,8 @@
 // held in single precision are worked in single precision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -888,7 +890,7 @@ const law_change_case law_change_cases[] = {
     // 1989 x (1 + 0.5 x 3.9594 / 100) -> 363.05, 2187.46 -> 363, 2187 and for
     // 1990 x (1 + 0.5 x 4.6192 / 100) -> 371.38, 2237.51 -> 371, 2238:
     // 0.9 x 371 = 333.9, 0.32 x 1867 = 597.44, 0.15 x 978 = 146.7:
-    // 1078.04 -> 1078.00; 1110.3812 -> 1110.30;
+    // 1078.04 -> 1078.00; 1110.34 -> 1110.30;
     // 1139.1678 -> 1139.10; 1170.9948 -> 1170.90.
     {"change 2",
      [](lawchange& law, int first) {
@@ -980,6 +982,107 @@ TEST(LawChangeCases, EachChangeAltersItsStepAndPresentLawAfterItsFirstYear) {
             EXPECT_EQ(r.ihigh, 3);
         }
     }
+}
+
+
+// A man born February 2, 1918 (eligible, also under the old law, in 1980),
+// entitled in February 1983, with 1000 dollars a year 1951-1975 and 30000
+// (limited to the base) 1976-1982: the old-law PIA of the tables, on the
+// unindexed high earnings after 62, is above the wage-indexed PIA, so the
+// blends of the notch changes compete. Method 8 blends the amounts the
+// other methods leave (the blend rules, with the factor worked here) and
+// rounds by the rule of 1982 (entitled before June 1983), cutting to the
+// dime; methods 2 and 4 show 0 where the blend replaced them.
+// The New-Start AME (24 computation years, 1951-1979 elapsed less 5): the
+// 17 years of 1000 and 1976-1982 at 15300, 16500, 17700, 22900, 25900,
+// 29700, 30000 total 175000 / 288 = 607.6 -> 607. Under change 26 the
+// special weighting cuts 1982 to 29700: 174700 / 288 = 606.6 -> 606; under
+// change 19 the weighting end year is 1979 and only the three years after
+// it (1980-1982) exist, so all count. Change 18 does not run New-Start.
+struct notch_blend_case {
+    const char* name;
+    law_change_number change;
+    int type;
+    float factor;
+    bool zeroes_transitional;
+    int new_start_ame;
+};
+
+const notch_blend_case notch_blend_cases[] = {
+    // f = (5 - 1) / (5 + 1): eligible 1980, the second year of the period.
+    {"change 17", change_tg_average_old_law, 1, 4.0f / 6.0f, true, 607},
+    // The same factor on the transitional guarantee with the earnings after 62.
+    {"change 18", change_tg_average_type_16, 1, 4.0f / 6.0f, true, 0},
+    // The Quarn factor of 1980.
+    {"change 19", change_quarn_notch, 1, 0.65f, false, 607},
+    // Type 2: old-law eligibility 1980 (k = 2: 0.78), three years to
+    // entitlement: 0.78 - 3 x 5 x 0.01 = 0.63.
+    {"change 26", change_ombrel_2_zelvic_4, 2, 0.78f - 0.15f, false, 606},
+};
+
+TEST(LawChangeCases, ChangeInLawPiaCompetesAndReplacesTheOldLawMethods) {
+    for (const notch_blend_case& x : notch_blend_cases) {
+        SCOPED_TRACE(x.name);
+        calculation c;
+        covered_worker(c.worker, 1, {2, 2, 1918}, 1951, 1982, 0);
+        for (int y = 1951; y <= 1982; ++y) c.worker.earn_oasdi[y] = y <= 1975 ? 1000.0 : 30000.0;
+        c.worker.entitle_date = {2, 1983};
+        c.law.JIND[x.change] = x.type;
+        c.law.jind_total = x.type;
+        ASSERT_EQ(c.run(), 0);
+        const piadata& r = c.results;
+        EXPECT_NE(c.screen.str().find("   Working on law-change PIA"), std::string::npos);
+        EXPECT_FLOAT_EQ(r.blend_factor, x.factor);
+        const double old_pia = r.pia_elig_meth[8];
+        const double old_mfb = r.mfb_elig_meth[8];
+        const double w3 = r.pia_meth[3];
+        const double m3 = r.mfb_meth[3];
+        ASSERT_GT(old_pia, w3) << "the old-law PIA must be the higher";
+        double pia8 = 0.0;
+        double mfb8 = 0.0;
+        switch (x.change) {
+        case change_tg_average_old_law:
+        case change_tg_average_type_16:
+            pia8 = w3 + (old_pia - w3) * x.factor;
+            mfb8 = m3 + (old_mfb - m3) * x.factor;
+            break;
+        case change_quarn_notch:
+            // The reduced old-law amount, or the guarantee when higher.
+            pia8 = std::max(r.pia_meth[4], old_pia - (old_pia - w3) * x.factor);
+            mfb8 = std::max(r.mfb_meth[4], old_mfb - (old_mfb - m3) * x.factor);
+            break;
+        default: {
+            const double b = std::max({r.pia_meth[3], r.pia_meth[4], r.pia_meth[5], r.pia_meth[6]});
+            const double bm = std::max({r.mfb_meth[3], r.mfb_meth[4], r.mfb_meth[5], r.mfb_meth[6], r.mfb_meth[7]});
+            pia8 = old_pia - (old_pia - b) * x.factor;
+            mfb8 = old_mfb - (old_mfb - bm) * x.factor;
+        }
+        }
+        EXPECT_NEAR(r.pia_meth[8], std::floor(10.0 * pia8 + 0.001f) / 10.0, 1e-9);
+        EXPECT_NEAR(r.mfb_meth[8], std::floor(10.0 * mfb8 + 0.001f) / 10.0, 1e-9);
+        EXPECT_EQ(r.ihigh, 8);
+        EXPECT_EQ(r.meth_flag[8], 2);
+        EXPECT_NEAR(r.pia, r.pia_meth[8], 1e-9);
+        EXPECT_EQ(r.pia_meth[2], 0.0);
+        EXPECT_EQ(r.mfb_meth[2], 0.0);
+        EXPECT_EQ(r.ame_meth[2], x.new_start_ame);
+        if (x.zeroes_transitional) EXPECT_EQ(r.pia_meth[4], 0.0);
+        else EXPECT_GT(r.pia_meth[4], 0.0);
+    }
+}
+
+// The same worker under present law: no method 8, and the old-law table
+// method does not run for an eligibility year of 1980.
+TEST(LawChangeCases, NoChangeInLawPiaUnderPresentLaw) {
+    calculation c;
+    covered_worker(c.worker, 1, {2, 2, 1918}, 1951, 1982, 0);
+    for (int y = 1951; y <= 1982; ++y) c.worker.earn_oasdi[y] = y <= 1975 ? 1000.0 : 30000.0;
+    c.worker.entitle_date = {2, 1983};
+    ASSERT_EQ(c.run(), 0);
+    EXPECT_EQ(c.results.meth_flag[8], 0);
+    EXPECT_EQ(c.results.meth_flag[2], 0);
+    EXPECT_EQ(c.results.ihigh, 3);
+    EXPECT_EQ(c.screen.str().find("   Working on law-change PIA"), std::string::npos);
 }
 
 }  // namespace
