@@ -13,6 +13,7 @@
 
 #include "casedata/validation.h"
 #include "compute/driver.h"
+#include "compute/method_order.h"
 #include "frontend/console.h"
 #include "reference/reference_files.h"
 
@@ -64,6 +65,26 @@ TEST(OldStartApplicableMethod, ByEntitlementBirthAndEligibility) {
         r.elig_yr = c.elig_yr;
         r.dob_adj = {1, 1, c.birth_year};
         EXPECT_EQ(os_applicable_method(w, law, r), c.expected);
+    }
+}
+
+// The method runs for a worker with quarters before 1951 who was born
+// before 1929 or has fewer than 6 quarters after 1950.
+TEST(OldStartMethodOrder, QuartersBefore1951AndBirthOrFewLaterQuarters) {
+    struct { int qc_pre51, qc_post50, birth_year; bool runs; } cases[] = {
+        {0, 0, 1900, false}, {1, 100, 1928, true}, {4, 5, 1929, true},
+        {4, 6, 1929, false}, {4, 5, 1940, true}, {0, 5, 1920, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.qc_pre51 << " " << c.qc_post50 << " " << c.birth_year);
+        workerdata w;
+        lawchange law;
+        piadata r;
+        r.qc_pre51 = c.qc_pre51;
+        r.qc_post50 = c.qc_post50;
+        r.dob_adj = {1, 1, c.birth_year};
+        EXPECT_EQ(method_of_row(8), method_old_start);
+        EXPECT_EQ(method_row_applies(8, w, law, r, 5), c.runs);
     }
 }
 
