@@ -5,6 +5,8 @@
 #include <cmath>
 
 #include "compute/bend_points.h"
+#include "compute/law_change_pia.h"
+#include "compute/method_order.h"
 #include "compute/wage_indexed_pia.h"
 #include "rules/dime_rounding.h"
 
@@ -266,6 +268,46 @@ void childcare_dropin(const workerdata& worker, const piaparms& parms, const law
     }
     used[0] = static_cast<float>(total);
     results.ame_meth[m] = static_cast<int>(total / (n * 12));
+}
+
+bool os_second_pass_applies(const workerdata& w, const lawchange& law, const piadata& r) {
+    const int j22 = law.JIND[change_ombrel_1];
+    const int j26 = law.JIND[change_ombrel_2_zelvic_4];
+    const int E = r.elig_yr;
+    if (j22 + j26 < 2) return false;
+    if (in_force(law, change_quarn_notch) && E > 1983) return false;
+    if (in_force(law, change_zelvic_notch_2) && E > 5 * law.JIND[change_zelvic_notch_2] + 1978) return false;
+    if (j22 >= 2 && E > 1991) return false;
+    if (in_force(law, change_zelvic_notch_3) && E > 5 * law.JIND[change_zelvic_notch_3] + 1978) return false;
+    if (j26 >= 2 && E > 1988) return false;
+    if (w.totalization) return false;
+    if (is_survivor_case(w) && w.death_date < month_attaining_62(r)) return false;
+    return true;
+}
+
+void os_notch_blend(const workerdata& w, const lawchange& law, piadata& r, double first_pass_pia,
+                    double first_pass_mfb) {
+    const int m = method_old_start;
+    const int wi = method_wage_indexed;
+    if (in_force(law, change_quarn_notch)) {
+        const float f = quarn_factor_for(law, r.elig_yr);
+        r.pia_meth[m] -= std::max(0.0, (r.pia_meth[m] - r.pia_meth[wi]) * f);
+        r.mfb_meth[m] -= std::max(0.0, (r.mfb_meth[m] - r.mfb_meth[wi]) * f);
+    }
+    const int birth_year = r.dob_adj.year;
+    if (birth_year >= 1917 && birth_year <= 1926 && law.JIND[change_ombrel_2_zelvic_4] >= 2 &&
+        !is_disability_case(w)) {
+        const int u = notch_entitlement_years(w, r);
+        const float f = std::clamp(law.notch_age_table(2, notch_age_row(r)) - 0.05f * static_cast<float>(u),
+                                   0.0f, 1.0f);
+        r.blend_factor = f;
+        const double b = std::max(r.pia_meth[wi], first_pass_pia);
+        const double bm = std::max(r.mfb_meth[wi], first_pass_mfb);
+        r.pia_meth[m] -= std::max(0.0, (r.pia_meth[m] - b) * f);
+        r.mfb_meth[m] -= std::max(0.0, (r.mfb_meth[m] - bm) * f);
+        r.pia_meth[m] = round_dime(r.pia_meth[m], r.elig_yr - 1);
+        r.mfb_meth[m] = round_dime(r.mfb_meth[m], r.elig_yr - 1);
+    }
 }
 
 }  // namespace calcorin

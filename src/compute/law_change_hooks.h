@@ -78,4 +78,21 @@ void childcare_dropin(const workerdata& worker, const piaparms& parms, const law
                       piadata& results, int first, int last, int n, int last_again, int elig,
                       int type);
 
+// Notch changes 19, 21, 22, 25 and 26 in the Old-Start method: whether the
+// case gets a second pass as variant 6 after the first. None when changes 22
+// and 26 together hold less than 2, when a change's last eligibility year
+// is passed (19: 1983; 21 and 25: 1978 + 5 x its value; 22 of 2 or more:
+// 1991; 26 of 2 or more: 1988), for a totalization case, and for a survivor
+// of a worker who died before the month of attaining 62.
+bool os_second_pass_applies(const workerdata& worker, const lawchange& law, const piadata& results);
+
+// The blend after the Old-Start second pass: change 19 lowers the PIA and
+// MFB of method 1 by the Quarn factor of their excess over the wage-indexed
+// amounts; change 26 of 2 or more (born 1917 to 1926, not a disability case)
+// by blend_factor of their excess over the greater of the wage-indexed and
+// the first-pass amounts, rounded by the rule of the year before
+// eligibility.
+void os_notch_blend(const workerdata& worker, const lawchange& law, piadata& results, double first_pass_pia,
+                    double first_pass_mfb);
+
 }  // namespace calcorin

@@ -9,6 +9,7 @@
 
 #include <array>
 
+#include "compute/old_start.h"
 #include "compute/wage_indexed_pia.h"
 #include "wage_indexed_pia_series.h"
 
@@ -204,6 +205,115 @@ TEST(FormulaChanges, BendPointsAndPercentagesAtTheEdgesOfTheirYears) {
             EXPECT_EQ(pct[3], 0.15f * factor) << e;
         }
     }
+}
+
+TEST(OldStartNotch, WhenTheSecondPassRuns) {
+    struct row {
+        const char* name;
+        int j19, j21, j22, j25, j26;
+        int elig;
+        bool totalization;
+        bool applies;
+    };
+    const row rows[] = {
+        {"26 of 2, eligible 1988", 0, 0, 0, 0, 2, 1988, false, true},
+        {"26 of 2, eligible 1989", 0, 0, 0, 0, 2, 1989, false, false},
+        {"26 of 1 alone: 22 and 26 hold less than 2", 0, 0, 0, 0, 1, 1985, false, false},
+        {"19 alone", 1, 0, 0, 0, 0, 1980, false, false},
+        {"22 of 2, eligible 1991", 0, 0, 2, 0, 0, 1991, false, true},
+        {"22 of 2, eligible 1992", 0, 0, 2, 0, 0, 1992, false, false},
+        {"22 and 26 of 1, with 19, eligible 1983", 1, 0, 1, 0, 1, 1983, false, true},
+        {"22 and 26 of 1, with 19, eligible 1984", 1, 0, 1, 0, 1, 1984, false, false},
+        {"with 21 of 1, eligible 1983", 0, 1, 0, 0, 2, 1983, false, true},
+        {"with 21 of 1, eligible 1984", 0, 1, 0, 0, 2, 1984, false, false},
+        {"with 25 of 2, eligible 1988", 0, 0, 0, 2, 2, 1988, false, true},
+        {"totalization", 0, 0, 0, 0, 2, 1985, true, false},
+    };
+    for (const row& c : rows) {
+        lawchange law;
+        law.JIND[change_quarn_notch] = c.j19;
+        law.JIND[change_zelvic_notch_2] = c.j21;
+        law.JIND[change_ombrel_1] = c.j22;
+        law.JIND[change_zelvic_notch_3] = c.j25;
+        law.JIND[change_ombrel_2_zelvic_4] = c.j26;
+        workerdata w;
+        w.benefit_kind = kind_old_age;
+        w.totalization = c.totalization;
+        piadata r;
+        r.elig_yr = r.elig_yr_old = c.elig;
+        EXPECT_EQ(os_second_pass_applies(w, law, r), c.applies) << c.name;
+    }
+    // A survivor of a worker who died in the month before attaining 62.
+    lawchange law;
+    law.JIND[change_ombrel_2_zelvic_4] = 2;
+    workerdata w;
+    w.benefit_kind = kind_survivor;
+    piadata r;
+    r.elig_yr = r.elig_yr_old = 1985;
+    r.dob_adj = {5, 1, 1923};
+    w.death_date = {4, 1985};
+    EXPECT_FALSE(os_second_pass_applies(w, law, r));
+    w.death_date = {5, 1985};
+    EXPECT_TRUE(os_second_pass_applies(w, law, r));
+}
+
+TEST(OldStartNotch, BlendAfterTheSecondPass) {
+    {
+        // Change 26 of 2, born 1920, old-law eligibility 1983 (k = 5: 0.90),
+        // entitled 1985 (u = 2): f = 0.90 - 0.05 x 2 = 0.80. PIA 600 less 0.8
+        // of its excess over the greater of 400 (wage-indexed) and 500 (first
+        // pass): 520.00, cut to the dime by the rule of 1982; MFB 1000 less
+        // 0.8 x (1000 - 900) = 920.00.
+        lawchange law;
+        law.JIND[change_ombrel_2_zelvic_4] = 2;
+        workerdata w;
+        w.benefit_kind = kind_old_age;
+        w.entitle_date = {1, 1985};
+        piadata r;
+        r.dob_adj = {1, 1, 1920};
+        r.elig_yr = r.elig_yr_old = 1983;
+        r.pia_meth[1] = 600.0;
+        r.mfb_meth[1] = 1000.0;
+        r.pia_meth[3] = 400.0;
+        r.mfb_meth[3] = 700.0;
+        os_notch_blend(w, law, r, 500.0, 900.0);
+        EXPECT_FLOAT_EQ(r.blend_factor, 0.90f - 0.10f);
+        EXPECT_NEAR(r.pia_meth[1], 520.00, 1e-9);
+        EXPECT_NEAR(r.mfb_meth[1], 920.00, 1e-9);
+        // Born 1927: outside the birth years of the blend.
+        r.dob_adj = {1, 1, 1927};
+        r.pia_meth[1] = 600.0;
+        os_notch_blend(w, law, r, 500.0, 900.0);
+        EXPECT_EQ(r.pia_meth[1], 600.0);
+    }
+    {
+        // Change 19, eligible 1981 (0.70): 600 less 0.7 x (600 - 400) =
+        // 460.0000024, not rounded.
+        lawchange law;
+        law.JIND[change_quarn_notch] = 1;
+        workerdata w;
+        piadata r;
+        r.elig_yr = 1981;
+        r.pia_meth[1] = 600.0;
+        r.pia_meth[3] = 400.0;
+        os_notch_blend(w, law, r, 0.0, 0.0);
+        EXPECT_NEAR(r.pia_meth[1], 600.0 - 200.0 * 0.70f, 1e-9);
+    }
+}
+
+TEST(OldStartNotch, WeightingEndYear) {
+    piadata r;
+    r.elig_yr = r.elig_yr_old = 1981;
+    lawchange law;
+    EXPECT_EQ(os_weighting_end(law, r, 1990, os_1977_dec_1978), 1990);
+    law.JIND[change_zelvic_notch_1] = 1;
+    EXPECT_EQ(os_weighting_end(law, r, 1990, os_1977_pre_table), 1978);
+    law.JIND[change_zelvic_notch_1] = 0;
+    law.JIND[change_quarn_notch] = 1;
+    EXPECT_EQ(os_weighting_end(law, r, 1990, os_1977_pre_table), 1980);
+    EXPECT_EQ(os_weighting_end(law, r, 1990, os_1977_dec_1978), 1990);
+    r.elig_yr_old = 1978;
+    EXPECT_EQ(os_weighting_end(law, r, 1990, os_1977_pre_table), 1990);
 }
 
 }  // namespace
