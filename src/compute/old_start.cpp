@@ -300,6 +300,7 @@ void notch_second_pass(const workerdata& w, const piaparms& parms, const lawchan
     const int saved_table = r.table_meth[m];
 
     work.variant = os_1977_pre_table;
+    r.os_method = work.variant;
     if (law.JIND[change_ombrel_1] + law.JIND[change_ombrel_2_zelvic_4] >= 2) {
         // The span ends with the year of attaining 65.
         const int year_of_65 = r.elig_yr_old + 3;
