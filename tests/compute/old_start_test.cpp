@@ -606,5 +606,28 @@ TEST(OldStartWholeCase, NoSecondPassWhenTheNotchChangesHoldLessThanTwo) {
     EXPECT_EQ(c.results.os_method, 7);
 }
 
+// The worker of Method7FirstRowAndWindfallProvision under change 12 of type
+// 1 ("Eliminate windfall elimination provision"): from 1987 (the year of
+// eligibility) the windfall step is skipped and the PIA is the table's
+// 115.40; from 1988 the provision applies as
+// under present law (57.70).
+TEST(OldStartWholeCase, WindfallEliminatedByChange12FromTheYearOfEligibility) {
+    struct row {
+        int first_year;
+        double pia;
+    };
+    for (const row& x : {row{1987, 115.40}, row{1988, 57.70}}) {
+        calculation c;
+        old_worker(c.worker, 1925, 1987, 1946, 3000.0, 1950, 0.0);
+        c.worker.noncovered_pension = 200.0f;
+        c.law.JIND[change_new_windfall] = 1;
+        c.law.JSTART(1, change_new_windfall) = x.first_year;
+        c.law.jind_total = 1;
+        ASSERT_EQ(c.run(), 0) << c.screen.str();
+        EXPECT_NEAR(c.results.pia_meth[1], x.pia, exact) << x.first_year;
+        EXPECT_NEAR(c.results.pia_elig_meth[1], x.pia, exact) << x.first_year;
+    }
+}
+
 }  // namespace
 }  // namespace calcorin
