@@ -10,6 +10,7 @@
 #include "compute/law_change_hooks.h"
 #include "compute/monthly_benefit.h"
 #include "compute/new_start.h"
+#include "compute/old_start.h"
 #include "compute/reindexed_widow.h"
 #include "compute/special_minimum.h"
 #include "compute/transitional_guarantee.h"
@@ -146,6 +147,7 @@ void clear_method_results(piadata& r) {
     r.meth_flag.fill(0);
     r.notch_reduction_pct = 0.0f;
     r.korvel_years = 0;
+    r.blend_factor = 0.0f;
 }
 
 void increases_to_benefit_date(const workerdata& w, piadata& r) {
