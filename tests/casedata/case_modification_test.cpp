@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -17,6 +18,7 @@
 #include "casedata/review_lines.h"
 #include "frontend/messages.h"
 #include "reference/reference_files.h"
+#include "support/transcript.h"
 
 using namespace calcorin;
 
@@ -537,6 +539,53 @@ TEST_F(run, failed_preparation_of_a_series_is_returned_at_the_end) {
     EXPECT_EQ(m, 61) << out;
     EXPECT_NE(out.find("   Average wage increase for 1997 is"), std::string::npos);
     EXPECT_NE(out.find("   Type of earnings for 1994 is"), std::string::npos);
+}
+
+// --- Through the program ----------------------------------------------------
+
+namespace fs = std::filesystem;
+
+// Runs the keys of a modification transcript in a fresh folder with its
+// files and returns the folder.
+fs::path run_transcript(const std::string& name) {
+    const fs::path base = fs::path(CALCORIN_TESTS_DIR) / "casedata/transcripts" / name;
+    const fs::path folder = calcorin::testing::seeded_folder("files-" + name);
+    for (const auto& entry : fs::directory_iterator(base.string() + ".files"))
+        fs::copy_file(entry.path(), folder / entry.path().filename(), fs::copy_options::overwrite_existing);
+    const auto ran = calcorin::testing::run_program_in(folder, calcorin::testing::read_file(base.string() + ".keys"));
+    EXPECT_EQ(ran.status, 0);
+    return folder;
+}
+
+std::string fixture(const std::string& name) {
+    return calcorin::testing::read_file(fs::path(CALCORIN_TESTS_DIR) / "casedata/fixtures" / name);
+}
+
+// A saved case opened, saved, reviewed with "Y" to every item and saved
+// again: the two files are equal byte for byte, and equal to the file opened.
+TEST(modification_saved, yes_to_every_item_saves_the_same_file) {
+    const fs::path folder = run_transcript("modify_yes_to_all");
+    const std::string before = calcorin::testing::read_file(folder / "before.case");
+    EXPECT_FALSE(before.empty());
+    EXPECT_EQ(calcorin::testing::read_file(folder / "after.case"), before);
+    EXPECT_EQ(before, calcorin::testing::read_file(folder / "given.case"));
+    fs::remove_all(folder);
+}
+
+// The changed case saves with its new code, date and earnings and nothing
+// else changed (the sets a case before December 1997 does not need are 5).
+TEST(modification_saved, changed_case_saves_as_changed) {
+    const fs::path folder = run_transcript("modify_and_calculate");
+    EXPECT_EQ(calcorin::testing::read_file(folder / "changed.case"), fixture("recalculation_with_1994_typed.case"));
+    fs::remove_all(folder);
+}
+
+// The old-age case made a survivor case saves as the survivor case entered
+// afresh would: no old-age date, set or pension is left in it.
+TEST(modification_saved, old_age_case_made_survivor_saves_as_a_survivor_case) {
+    const fs::path folder = run_transcript("modify_old_age_to_survivor");
+    EXPECT_EQ(calcorin::testing::read_file(folder / "survivor.case"), fixture("survivor_from_old_age.case"));
+    fs::remove_all(folder);
 }
 
 }  // namespace
