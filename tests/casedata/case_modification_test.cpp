@@ -541,6 +541,57 @@ TEST_F(run, failed_preparation_of_a_series_is_returned_at_the_end) {
     EXPECT_NE(out.find("   Type of earnings for 1994 is"), std::string::npos);
 }
 
+// --- End of input ------------------------------------------------------------
+
+// Splits keys into their lines.
+std::vector<std::string> lines_of(const std::string& keys) {
+    std::vector<std::string> lines;
+    std::istringstream in(keys);
+    for (std::string line; std::getline(in, line);) lines.push_back(line);
+    return lines;
+}
+
+// Input that ends after any answer of a modification, in a review answer or
+// inside a form it opened, ends the run with the end-of-input status; it
+// never hangs and never ends as anything else.
+TEST_F(run, input_ending_after_any_answer_ends_the_run) {
+    struct script {
+        const char* name;
+        case_builder build;
+        std::string keys;  // a whole modification
+    };
+    const std::vector<script> scripts = {
+        {"keyboard case, yes to all", keyboard_old_age, repeated("y\n", 127)},
+        {"old-age made survivor", prior_disability,
+         "y\nn\n2\n" + repeated("y\n", 5) + "y\nn\n3,1995\ny\ny\nn\n0\ny\n" + "1,1995\n1\n" + repeated("y\n", 41)},
+        {"fresh record", nullptr,
+         "y\n1\ny\n1\n" + repeated("y\n", 5) + "y\n2,2,1933\ny\n2,1995\ny\n1955\n1994\ny\ny\nn\n92\n" +
+             repeated("y\n", 41)},
+    };
+    for (const script& sc : scripts) {
+        // The script followed by "y" to whatever else is asked; every cut
+        // short of the end of the modification ends the run.
+        const std::vector<std::string> answers = lines_of(sc.keys + all_yes);
+        bool completed = false;
+        for (std::size_t n = 0; n < answers.size() && !completed; ++n) {
+            SCOPED_TRACE(std::string(sc.name) + ", answers given: " + std::to_string(n));
+            *w = workerdata{};
+            SetUp();
+            if (sc.build) sc.build(*w, *parms);
+            std::string keys;
+            for (std::size_t k = 0; k < n; ++k) keys += answers[k] + "\n";
+            try {
+                EXPECT_EQ(modify(keys), 0);
+                completed = true;
+                EXPECT_GE(n, lines_of(sc.keys).size());
+            } catch (const program_end& end) {
+                EXPECT_EQ(end.status, end_of_input_status);
+            }
+        }
+        EXPECT_TRUE(completed) << sc.name;
+    }
+}
+
 // --- Through the program ----------------------------------------------------
 
 namespace fs = std::filesystem;
