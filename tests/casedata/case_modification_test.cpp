@@ -338,6 +338,13 @@ TEST_F(run, review_lines_show_each_value_in_its_form) {
           "   First year of earnings is 1972",
           "   NOVIS calculation (no future benefit increases)" + std::string(18, ' '),
           "   Worker OASDI earnings for 1998 are  30000.00"}},
+        {"keyboard case without catch-up increases",
+         [](workerdata& w, piaparms& p) {
+             keyboard_old_age(w, p);
+             w.catchup_flag = 'N';
+             p.catchup.fill(0.0);
+         },
+         {"   There are no catch-up benefit increases"}},
         {"prior disability",
          prior_disability,
          {"   Date of prior disability entitlement is      June 1990",
@@ -350,6 +357,7 @@ TEST_F(run, review_lines_show_each_value_in_its_form) {
         r.build(*w, *parms);
         ASSERT_EQ(modify(all_yes), 0) << out;
         for (const std::string& line : r.lines) EXPECT_TRUE(has_line(line)) << "[" << line << "]\n" << out;
+        EXPECT_EQ(out.find("Catch-up benefit increase for") != std::string::npos, w->catchup_flag == 'Y');
         EXPECT_EQ(out.find("Enter "), std::string::npos) << "a form ran: " << out;
     }
 }
