@@ -77,6 +77,8 @@ const std::string all_yes = repeated("y\n", 400);
 
 // --- Cases -----------------------------------------------------------------
 
+// benefit_kind is left 0, as in a record whose type was just read or
+// changed: modification derives it from the type before anything else.
 void worker_basics(workerdata& w, int type) {
     w.sex = 1;
     w.benefit_type = type;
@@ -493,6 +495,26 @@ TEST_F(run, survivor_made_statement_keeps_no_survivor_field) {
     EXPECT_TRUE(w->widow_onset_date.unset());
     EXPECT_EQ(w->last_year, 1998);
     EXPECT_EQ(w->earn_type[1955], 0);
+}
+
+// A prior disability given to an old-age case: its onset and prior
+// entitlement are unset, so their forms run at once, without review lines.
+TEST_F(run, disability_code_given_asks_its_unset_dates_at_once) {
+    prior_disability(*w, *parms);
+    w->disab_code = 0;
+    w->onset_date = {};
+    w->prior_entitle_date = {};
+    // 7 y; birth, entitlement, first and last year y; disability code n -> 1;
+    // pension y; quarters y; onset 5,1,1990; prior entitlement 6,1990.
+    const int m = modify(repeated("y\n", 11) + "n\n1\n" + "y\ny\n" + "5,1,1990\n6,1990\n" + all_yes);
+    EXPECT_EQ(m, 0) << out;
+    EXPECT_NE(out.find("Death and/or disability data\n" + std::string(3, ' ') + std::string(75, '-') + "\n\n\n" +
+                       "   Enter date of disability onset (mo,dy,year) >    Enter date of prior disability entitlement"),
+              std::string::npos)
+        << out;
+    EXPECT_EQ(out.find("Worker's date of disability onset is"), std::string::npos);
+    EXPECT_EQ(w->onset_date, (month_day_year{5, 1, 1990}));
+    EXPECT_EQ(w->prior_entitle_date, (month_year{6, 1990}));
 }
 
 // A case that no longer has Medicare earnings keeps none.
