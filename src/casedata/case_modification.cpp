@@ -127,7 +127,8 @@ bool first_year_ok(int year) { return in_range(year, earliest_earnings_year, las
 
 void first_years(console& con, workerdata& worker) {
     if (worker.back_proj_code > 0) {
-        if (change_wanted(con, year_line("   First year of earnings before projection is ", worker.first_year_before_proj),
+        if (change_wanted(con,
+                          year_line("   First year of earnings before projection is ", worker.first_year_before_proj),
                           first_year_ok(worker.first_year_before_proj)))
             worker.first_year_before_proj = form_first_year(con, last_handled_year, 1);
         if (change_wanted(con, "   Backward earnings projection percentage is " + fmt_real(worker.back_proj_pct, 6, 2),
@@ -151,13 +152,15 @@ void last_years(console& con, workerdata& worker) {
     const bool consistent = check_last_years(worker) == 0;
     if (worker.fwd_proj_code > 0) {
         if (!consistent ||
-            change_wanted(con, year_line("   Last year of earnings before projection is ", worker.last_year_before_proj)))
+            change_wanted(con,
+                          year_line("   Last year of earnings before projection is ", worker.last_year_before_proj)))
             worker.last_year_before_proj = form_last_year(con, 1);
         if (!consistent ||
             change_wanted(con, "   Forward earnings projection percentage is " + fmt_real(worker.fwd_proj_pct, 6, 2),
                           projection_pct_ok(worker.fwd_proj_pct)))
             form_fwd_proj_pct(con, worker);
-        if (!consistent || change_wanted(con, year_line("   Last year of earnings after projection is ", worker.last_year)))
+        if (!consistent ||
+            change_wanted(con, year_line("   Last year of earnings after projection is ", worker.last_year)))
             worker.last_year = form_last_year(con, 2);
     } else {
         if (!consistent || change_wanted(con, year_line("   Last year of earnings is ", worker.last_year)))
@@ -173,7 +176,8 @@ void disability_code(console& con, workerdata& worker) {
         return;
     }
     con.line("   Previous disability:");
-    if (change_wanted(con, "   " + code_text(disab_code_texts, worker.disab_code, 43), in_range(worker.disab_code, 0, 1)))
+    if (change_wanted(con, "   " + code_text(disab_code_texts, worker.disab_code, 43),
+                      in_range(worker.disab_code, 0, 1)))
         form_disab_code(con, worker);
 }
 
@@ -268,7 +272,8 @@ void quarters_of_coverage(console& con, workerdata& worker) {
     }
     for (;;) {
         if (change_wanted(con,
-                          year_line("   Number of quarters of coverage, 1937-", last) + ", is " + fmt_int(worker.qc_1937, 3),
+                          year_line("   Number of quarters of coverage, 1937-", last) + ", is " +
+                              fmt_int(worker.qc_1937, 3),
                           in_range(worker.qc_1937, 0, 999)))
             form_qc_1937(con, worker);
         if (worker.first_year < 1951) {
@@ -451,7 +456,8 @@ void keyboard_benefit_increases(console& con, workerdata& worker, piaparms& parm
 void keyboard_wage_increases(console& con, workerdata& worker, piaparms& parms) {
     const auto [first, last] = keyboard_years<decltype(parms.awi_pct)>(parms.comp_year - 1, worker);
     for (int y = first; y <= last; ++y)
-        if (change_wanted(con, year_line("   Average wage increase for ", y) + " is " + fmt_real(parms.awi_pct[y], 7, 4)))
+        if (change_wanted(con,
+                          year_line("   Average wage increase for ", y) + " is " + fmt_real(parms.awi_pct[y], 7, 4)))
             form_awi_increase(con, parms, y, year_line("   Enter average wage percentage increase for ", y));
     con.line("   Title of average wage increase assumptions:");
     if (change_wanted(con, "   " + worker.awi_title.str())) form_awi_title(con, worker);

@@ -51,7 +51,8 @@ void form_awi_assumption(console& con, workerdata& worker, const piaparms& parms
 
 void form_bi_keyboard(console& con, workerdata& worker, piaparms& parms) {
     const auto [first, last] = years_within<decltype(parms.bi_pct)>(parms.comp_year, worker.benefit_date.year);
-    for (int y = first; y <= last; ++y) form_bi_increase(con, parms, y, prompt_with_year("   Enter benefit increase for", y));
+    for (int y = first; y <= last; ++y)
+        form_bi_increase(con, parms, y, prompt_with_year("   Enter benefit increase for", y));
     worker.catchup_flag = con.ask_yes_no("   Are there any catchup benefit increases? (y or n)");
     if (worker.catchup_flag == 'N') {
         parms.catchup.fill(0.0);

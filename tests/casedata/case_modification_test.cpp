@@ -508,9 +508,10 @@ TEST_F(run, disability_code_given_asks_its_unset_dates_at_once) {
     // pension y; quarters y; onset 5,1,1990; prior entitlement 6,1990.
     const int m = modify(repeated("y\n", 11) + "n\n1\n" + "y\ny\n" + "5,1,1990\n6,1990\n" + all_yes);
     EXPECT_EQ(m, 0) << out;
-    EXPECT_NE(out.find("Death and/or disability data\n" + std::string(3, ' ') + std::string(75, '-') + "\n\n\n" +
-                       "   Enter date of disability onset (mo,dy,year) >    Enter date of prior disability entitlement"),
-              std::string::npos)
+    const std::string group_start = "Death and/or disability data\n" + std::string(3, ' ') + std::string(75, '-') +
+                                    "\n\n\n   Enter date of disability onset (mo,dy,year) > " +
+                                    "   Enter date of prior disability entitlement";
+    EXPECT_NE(out.find(group_start), std::string::npos)
         << out;
     EXPECT_EQ(out.find("Worker's date of disability onset is"), std::string::npos);
     EXPECT_EQ(w->onset_date, (month_day_year{5, 1, 1990}));
