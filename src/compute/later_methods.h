@@ -1,10 +1,7 @@
 #pragma once
-// Entry points of the methods that compete with the wage-indexed PIA but are
-// not built in this version: Old-Start, New-Start (the PIA tables of the
-// pre-1977 law), the transitional guarantee, the re-indexed widow guarantee
-// and the PIA under a change in law. The driver calls each where its
-// conditions hold; each leaves its method's results at 0 and meth_flag 0,
-// which the reports show as "Not applicable".
+// Entry point of the PIA under a change in law, not built in this version:
+// the driver calls it where its conditions hold; it leaves its method's
+// results at 0 and meth_flag 0, which the reports show as "Not applicable".
 #include "records/workerdata.h"
 #include "records/piadata.h"
 #include "base/progress_sink.h"
@@ -13,19 +10,6 @@
 
 namespace calcorin {
 
-// The five amounts of the Old-Start method that a second pass under a notch
-// change may restore.
-struct old_start_saved {
-    double pia = 0.0;
-    double pia_elig = 0.0;
-    double pia_prewep = 0.0;
-    double mfb = 0.0;
-    double mfb_elig = 0.0;
-};
-
-// Method 1, "Old-Start Calculation", with its own work area `saved`.
-void old_start_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
-                   const lawchange& law, piadata& results, old_start_saved& saved);
 // Method 8, "Change in law", with the transitional-guarantee period in years.
 void law_change_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                     const lawchange& law, piadata& results, int guarantee_period);
