@@ -372,19 +372,12 @@ void widow_data(console& con, workerdata& worker, piadata& results) {
         worker.widow_onset_date = {};
 }
 
-// The group, repeated while its age checks fail with a message its own
-// answers can mend; a message only the dates can mend is returned.
-int death_and_disability_group(console& con, workerdata& worker, const lawchange& law, piadata& results) {
-    if (is_survivor_case(worker) || worker.disab_code > 0) con.title_screen(26, "Death and/or disability data");
-    for (;;) {
+int death_and_disability_items(console& con, workerdata& worker, const lawchange& law, piadata& results) {
+    return death_and_disability_group(con, worker, law, results, [&] {
         death_and_survivor(con, worker);
         worker_disability(con, worker);
         widow_data(con, worker, results);
-        if (worker.disab_code == 0 && !is_survivor_case(worker)) return 0;
-        const int m = death_and_disability_check(worker, law, results);
-        if (m == 0 || mended_by_dates(m)) return m;
-        con.show_error(m);
-    }
+    });
 }
 
 // --- Assumptions ---------------------------------------------------------
@@ -586,7 +579,7 @@ int modify_case(console& con, workerdata& worker, piaparms& parms, const lawchan
         noncovered_pension(con, worker, results);
         clear_outside_span(worker);
         quarters_of_coverage(con, worker);
-        const int m = death_and_disability_group(con, worker, law, results);
+        const int m = death_and_disability_items(con, worker, law, results);
         if (m == 0) break;
         con.show_error(m);
     }

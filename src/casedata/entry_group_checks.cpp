@@ -44,4 +44,16 @@ bool widow_onset_possible(const workerdata& worker) {
     return worker.widow_birth_date.month_and_year() <= worker.entitle_date;
 }
 
+int death_and_disability_group(console& con, workerdata& worker, const lawchange& law, piadata& results,
+                               const std::function<void()>& ask_group) {
+    if (is_survivor_case(worker) || worker.disab_code > 0) con.title_screen(26, "Death and/or disability data");
+    for (;;) {
+        ask_group();
+        if (worker.disab_code == 0 && !is_survivor_case(worker)) return 0;
+        const int m = death_and_disability_check(worker, law, results);
+        if (m == 0 || mended_by_dates(m)) return m;
+        con.show_error(m);
+    }
+}
+
 }  // namespace calcorin

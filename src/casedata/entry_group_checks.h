@@ -3,6 +3,9 @@
 // new-case entry and case modification so that both refuse the same answers
 // with the same messages. Each returns 0 or a message number; the caller
 // shows the message and asks the group again.
+#include <functional>
+
+#include "console/console.h"
 #include "records/workerdata.h"
 #include "records/piadata.h"
 #include "records/lawchange.h"
@@ -31,6 +34,14 @@ int death_and_disability_check(const workerdata& worker, const lawchange& law, p
 // Messages of the age checks that only the dates group can mend: the
 // worker's own ages and the entitlement date.
 bool mended_by_dates(int message);
+
+// The death and disability group: its title, then `ask_group` (the death,
+// disability and widow(er) items, as entry asks them or modification reviews
+// them) repeated while the age checks fail with a message its own answers
+// can mend. A message only the dates can mend is returned, so that the dates
+// are asked again instead of this group for ever.
+int death_and_disability_group(console& con, workerdata& worker, const lawchange& law, piadata& results,
+                               const std::function<void()>& ask_group);
 
 // A widow(er) born after entitlement can have no onset between the two; the
 // onset is then not asked, and the age check refuses the widow(er)'s age.
