@@ -113,8 +113,12 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
     // Change 4 indexes by its own series; a year the series leaves empty
     // (its index is not built for it) is indexed by the average wage as
     // under present law, never divided by 0.
-    const bool cpi_series_usable =
-        cpi_indexing && cpi_index_series.get_or(indexing_year, 0.0f) > 0.0f;
+    // The series is the average wage itself up to three years before the
+    // change's first year, so a worker indexed to such a year is indexed as
+    // under present law.
+    const bool cpi_series_usable = cpi_indexing &&
+                                   indexing_year >= law.JSTART(1, change_cpi_indexing) - 2 &&
+                                   cpi_index_series.get_or(indexing_year, 0.0f) > 0.0f;
     auto index_wage = [&](int year) -> double {
         if (cpi_series_usable && cpi_index_series[year] > 0.0f) return cpi_index_series[year];
         return parms.awi[year];

@@ -8,6 +8,7 @@
 #include "rules/ages_and_factors.h"
 #include "rules/earnings.h"
 #include "compute/insured_status.h"
+#include "compute/law_change_hooks.h"
 #include "compute/method_order.h"
 #include "compute/statement_estimates.h"
 #include "reference/projections.h"
@@ -77,6 +78,9 @@ int compute_estimate(progress_sink& progress, workerdata& worker, const piaparms
     compute_taxes(worker, parms, results);
     results.last_yr = last_year_used(worker, results);
     quarters_of_coverage(worker, parms, results);
+    results.elig_yr_65 = in_force(law, change_age_65_computation_point, results.elig_yr_old)
+                             ? elig_year_age65(worker, law, results)
+                             : 0;
     insured_status_of_case(worker, law, results);
     if (worker.totalization) {
         if (const int status = prepare_totalization_earnings(worker, parms, results); status != 0)

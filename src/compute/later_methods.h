@@ -1,7 +1,6 @@
 #pragma once
-// Entry point of the PIA under a change in law, not built in this version:
-// the driver calls it where its conditions hold; it leaves its method's
-// results at 0 and meth_flag 0, which the reports show as "Not applicable".
+// Entry point of the PIA under a change in law (method 8, built in
+// law_change_pia.cpp): the driver calls it where its conditions hold.
 #include "records/workerdata.h"
 #include "records/piadata.h"
 #include "base/progress_sink.h"

@@ -147,6 +147,7 @@ void clear_method_results(piadata& r) {
     r.meth_flag.fill(0);
     r.notch_reduction_pct = 0.0f;
     r.korvel_years = 0;
+    r.blend_factor = 0.0f;
 }
 
 void increases_to_benefit_date(const workerdata& w, piadata& r) {

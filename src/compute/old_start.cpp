@@ -140,7 +140,15 @@ int os_increment_years(const workerdata& w, const piadata& r, int variant) {
     return years;
 }
 
-int os_weighting_end(const lawchange&, const piadata&, int last_year) { return last_year; }
+int os_weighting_end(const lawchange& law, const piadata& r, int last_year, int variant) {
+    int year = last_year;
+    // Change 20 turns variant 7 into variant 6; such a case weights to 1978.
+    if (in_force(law, change_zelvic_notch_1) && variant == os_1977_pre_table && r.elig_yr >= 1979) year = 1978;
+    // Change 19: the year before the old-law eligibility year.
+    if (in_force(law, change_quarn_notch) && variant == os_1977_pre_table && r.elig_yr_old >= 1979)
+        year = r.elig_yr_old - 1;
+    return year;
+}
 
 float os_pib_formula(int ame) {
     return 0.4f * static_cast<float>(std::min(ame, 50)) +
@@ -249,26 +257,14 @@ void clear_values(piadata& r) {
 
 }  // namespace
 
-void old_start_pia(progress_sink& progress, const workerdata& w, const piaparms& parms, const lawchange& law,
-                   piadata& r, old_start_saved& saved) {
-    clear_values(r);
-    if (in_force(law, change_no_old_start, w.entitle_date.year)) return;
-    progress.line("   Working on old-start PIA");
-    r.meth_flag[m] = 1;
-    r.ihigh = m;
-    saved.pia = 0.0;
+namespace {
 
-    old_start_work work;
-    elapsed_years_count(w, law, r, 1, work.elapsed_years, work.disability_years);
-    computation_years(w, law, r, 1, work.n_comp, work.dropout_years, work.elapsed_years);
-    work.variant = os_applicable_method(w, law, r);
-    r.os_method = work.variant;
+// From the earnings step on: the 1937-1950 earnings, the later earnings
+// through the last year used, the highest years, the PIB with its
+// increment years and the conversion to the PIA of the variant.
+void compute_from_earnings(const workerdata& w, const piaparms& parms, const lawchange& law, piadata& r,
+                           old_start_saved& saved, const old_start_work& work) {
     os_early_earnings(w, r, work.variant);
-
-    // Method 7 counts no earnings of the year of eligibility or later.
-    work.last_year = r.last_yr;
-    if (work.variant == os_1977_dec_1978 && r.last_yr >= r.elig_yr) work.last_year = r.elig_yr - 1;
-    work.weighting_end = os_weighting_end(law, r, work.last_year);
     later_earnings(w, r, work.last_year);
     select_high_years(method_old_start, w, parms, law, r, first_early_year, work.last_year, work.n_comp,
                       work.weighting_end, r.elig_yr);
@@ -291,6 +287,68 @@ void old_start_pia(progress_sink& progress, const workerdata& w, const piaparms&
         pia_december_1978(w, parms, law, r, saved);
     else
         pia_from_tables(w, parms, law, r);
+}
+
+// The notch changes 19, 21, 22, 25 and 26: a second pass as variant 6 (the
+// pre-1977 table) and its blend into the first pass's amounts; the first
+// pass stands when it is higher.
+void notch_second_pass(const workerdata& w, const piaparms& parms, const lawchange& law, piadata& r,
+                       old_start_saved& saved, old_start_work work) {
+    if (!os_second_pass_applies(w, law, r)) return;
+    saved = {r.pia_meth[m], r.pia_elig_meth[m], r.pia_prewep_meth[m], r.mfb_meth[m], r.mfb_elig_meth[m]};
+    const int saved_ame = r.ame_meth[m];
+    const int saved_table = r.table_meth[m];
+
+    work.variant = os_1977_pre_table;
+    r.os_method = work.variant;
+    if (law.JIND[change_ombrel_1] + law.JIND[change_ombrel_2_zelvic_4] >= 2) {
+        // The span ends with the year of attaining 65.
+        const int year_of_65 = r.elig_yr_old + 3;
+        if (work.last_year > year_of_65) {
+            for (int y = year_of_65 + 1; y <= work.last_year; ++y) r.earn_used[m][y] = 0.0f;
+            work.last_year = year_of_65;
+        }
+    }
+    compute_from_earnings(w, parms, law, r, saved, work);
+    os_notch_blend(w, law, r, saved.pia, saved.mfb);
+
+    if (r.pia_meth[m] < saved.pia) {
+        r.pia_meth[m] = saved.pia;
+        r.pia_elig_meth[m] = saved.pia_elig;
+        r.pia_prewep_meth[m] = saved.pia_prewep;
+        r.mfb_meth[m] = saved.mfb;
+        r.mfb_elig_meth[m] = saved.mfb_elig;
+        r.ame_meth[m] = saved_ame;
+        r.table_meth[m] = saved_table;
+    }
+}
+
+}  // namespace
+
+void old_start_pia(progress_sink& progress, const workerdata& w, const piaparms& parms, const lawchange& law,
+                   piadata& r, old_start_saved& saved) {
+    clear_values(r);
+    if (in_force(law, change_no_old_start, w.entitle_date.year)) return;
+    progress.line("   Working on old-start PIA");
+    r.meth_flag[m] = 1;
+    r.ihigh = m;
+    saved.pia = 0.0;
+
+    old_start_work work;
+    elapsed_years_count(w, law, r, 1, work.elapsed_years, work.disability_years);
+    computation_years(w, law, r, 1, work.n_comp, work.dropout_years, work.elapsed_years);
+    work.variant = os_applicable_method(w, law, r);
+    r.os_method = work.variant;
+
+    // Method 7 counts no earnings of the year of eligibility or later.
+    work.last_year = r.last_yr;
+    if (work.variant == os_1977_dec_1978 && r.last_yr >= r.elig_yr) work.last_year = r.elig_yr - 1;
+    work.weighting_end = os_weighting_end(law, r, work.last_year, work.variant);
+    compute_from_earnings(w, parms, law, r, saved, work);
+
+    if (any_in_force(law, {change_quarn_notch, change_zelvic_notch_2, change_ombrel_1, change_zelvic_notch_3,
+                           change_ombrel_2_zelvic_4}))
+        notch_second_pass(w, parms, law, r, saved, work);
 }
 
 }  // namespace calcorin

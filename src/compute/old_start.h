@@ -53,8 +53,10 @@ void os_early_earnings(const workerdata& worker, piadata& results, int variant);
 int os_increment_years(const workerdata& worker, const piadata& results, int variant);
 
 // The last year handed to the high-years selection as the weighting end
-// year: the last year used under present law.
-int os_weighting_end(const lawchange& law, const piadata& results, int last_year);
+// year: the last year used, or under change 20 (a worker first eligible from
+// 1979 whom it puts on variant 6) 1978, or under change 19 for variant 6
+// the year before the old-law eligibility year when that is 1979 or later.
+int os_weighting_end(const lawchange& law, const piadata& results, int last_year, int variant);
 
 // The 1939 Act's PIB for an average monthly wage: 40 percent of the first
 // 50 dollars and 10 percent of the next 200.

@@ -175,7 +175,11 @@ void special_minimum(progress_sink& progress, const workerdata& w, const piaparm
     r.ihigh = m;
 
     r.yoc = years_of_coverage(w, parms, law, r, m);
-    r.spmin_amount_year = spmin_amount_for(w.benefit_date, law);
+    // The new amount of change 13 is for workers entitled from its first
+    // year; the dated amounts go by the month of benefit.
+    const lawchange present_law{};
+    const bool new_amount = w.entitle_date.year >= law.JSTART(1, change_new_special_minimum);
+    r.spmin_amount_year = spmin_amount_for(w.benefit_date, new_amount ? law : present_law);
     r.spmin_years_cap = years_cap(w, law);
     r.spmin_years_over_10 = std::max(std::min(r.spmin_years_cap, r.yoc) - unpaid_years, 0);
 

@@ -236,6 +236,13 @@ struct piadata {
     float notch_reduction_pct = 0.0f;    // percentage reduction of the table PIA (notch changes)
     int korvel_years = 0;                // years counted for the holdback of change 30
 
+    // --- Change in law (method 8) and the notch blends ---
+    // Method 8 keeps the old-law PIA and MFB that entered its blend in
+    // pia_elig_meth[8] and mfb_elig_meth[8]; the report shows them as the
+    // old-law amounts beside the blended pia_meth[8] and mfb_meth[8].
+    float blend_factor = 0.0f;           // factor of the last notch blend ("Blending factor")
+    int elig_yr_65 = 0;                  // eligibility year under the age-65 computation point (change 8), 0 when not in force
+
     // --- Re-indexed widow guarantee (method 6) ---
     int widow_index_yr = 0;              // indexing year of the method (calendar year)
     int widow_catchup_row = 0;           // row of the catch-up table for the method, 1..10

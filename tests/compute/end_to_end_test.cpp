@@ -4,6 +4,8 @@
 // held in single precision are worked in single precision.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -160,16 +162,17 @@ TEST(EndToEnd, MaximumEarnerEntitledAt62At65At70) {
     }
 }
 
-// Change 4 (earnings indexed to prices) in force before its own index series
-// is built: the earnings are indexed by the average wage as under present
-// law, so the maximum earner entitled at 65 keeps the figures worked above
-// (never an index of 0 dividing the earnings).
+// Change 4 (earnings indexed to prices) from 1993: its index series is the
+// average wage through 1990, so the maximum earner entitled at 65 (eligible
+// 1992, indexed to 1990) is indexed by the average wage as under present law
+// and keeps the figures worked above (never an index of 0 dividing the
+// earnings).
 TEST(EndToEnd, PriceIndexingWithoutItsSeriesIndexesByTheAverageWage) {
     const maximum_case& x = maximum_cases[1];
     calculation c;
     maximum_earner(c.worker, x.birth_year);
     c.law.JIND[4] = 1;
-    c.law.JSTART(1, 4) = 1980;
+    c.law.JSTART(1, 4) = 1993;
     c.law.JSTART(2, 4) = 2075;
     c.law.jind_total = 1;
     ASSERT_EQ(c.run(), 0);
@@ -806,6 +809,280 @@ TEST(Recalculation, EveryCaseGivesTheSameResultsWhenRepeatedSavedAndReopened) {
         reopen(c, reopened);
         EXPECT_EQ(calculated(reopened), first);
     }
+}
+
+// Changes of law on the maximum earner entitled at 65 (born 1930, eligible
+// and indexed in 1992 to the average wage of 1990; present law: AIME 3216,
+// bend points 387 and 2333, PIA at eligibility 1103.40 and 1198.60 in
+// February 1995 after the December increases of 1992 3.0, 1993 2.6 and
+// 1994 2.8, each cut to the dime). Each row gives the change, the step it
+// alters and the figures worked from its rule; the same change with its
+// first year 1993 (after the eligibility year 1992 that its rule tests)
+// computes present law. `set` gives the change its first year of the
+// worked case, or 1993 when handed 1993.
+struct law_change_case {
+    const char* name;
+    void (*set)(lawchange& law, int first_year);
+    int aime, n_comp, bp1, bp2;
+    double pia_elig, pia;
+};
+
+void alternative_formula(lawchange& law, int first, int last, int count, std::initializer_list<float> pcts,
+                         std::initializer_list<int> bps) {
+    law.JIND[change_new_formula] = 1;
+    law.JSTART(1, change_new_formula) = first;
+    law.JSTART(2, change_new_formula) = last;
+    law.alt_bp_count = count;
+    for (int y = first; y <= last; ++y) {
+        int k = 1;
+        for (float p : pcts) law.alt_pct(k++, y) = p;
+        k = 2;
+        for (int b : bps) law.alt_bp(k++, y) = b;
+    }
+}
+
+void first_and_last(lawchange& law, law_change_number change, int first, int last) {
+    law.JIND[change] = 1;
+    law.JSTART(1, change) = first;
+    law.JSTART(2, change) = last;
+}
+
+const law_change_case law_change_cases[] = {
+    // Change 5, two bend points 400 and 2000 at 80, 40 and 10 percent from
+    // the first year to 2000: 0.8 x 400 + 0.4 x 1600 + 0.1 x 1216 = 1081.60;
+    // 1114.048 -> 1114.00; 1142.964 -> 1142.90; 1174.9012 -> 1174.90.
+    {"change 5, two bend points",
+     [](lawchange& law, int first) {
+         alternative_formula(law, first == 1993 ? 1993 : 1990, 2000, 2, {0.80f, 0.40f, 0.10f}, {400, 2000});
+     },
+     3216, 35, 400, 2000, 1081.60, 1174.90},
+    // Change 5, three bend points 387, 2000, 3000 at 90, 32, 20, 10 percent:
+    // four brackets 348.3 + 0.32 x 1613 + 0.2 x 1000 + 0.1 x 216 = 1086.06
+    // -> 1086.00; 1118.58 -> 1118.50; 1147.581 -> 1147.50; 1179.63 -> 1179.60.
+    {"change 5, three bend points",
+     [](lawchange& law, int first) {
+         alternative_formula(law, first == 1993 ? 1993 : 1990, 2000, 3, {0.90f, 0.32f, 0.20f, 0.10f}, {387, 2000, 3000});
+     },
+     3216, 35, 387, 2000, 1086.00, 1179.60},
+    // Change 5 from 1985 to 1990, eligibility after its last year: the
+    // percentages of 1990 and its bend points x AW(1990)/AW(1988) =
+    // 1.087617: 435.05 -> 435, 2175.23 -> 2175: 348 + 696 + 104.1 = 1148.10;
+    // 1182.543 -> 1182.50; 1213.245 -> 1213.20; 1247.1696 -> 1247.10. (With
+    // the first year 1993 the span is empty and present law holds.)
+    {"change 5, eligible after its last year",
+     [](lawchange& law, int first) {
+         alternative_formula(law, first == 1993 ? 1993 : 1985, first == 1993 ? 2000 : 1990, 2,
+                             {0.80f, 0.40f, 0.10f}, {400, 2000});
+     },
+     3216, 35, 435, 2175, 1148.10, 1247.10},
+    // Change 9, 1.00 percent from the first year to 1994: eligible in 1992,
+    // n = 3: the percentages x 0.99^3 (single precision 0.970299): 0.873269,
+    // 0.310496, 0.145545; 337.955 + 605.848 + 128.893 = 1070.696 -> 1070.60;
+    // 1102.718 -> 1102.70; 1131.370 -> 1131.30; 1162.976 -> 1162.90.
+    {"change 9",
+     [](lawchange& law, int first) {
+         first_and_last(law, change_declining_percents, first == 1993 ? 1993 : 1990, 1994);
+         law.lc_constant_pct = 1.00f;
+     },
+     3216, 35, 387, 2333, 1070.60, 1162.90},
+    // Change 2, half the wage rate from 1991: the bend points of 1990 (180
+    // and 1085 x AW(1988)/AW(1977) = 355.86, 2145.10 -> 356, 2145), then for
+    // 1989 x (1 + 0.5 x 3.9594 / 100) -> 363.05, 2187.46 -> 363, 2187 and for
+    // 1990 x (1 + 0.5 x 4.6192 / 100) -> 371.38, 2237.51 -> 371, 2238:
+    // 0.9 x 371 = 333.9, 0.32 x 1867 = 597.44, 0.15 x 978 = 146.7:
+    // 1078.04 -> 1078.00; 1110.34 -> 1110.30;
+    // 1139.1678 -> 1139.10; 1170.9948 -> 1170.90.
+    {"change 2",
+     [](lawchange& law, int first) {
+         first_and_last(law, change_bp_fraction_of_wage, first == 1993 ? 1993 : 1991, 2000);
+         law.bp_wage_fraction = 0.50f;
+     },
+     3216, 35, 371, 2238, 1078.00, 1170.90},
+    // Change 3, the CPI rate from 1991: 356, 2145 x 1.047 (1989) -> 372.73,
+    // 2245.82 -> 373, 2246; x 1.054 (1990) -> 393.14, 2367.28 -> 393, 2367:
+    // 353.7 + 631.68 + 127.35 = 1112.73 -> 1112.70; 1146.08 -> 1146.00;
+    // 1175.796 -> 1175.70; 1208.6196 -> 1208.60.
+    {"change 3",
+     [](lawchange& law, int first) { first_and_last(law, change_bp_cpi, first == 1993 ? 1993 : 1991, 2000); },
+     3216, 35, 393, 2367, 1112.70, 1208.60},
+    // Change 6, 2.0 percent in 1991 and 3.0 in 1992: 356, 2145 x 1.02 ->
+    // 363.12, 2187.9 -> 363, 2188; x 1.03 -> 373.89, 2253.64 -> 374, 2254:
+    // 336.6 + 601.6 + 144.3 = 1082.50; 1114.975 -> 1114.90; 1143.8874 ->
+    // 1143.80; 1175.8264 -> 1175.80.
+    {"change 6",
+     [](lawchange& law, int first) {
+         first_and_last(law, change_bp_specified_rates, first == 1993 ? 1993 : 1991, 1995);
+         law.bp_increase[1991] = 2.0f;
+         law.bp_increase[1992] = 3.0f;
+     },
+     3216, 35, 374, 2254, 1082.50, 1175.80},
+    // Change 7, the wage rate less 1 percent from 1991: 356, 2145 x
+    // 1.029594 -> 366.54, 2208.48 -> 367, 2208; x 1.036192 -> 380.28,
+    // 2287.91 -> 380, 2288: 342 + 610.56 + 139.2 = 1091.76 -> 1091.70;
+    // 1124.451 -> 1124.40; 1153.6344 -> 1153.60; 1185.9008 -> 1185.90.
+    {"change 7",
+     [](lawchange& law, int first) {
+         first_and_last(law, change_bp_wage_minus_constant, first == 1993 ? 1993 : 1991, 2000);
+         law.lc_constant_pct = 1.0f;
+     },
+     3216, 35, 380, 2288, 1091.70, 1185.90},
+    // Change 10 from 1992 (tested on the eligibility year): the increase of
+    // 1992 is skipped: 1103.40 x 1.026 = 1132.0884 -> 1132.00; x 1.028 =
+    // 1163.696 -> 1163.60.
+    {"change 10",
+     [](lawchange& law, int first) {
+         law.JIND[change_no_increase_in_elig_year] = 1;
+         law.JSTART(1, change_no_increase_in_elig_year) = first == 1993 ? 1993 : 1992;
+     },
+     3216, 35, 387, 2333, 1103.40, 1163.60},
+    // Change 8 from 1990 (tested on the old-law eligibility year 1992):
+    // phase 3, the elapsed years close with the year before attaining 65
+    // (1994): 1951..1994, 43 (the most under the change), 38 computation
+    // years. The 38 highest of the 40 years 1955-1994 (all but 1965 and
+    // 1964, 21665.68 and 22055.78 indexed) total 1421601.54: AIME 3117;
+    // 348.3 + 622.72 + 117.6 = 1088.62 -> 1088.60; 1121.258 -> 1121.20;
+    // 1150.3512 -> 1150.30; 1182.5084 -> 1182.50.
+    {"change 8",
+     [](lawchange& law, int first) {
+         law.JIND[change_age_65_computation_point] = 1;
+         law.JSTART(1, change_age_65_computation_point) = first == 1993 ? 1993 : 1990;
+     },
+     3117, 38, 387, 2333, 1088.60, 1182.50},
+    // Change 4 from 1989 to 2000: the index series is the average wage
+    // through 1986, then moves by the benefit increases (1987 4.2, 1988 4.0,
+    // 1989 4.7, 1990 5.4; through 1998, the last year but two). Each year's
+    // earnings x series(1990) / series(Y), in single precision and to the
+    // cent: the 35 highest total 1338708.13, AIME 3187; the bend points stay:
+    // 348.3 + 622.72 + 128.1 = 1099.12 -> 1099.10; 1132.073 -> 1132.00;
+    // 1161.432 -> 1161.40; 1193.9192 -> 1193.90.
+    {"change 4",
+     [](lawchange& law, int first) {
+         first_and_last(law, change_cpi_indexing, first == 1993 ? 1993 : 1989, 2000);
+     },
+     3187, 35, 387, 2333, 1099.10, 1193.90},
+};
+
+TEST(LawChangeCases, EachChangeAltersItsStepAndPresentLawAfterItsFirstYear) {
+    for (const law_change_case& x : law_change_cases) {
+        for (const int first : {0, 1993}) {
+            SCOPED_TRACE(std::string(x.name) + (first == 1993 ? ", first year 1993" : ""));
+            calculation c;
+            maximum_earner(c.worker, 1930);
+            x.set(c.law, first);
+            c.law.jind_total = sum_of_indicators(c.law);
+            ASSERT_EQ(c.run(), 0);
+            const piadata& r = c.results;
+            const bool changed = first != 1993;
+            EXPECT_EQ(r.ame_meth[3], changed ? x.aime : 3216);
+            EXPECT_EQ(r.n_comp, changed ? x.n_comp : 35);
+            EXPECT_EQ(r.pia_bp[2], changed ? x.bp1 : 387);
+            EXPECT_EQ(r.pia_bp[3], changed ? x.bp2 : 2333);
+            EXPECT_NEAR(r.pia_elig_meth[3], changed ? x.pia_elig : 1103.40, 1e-9);
+            EXPECT_NEAR(r.pia, changed ? x.pia : 1198.60, 1e-9);
+            EXPECT_EQ(r.ihigh, 3);
+        }
+    }
+}
+
+
+// A man born February 2, 1918 (eligible, also under the old law, in 1980),
+// entitled in February 1983, with 1000 dollars a year 1951-1975 and 30000
+// (limited to the base) 1976-1982: the old-law PIA of the tables, on the
+// unindexed high earnings after 62, is above the wage-indexed PIA, so the
+// blends of the notch changes compete. Method 8 blends the amounts the
+// other methods leave (the blend rules, with the factor worked here) and
+// rounds by the rule of 1982 (entitled before June 1983), cutting to the
+// dime; methods 2 and 4 show 0 where the blend replaced them.
+// The New-Start AME (24 computation years, 1951-1979 elapsed less 5): the
+// 17 years of 1000 and 1976-1982 at 15300, 16500, 17700, 22900, 25900,
+// 29700, 30000 total 175000 / 288 = 607.6 -> 607. Under change 26 the
+// special weighting cuts 1982 to 29700: 174700 / 288 = 606.6 -> 606; under
+// change 19 the weighting end year is 1979 and only the three years after
+// it (1980-1982) exist, so all count. Change 18 does not run New-Start.
+struct notch_blend_case {
+    const char* name;
+    law_change_number change;
+    int type;
+    float factor;
+    bool zeroes_transitional;
+    int new_start_ame;
+};
+
+const notch_blend_case notch_blend_cases[] = {
+    // f = (5 - 1) / (5 + 1): eligible 1980, the second year of the period.
+    {"change 17", change_tg_average_old_law, 1, 4.0f / 6.0f, true, 607},
+    // The same factor on the transitional guarantee with the earnings after 62.
+    {"change 18", change_tg_average_type_16, 1, 4.0f / 6.0f, true, 0},
+    // The Quarn factor of 1980.
+    {"change 19", change_quarn_notch, 1, 0.65f, false, 607},
+    // Type 2: old-law eligibility 1980 (k = 2: 0.78), three years to
+    // entitlement: 0.78 - 3 x 5 x 0.01 = 0.63.
+    {"change 26", change_ombrel_2_zelvic_4, 2, 0.78f - 0.15f, false, 606},
+};
+
+TEST(LawChangeCases, ChangeInLawPiaCompetesAndReplacesTheOldLawMethods) {
+    for (const notch_blend_case& x : notch_blend_cases) {
+        SCOPED_TRACE(x.name);
+        calculation c;
+        covered_worker(c.worker, 1, {2, 2, 1918}, 1951, 1982, 0);
+        for (int y = 1951; y <= 1982; ++y) c.worker.earn_oasdi[y] = y <= 1975 ? 1000.0 : 30000.0;
+        c.worker.entitle_date = {2, 1983};
+        c.law.JIND[x.change] = x.type;
+        c.law.jind_total = x.type;
+        ASSERT_EQ(c.run(), 0);
+        const piadata& r = c.results;
+        EXPECT_NE(c.screen.str().find("   Working on law-change PIA"), std::string::npos);
+        EXPECT_FLOAT_EQ(r.blend_factor, x.factor);
+        const double old_pia = r.pia_elig_meth[8];
+        const double old_mfb = r.mfb_elig_meth[8];
+        const double w3 = r.pia_meth[3];
+        const double m3 = r.mfb_meth[3];
+        ASSERT_GT(old_pia, w3) << "the old-law PIA must be the higher";
+        double pia8 = 0.0;
+        double mfb8 = 0.0;
+        switch (x.change) {
+        case change_tg_average_old_law:
+        case change_tg_average_type_16:
+            pia8 = w3 + (old_pia - w3) * x.factor;
+            mfb8 = m3 + (old_mfb - m3) * x.factor;
+            break;
+        case change_quarn_notch:
+            // The reduced old-law amount, or the guarantee when higher.
+            pia8 = std::max(r.pia_meth[4], old_pia - (old_pia - w3) * x.factor);
+            mfb8 = std::max(r.mfb_meth[4], old_mfb - (old_mfb - m3) * x.factor);
+            break;
+        default: {
+            const double b = std::max({r.pia_meth[3], r.pia_meth[4], r.pia_meth[5], r.pia_meth[6]});
+            const double bm = std::max({r.mfb_meth[3], r.mfb_meth[4], r.mfb_meth[5], r.mfb_meth[6], r.mfb_meth[7]});
+            pia8 = old_pia - (old_pia - b) * x.factor;
+            mfb8 = old_mfb - (old_mfb - bm) * x.factor;
+        }
+        }
+        EXPECT_NEAR(r.pia_meth[8], std::floor(10.0 * pia8 + 0.001f) / 10.0, 1e-9);
+        EXPECT_NEAR(r.mfb_meth[8], std::floor(10.0 * mfb8 + 0.001f) / 10.0, 1e-9);
+        EXPECT_EQ(r.ihigh, 8);
+        EXPECT_EQ(r.meth_flag[8], 2);
+        EXPECT_NEAR(r.pia, r.pia_meth[8], 1e-9);
+        EXPECT_EQ(r.pia_meth[2], 0.0);
+        EXPECT_EQ(r.mfb_meth[2], 0.0);
+        EXPECT_EQ(r.ame_meth[2], x.new_start_ame);
+        if (x.zeroes_transitional) EXPECT_EQ(r.pia_meth[4], 0.0);
+        else EXPECT_GT(r.pia_meth[4], 0.0);
+    }
+}
+
+// The same worker under present law: no method 8, and the old-law table
+// method does not run for an eligibility year of 1980.
+TEST(LawChangeCases, NoChangeInLawPiaUnderPresentLaw) {
+    calculation c;
+    covered_worker(c.worker, 1, {2, 2, 1918}, 1951, 1982, 0);
+    for (int y = 1951; y <= 1982; ++y) c.worker.earn_oasdi[y] = y <= 1975 ? 1000.0 : 30000.0;
+    c.worker.entitle_date = {2, 1983};
+    ASSERT_EQ(c.run(), 0);
+    EXPECT_EQ(c.results.meth_flag[8], 0);
+    EXPECT_EQ(c.results.meth_flag[2], 0);
+    EXPECT_EQ(c.results.ihigh, 3);
+    EXPECT_EQ(c.screen.str().find("   Working on law-change PIA"), std::string::npos);
 }
 
 }  // namespace

@@ -541,5 +541,73 @@ TEST(OldStartWholeCase, Method7FirstRowAndWindfallProvision) {
     EXPECT_NEAR(r.pia_meth[1], 57.70, exact);
 }
 
+// The worker of Method7OnlyQuartersBefore1951 under change 26 of type 2:
+// eligible 1982 (not after 1988), born 1920, not a survivor: the first pass
+// (variant 7, 164.60) is followed by a second pass as variant 6 from the
+// earnings step: the same spread, AME 71, row 18, AME 106; the table of
+// June 1974 at 106 (126.80) carried by the seven June increases 1975-1981
+// counted for a benefit in February 1982: 137.00, 145.80, 154.50, 164.60,
+// 1979 9.9 180.8954 -> 180.90, 1980 14.3 206.7687 -> 206.80, 1981 11.2
+// 229.9616 -> 230.00. Blend: old-law eligibility 1982 (k = 4: 0.84), no
+// year to entitlement (u = 0): f = 0.84; the excess over the greater of the
+// wage-indexed PIA and the first pass (164.60) is 65.40, less 0.84 x 65.40
+// = 54.936: 175.064, rounded by the rule of 1981 (raised to the dime):
+// 175.10, above the first pass, so it stands. Without the change the
+// first pass stands (164.60).
+TEST(OldStartWholeCase, SecondPassUnderTheReducedTableBlend) {
+    calculation c;
+    old_worker(c.worker, 1920, 1982, 1941, 3000.0, 1950, 0.0);
+    c.law.JIND[change_ombrel_2_zelvic_4] = 2;
+    c.law.jind_total = 2;
+    ASSERT_EQ(c.run(), 0) << c.screen.str();
+    const piadata& r = c.results;
+    EXPECT_EQ(r.os_method, 6);
+    EXPECT_EQ(r.os_ame, 71);
+    EXPECT_EQ(r.ame_meth[1], 106);
+    EXPECT_EQ(r.incr_count_meth[1], 7);
+    EXPECT_NEAR(r.pia_meth[1], 175.10, exact);
+    EXPECT_FLOAT_EQ(r.blend_factor, 0.84f);
+    EXPECT_EQ(r.ihigh, 1);
+    EXPECT_NEAR(r.pia, 175.10, exact);
+    // Method 8 ran and left the New-Start PIA at 0.
+    EXPECT_EQ(r.meth_flag[8], 1);
+    EXPECT_EQ(r.pia_meth[2], 0.0);
+}
+
+// The same under change 26 of type 1 only: changes 22 and 26 hold less
+// than 2, so no second pass: the first pass stands.
+TEST(OldStartWholeCase, NoSecondPassWhenTheNotchChangesHoldLessThanTwo) {
+    calculation c;
+    old_worker(c.worker, 1920, 1982, 1941, 3000.0, 1950, 0.0);
+    c.law.JIND[change_ombrel_2_zelvic_4] = 1;
+    c.law.jind_total = 1;
+    ASSERT_EQ(c.run(), 0) << c.screen.str();
+    EXPECT_NEAR(c.results.pia_meth[1], 164.60, exact);
+    EXPECT_EQ(c.results.os_method, 7);
+}
+
+// The worker of Method7FirstRowAndWindfallProvision under change 12 of type
+// 1 ("Eliminate windfall elimination provision"): from 1987 (the year of
+// eligibility) the windfall step is skipped and the PIA is the table's
+// 115.40; from 1988 the provision applies as
+// under present law (57.70).
+TEST(OldStartWholeCase, WindfallEliminatedByChange12FromTheYearOfEligibility) {
+    struct row {
+        int first_year;
+        double pia;
+    };
+    for (const row& x : {row{1987, 115.40}, row{1988, 57.70}}) {
+        calculation c;
+        old_worker(c.worker, 1925, 1987, 1946, 3000.0, 1950, 0.0);
+        c.worker.noncovered_pension = 200.0f;
+        c.law.JIND[change_new_windfall] = 1;
+        c.law.JSTART(1, change_new_windfall) = x.first_year;
+        c.law.jind_total = 1;
+        ASSERT_EQ(c.run(), 0) << c.screen.str();
+        EXPECT_NEAR(c.results.pia_meth[1], x.pia, exact) << x.first_year;
+        EXPECT_NEAR(c.results.pia_elig_meth[1], x.pia, exact) << x.first_year;
+    }
+}
+
 }  // namespace
 }  // namespace calcorin

@@ -347,3 +347,31 @@ TEST(SpecialMinimum, ProgressLineOnlyWhenInteractive) {
 
 }  // namespace
 }  // namespace calcorin
+
+namespace calcorin {
+namespace {
+
+TEST(SpecialMinimum, NewAmountOfChange13ForEntitlementFromItsFirstYear) {
+    // Change 13 type 1 from 1979 with 14.00 a year (January 1979 rate); 11
+    // years of coverage, benefit June 1979 (the 1979 increase of 9.9):
+    // entitled June 1979: 14.00 x 1.099 = 15.386 -> 15.40. Entitled
+    // December 1978 with the same benefit month: the amount of the benefit
+    // month under present law, 11.50 -> 12.70.
+    struct row {
+        month_year entitlement;
+        double pia_elig, pia;
+    };
+    for (const row& c : {row{{6, 1979}, 14.00, 15.40}, row{{12, 1978}, 11.50, 12.70}}) {
+        special_minimum_case k(11, {6, 1979});
+        k.w.entitle_date = c.entitlement;
+        k.law.JIND[change_new_special_minimum] = 1;
+        k.law.JSTART(1, change_new_special_minimum) = 1979;
+        k.law.spmin_amount = 14.00f;
+        k.run();
+        EXPECT_NEAR(k.r.pia_elig_meth[method_special_min], c.pia_elig, 1e-9) << c.entitlement.year;
+        EXPECT_NEAR(k.r.pia_meth[method_special_min], c.pia, 1e-6) << c.entitlement.year;
+    }
+}
+
+}  // namespace
+}  // namespace calcorin
