@@ -206,6 +206,20 @@ void difference_cells(cell_writer& w, const case_figures* present, const case_fi
     difference("mfb", &case_figures::mfb);
     difference("ben_before_round", &case_figures::ben_before_round);
     difference("ben_after_round", &case_figures::ben_after_round);
+    const bool statements = both && present->benefit_type == 4 && change->benefit_type == 4;
+    for (const std::string_view kind : statement_kinds)
+        for (int k = 1; k <= statement_estimate_count; ++k) {
+            const std::string name = "diff_stmt_" + std::string(kind) + "_" + std::to_string(k);
+            if (!statements) {
+                w.none(name);
+                continue;
+            }
+            const auto values = kind == "pia"   ? &case_figures::stmt_pia
+                                : kind == "mfb" ? &case_figures::stmt_mfb
+                                                : &case_figures::stmt_ben;
+            const auto index = static_cast<std::size_t>(k);
+            w.number(name, cents_digits(shown_cents((change->*values)[index]) - shown_cents((present->*values)[index])));
+        }
 }
 
 void row_cells(cell_writer& w, const row_layout& layout, const batch_row& row) {
