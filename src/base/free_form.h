@@ -32,6 +32,9 @@ public:
     // Lines of a stream (a carriage return before the line end is dropped),
     // with the separators of the reference files.
     explicit free_form_reader(std::istream& in, std::string_view separators = reference_file_separators);
+    // Lines of the bytes of a whole file, read in place (a carriage return
+    // before the line end is dropped); the bytes must outlive the reader.
+    free_form_reader(std::string_view bytes, std::string_view separators);
     // Lines from `source`. With `stop_at_bad_value` a value that is not a
     // number of the kind asked for fails the read on the line where it
     // stands, without waiting for more lines (the keyboard's forms re-ask at
@@ -52,10 +55,18 @@ public:
 
 private:
     read_outcome read_tokens(std::string_view kinds, std::vector<std::string>& tokens);
+    bool next_line(std::string& line);
 
-    line_source source_;
+    line_source source_;  // none when the lines come from `bytes_`
+    std::string_view bytes_;
     std::string_view separators_;
     bool stop_at_bad_value_ = false;
+    // Kept from one read to the next, so that a read of one value does not
+    // allocate.
+    std::string line_;
+    std::vector<std::string> tokens_;
+    std::vector<long> integers_;
+    std::vector<double> reals_;
 };
 
 }  // namespace calcorin

@@ -1,8 +1,5 @@
 #include "frontend/batch_case.h"
 
-#include <istream>
-#include <streambuf>
-
 #include "base/progress_sink.h"
 #include "casedata/case_file.h"
 #include "casedata/validation.h"
@@ -12,15 +9,6 @@
 namespace calcorin {
 
 namespace {
-
-// The bytes of a case file read as a stream, without copying them.
-class bytes_buffer final : public std::streambuf {
-public:
-    explicit bytes_buffer(std::string_view bytes) {
-        char* first = const_cast<char*>(bytes.data());
-        setg(first, first, first + bytes.size());
-    }
-};
 
 // The figures the row shows, taken from the records after the calculation.
 void take_figures(const workerdata& worker, const piaparms& parms, const piadata& r, case_figures& f) {
@@ -74,11 +62,9 @@ case_figures calculated(const lawchange& law, case_workspace& ws) {
 }  // namespace
 
 int read_case_bytes(std::string_view bytes, const piaparms& published, case_workspace& ws) {
-    bytes_buffer buffer(bytes);
-    std::istream unit(&buffer);
     ws.read_worker = workerdata{};
     ws.read_parms = published;
-    return read_case(unit, ws.read_worker, ws.read_parms);
+    return read_case(bytes, ws.read_worker, ws.read_parms);
 }
 
 case_figures calculate_case(const lawchange& law, case_workspace& ws) {
