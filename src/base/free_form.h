@@ -54,19 +54,16 @@ public:
     read_outcome read_line(std::string& line);
 
 private:
-    read_outcome read_tokens(std::string_view kinds, std::vector<std::string>& tokens);
-    bool next_line(std::string& line);
+    template <typename Take>
+    read_outcome read_values(std::string_view kinds, Take take);
+    // The next line, valid until the next one is read.
+    bool next_line(std::string_view& text);
 
     line_source source_;  // none when the lines come from `bytes_`
     std::string_view bytes_;
     std::string_view separators_;
     bool stop_at_bad_value_ = false;
-    // Kept from one read to the next, so that a read of one value does not
-    // allocate.
-    std::string line_;
-    std::vector<std::string> tokens_;
-    std::vector<long> integers_;
-    std::vector<double> reals_;
+    std::string line_;  // the last line of `source_`
 };
 
 }  // namespace calcorin
