@@ -98,8 +98,7 @@ private:
 
 std::string whole(long long value) { return std::to_string(value); }
 
-// Dollars and cents, rounded as every screen and report rounds them.
-std::string dollars(double amount) { return real_digits(amount, 2); }
+std::string dollars(double amount) { return amount_digits(amount); }
 
 // The factor as the shortest decimal that reads back as the same single-
 // precision value.
@@ -257,6 +256,22 @@ void row_cells(cell_writer& w, const row_layout& layout, const batch_row& row) {
 }
 
 }  // namespace
+
+std::string amount_digits(double amount) {
+    // An amount that is the double nearest to a whole number of cents (every
+    // dime-rounded or whole-dollar amount is) is written from those cents:
+    // its exact binary value is within far less than half a cent of them.
+    // Any other amount is rounded from its exact binary value.
+    if (std::fabs(amount) < 1e9) {
+        const double cents = std::nearbyint(amount * 100.0);
+        if (cents / 100.0 == amount) {
+            const auto whole = static_cast<long long>(cents);
+            if (whole == 0) return "0.00";
+            return cents_digits(whole);
+        }
+    }
+    return real_digits(amount, 2);
+}
 
 std::string header_line(const row_layout& layout) {
     std::string out;

@@ -27,6 +27,10 @@ struct batch_row {
     bool claiming_month = false;           // the row is a month of the claiming table
 };
 
+// Dollars and cents as every screen and report of the program rounds them
+// (halves away from zero, no sign on a zero).
+std::string amount_digits(double amount);
+
 // The header line of a CSV run (with its line end); "" for JSON lines.
 std::string header_line(const row_layout& layout);
 
