@@ -313,6 +313,11 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
     }
     out.flush();
     if (progress) err << '\n';
+    // Rows that could not be written are not results: never a success.
+    if (!out) {
+        err << "   Could not write the results\n";
+        return batch_not_started;
+    }
     return any_failed ? batch_case_failed : batch_all_computed;
 }
 

@@ -11,7 +11,8 @@ namespace calcorin {
 
 // Exit status of a run in which every case was computed, in which at least
 // one case gave a message, and of a run that could not start (a bad command
-// line, a reference file that failed its start-up check).
+// line, a reference file that failed its start-up check) or whose rows could
+// not be written.
 inline constexpr int batch_all_computed = 0;
 inline constexpr int batch_case_failed = 1;
 inline constexpr int batch_not_started = 2;

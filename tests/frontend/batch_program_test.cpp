@@ -581,6 +581,20 @@ TEST(BatchProgram, EightThreadsOnAThousandCasesShareNoWrite) {
     EXPECT_EQ(lines_of(eight.out).size(), 1000u);
 }
 
+// Rows that cannot be written are a failure, never a success.
+TEST(BatchProgram, RowsThatCannotBeWrittenEndTheRunWithAFailure) {
+    const fs::path folder = seeded_folder("batch_full_disk");
+    case_to_save c;
+    maximum_earner_at_65(c);
+    c.save(folder / "case");
+    const std::string command = "cd '" + folder.string() + "' && '" + CALCORIN_BATCH_PROGRAM +
+                                "' --quiet case > /dev/full 2> batch.err";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(raw != -1 && WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 2);
+    EXPECT_NE(read_file(folder / "batch.err").find("Could not write the results"), std::string::npos);
+}
+
 TEST(BatchProgram, ABadCommandLineIsRefusedWithItsUsage) {
     const fs::path folder = seeded_folder("batch_usage");
     for (const char* args : {"", "--threads 0 x", "--threads many x", "--law", "--colour x"}) {
