@@ -71,10 +71,10 @@ void insured_status_of_case(const workerdata& worker, const lawchange& law, piad
 
 // One estimate: everything from the 1937-1950 earnings to the methods.
 int compute_estimate(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
-                     piadata& results) {
+                     piadata& results, contributions taxes) {
     case_span(worker, results);
     results.earn_1937_50 = earn_total_1950(worker.first_year, results, earn_col_total);
-    compute_taxes(worker, parms, results);
+    if (taxes == contributions::computed) compute_taxes(worker, parms, results);
     results.last_yr = last_year_used(worker, results);
     quarters_of_coverage(worker, parms, results);
     insured_status_of_case(worker, law, results);
@@ -111,7 +111,7 @@ int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawcha
 }
 
 int compute(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
-            piadata& results) {
+            piadata& results, contributions taxes) {
     const bool statement = is_statement_case(worker);
     const int estimates = statement ? statement_estimate_count : 1;
     for (int k = 1; k <= estimates; ++k) {
@@ -119,7 +119,7 @@ int compute(progress_sink& progress, workerdata& worker, const piaparms& parms, 
             if (const int status = statement_estimate(k, worker, parms, law, results); status != 0)
                 return status;
         }
-        if (const int status = compute_estimate(progress, worker, parms, law, results); status != 0)
+        if (const int status = compute_estimate(progress, worker, parms, law, results, taxes); status != 0)
             return status;
         if (statement) store_statement_results(k, worker, parms, law, results);
     }

@@ -24,9 +24,13 @@ int precompute(progress_sink& progress, workerdata& worker, const piaparms& publ
 // The same, building the per-case part in `parms` itself (the console
 // program's single record).
 int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results);
+// Whether a calculation computes the yearly contributions, which only the
+// printed pages read (a batch run that prints none leaves them out).
+enum class contributions { computed, not_needed };
+
 // Every method the case allows; the highest PIA wins. Returns 0 or a message
 // number. `parms` is the per-case part precompute built.
 int compute(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
-            piadata& results);
+            piadata& results, contributions taxes = contributions::computed);
 
 }  // namespace calcorin

@@ -39,7 +39,8 @@ int calculate_as_the_console_does(const lawchange& law, case_workspace& ws) {
     if (const int status = validate_case(ws.worker, ws.parms, law, ws.results); status != 0) return status;
     null_progress_sink quiet;
     if (const int status = precompute(quiet, ws.worker, ws.parms, law, ws.results); status != 0) return status;
-    return compute(quiet, ws.worker, ws.parms, law, ws.results);
+    // The rows show no contributions.
+    return compute(quiet, ws.worker, ws.parms, law, ws.results, contributions::not_needed);
 }
 
 // A fresh calculation of the case as read: nothing of an earlier case of the
