@@ -129,7 +129,9 @@ void whole_case(benchmark::State& state) {
     }
     state.SetItemsProcessed(state.iterations());
 }
-BENCHMARK(whole_case);
+// Also on several threads at once, each with its own records (the scaling
+// of the calculation without the file system).
+BENCHMARK(whole_case)->Threads(1)->Threads(2)->Threads(4)->UseRealTime();
 
 }  // namespace
 }  // namespace calcorin

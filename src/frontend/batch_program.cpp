@@ -10,6 +10,7 @@
 #include <charconv>
 #include <chrono>
 #include <filesystem>
+#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -284,32 +285,56 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
     const auto start = std::chrono::steady_clock::now();
     bool any_failed = false;
     const std::size_t share = threads * cases_per_thread_per_share;
-    std::vector<std::string> rows(std::min(share, cases.size()));
-    std::vector<char> computed(rows.size());
-    for (std::size_t first = 0; first < cases.size(); first += share) {
-        const std::size_t count = std::min(share, cases.size() - first);
-        // Each thread takes the next case of the share not yet taken; each
-        // row lands in the slot of its case, so the order never depends on
-        // which thread computed it.
+    // Two shares of rows: the threads compute one while the rows of the
+    // other are written.
+    struct share_rows {
+        std::size_t first = 0;
+        std::size_t count = 0;
+        std::vector<std::string> rows;
+        std::vector<char> computed;
         std::atomic<std::size_t> next{0};
-        const auto run_share = [&](std::size_t t) {
-            for (std::size_t k = next++; k < count; k = next++) {
-                rows[k].clear();
-                computed[k] = case_rows(cases[first + k], setup, *work[t], rows[k]) ? 1 : 0;
-            }
-        };
+        std::vector<std::thread> pool;
+    };
+    share_rows shares[2];
+    for (share_rows& s : shares) {
+        s.rows.resize(std::min(share, cases.size()));
+        s.computed.resize(s.rows.size());
+    }
+    // Each thread takes the next case of the share not yet taken; each row
+    // lands in the slot of its case, so the order never depends on which
+    // thread computed it.
+    const auto run_share = [&](share_rows& s, std::size_t t) {
+        for (std::size_t k = s.next++; k < s.count; k = s.next++) {
+            s.rows[k].clear();
+            s.computed[k] = case_rows(cases[s.first + k], setup, *work[t], s.rows[k]) ? 1 : 0;
+        }
+    };
+    const auto start_share = [&](share_rows& s, std::size_t first) {
+        s.first = first;
+        s.count = std::min(share, cases.size() - first);
+        s.next = 0;
         if (threads == 1) {
-            run_share(0);
-        } else {
-            std::vector<std::thread> pool;
-            for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(run_share, t);
-            for (std::thread& thread : pool) thread.join();
+            run_share(s, 0);
+            return;
         }
-        for (std::size_t k = 0; k < count; ++k) {
-            out << rows[k];
-            any_failed = any_failed || computed[k] == 0;
+        for (std::size_t t = 0; t < threads; ++t) s.pool.emplace_back(run_share, std::ref(s), t);
+    };
+    const auto finish_share = [](share_rows& s) {
+        for (std::thread& thread : s.pool) thread.join();
+        s.pool.clear();
+    };
+    if (!cases.empty()) start_share(shares[0], 0);
+    for (std::size_t first = 0, n = 0; first < cases.size(); first += share, ++n) {
+        share_rows& now = shares[n % 2];
+        finish_share(now);
+        // A thread's records serve one share at a time: the next share
+        // starts only once this one is done.
+        if (first + share < cases.size()) start_share(shares[(n + 1) % 2], first + share);
+        for (std::size_t k = 0; k < now.count; ++k) {
+            out << now.rows[k];
+            any_failed = any_failed || now.computed[k] == 0;
         }
-        if (progress) show_progress(err, first + count, start);
+        if (progress) show_progress(err, first + now.count, start);
     }
     out.flush();
     if (progress) err << '\n';
