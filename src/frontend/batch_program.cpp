@@ -108,13 +108,18 @@ std::vector<case_input> case_inputs(const std::vector<std::string>& inputs, std:
 // The whole file into `bytes`; "" or why it could not be read.
 std::string read_whole_file(const std::string& path, std::string& bytes) {
     const auto reason = [](int error) { return "Case file cannot be read: " + std::generic_category().message(error); };
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    // Not blocking: a pipe named as a case must not hang the run.
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     if (fd < 0) return reason(errno);
     struct stat info {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        const int error = S_ISREG(info.st_mode) ? errno : EISDIR;
+    if (::fstat(fd, &info) != 0) {
+        const int error = errno;
         ::close(fd);
-        return reason(error == 0 ? EINVAL : error);
+        return reason(error);
+    }
+    if (!S_ISREG(info.st_mode)) {
+        ::close(fd);
+        return "Case file is not a plain file";
     }
     if (static_cast<std::size_t>(info.st_size) > largest_case_file) {
         ::close(fd);

@@ -3,6 +3,7 @@
 // folder, or with figures worked by hand.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <cmath>
@@ -345,6 +346,17 @@ TEST(BatchProgram, AGarbledFileAndAnInvalidCaseGiveTheirMessagesAndTheRunGoesOn)
     EXPECT_EQ(in_order[1].at("message_number"), "null");
     EXPECT_NE(in_order[1].at("message_text"), "null");
     EXPECT_EQ(in_order[2].at("message_number"), "69");
+
+    // A folder or a pipe named as a case is no case file, and never hangs
+    // the run.
+    ASSERT_EQ(::mkfifo((files.folder / "pipe").c_str(), 0600), 0);
+    const batch_run odd = run_batch(files.folder, "--quiet -", "pipe\ncases\n");
+    EXPECT_EQ(odd.status, 1);
+    const std::vector<row> odd_rows = json_rows(odd.out);
+    ASSERT_EQ(odd_rows.size(), 4u) << odd.out;  // the pipe, then the folder's three files
+    EXPECT_EQ(odd_rows[3].at("file"), "cases/c_good");
+    EXPECT_EQ(odd_rows[0].at("file"), "pipe");
+    EXPECT_EQ(odd_rows[0].at("message_text"), "Case file is not a plain file");
 
     // Only the good case: every case computed, exit status 0.
     EXPECT_EQ(run_batch(files.folder, "--quiet cases/c_good").status, 0);
