@@ -1,5 +1,6 @@
 #include "frontend/batch_rows.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
@@ -57,6 +58,12 @@ private:
 
     void append_json_text(std::string_view value) {
         out_ += '"';
+        const auto plain = [](char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; };
+        if (std::all_of(value.begin(), value.end(), plain)) {
+            out_ += value;
+            out_ += '"';
+            return;
+        }
         for (const char c : value) {
             const auto u = static_cast<unsigned char>(c);
             if (c == '"' || c == '\\') {
