@@ -34,11 +34,13 @@ void take_figures(const workerdata& worker, const piaparms& parms, const piadata
 
 // Open validates the case after reading it, and the calculation validates
 // it again before precompute and compute, all on the session's records.
-int calculate_as_the_console_does(const lawchange& law, case_workspace& ws) {
-    if (const int status = validate_case(ws.worker, ws.parms, law, ws.results); status != 0) return status;
-    if (const int status = validate_case(ws.worker, ws.parms, law, ws.results); status != 0) return status;
+int calculate_as_the_console_does(const lawchange& law, case_workspace& ws, const projection_table* projections) {
+    if (const int invalid = validate_case(ws.worker, ws.parms, law, ws.results); invalid != 0) return invalid;
+    if (const int invalid = validate_case(ws.worker, ws.parms, law, ws.results); invalid != 0) return invalid;
     null_progress_sink quiet;
-    if (const int status = precompute(quiet, ws.worker, ws.parms, law, ws.results); status != 0) return status;
+    const int status = projections ? precompute(quiet, ws.worker, ws.parms, law, ws.results, *projections)
+                                   : precompute(quiet, ws.worker, ws.parms, law, ws.results);
+    if (status != 0) return status;
     // The rows show no contributions.
     return compute(quiet, ws.worker, ws.parms, law, ws.results, contributions::not_needed);
 }
@@ -51,11 +53,11 @@ void start_from_case_as_read(case_workspace& ws) {
     ws.results = piadata{};
 }
 
-case_figures calculated(const lawchange& law, case_workspace& ws) {
+case_figures calculated(const lawchange& law, case_workspace& ws, const projection_table* projections) {
     case_figures f;
     f.benefit_type = ws.worker.benefit_type;
     f.comp_year = ws.parms.comp_year;
-    f.message = calculate_as_the_console_does(law, ws);
+    f.message = calculate_as_the_console_does(law, ws, projections);
     if (f.message == 0) take_figures(ws.worker, ws.parms, ws.results, f);
     return f;
 }
@@ -68,16 +70,17 @@ int read_case_bytes(std::string_view bytes, const piaparms& published, case_work
     return read_case(bytes, ws.read_worker, ws.read_parms);
 }
 
-case_figures calculate_case(const lawchange& law, case_workspace& ws) {
+case_figures calculate_case(const lawchange& law, case_workspace& ws, const projection_table* projections) {
     start_from_case_as_read(ws);
-    return calculated(law, ws);
+    return calculated(law, ws, projections);
 }
 
-case_figures calculate_case_entitled_in(const month_year& month, const lawchange& law, case_workspace& ws) {
+case_figures calculate_case_entitled_in(const month_year& month, const lawchange& law, case_workspace& ws,
+                                        const projection_table* projections) {
     start_from_case_as_read(ws);
     ws.worker.entitle_date = month;
     ws.worker.benefit_date = month;
-    case_figures f = calculated(law, ws);
+    case_figures f = calculated(law, ws, projections);
     f.entitle_date = month;
     return f;
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "base/dates.h"
+#include "compute/driver.h"
 #include "records/lawchange.h"
 #include "records/piadata.h"
 #include "records/piaparms.h"
@@ -62,11 +63,15 @@ struct batch_laws {
 // number of the first failing check of the reader.
 int read_case_bytes(std::string_view bytes, const piaparms& published, case_workspace& ws);
 
-// The case as read, calculated under `law`, as the console program does.
-case_figures calculate_case(const lawchange& law, case_workspace& ws);
+// The case as read, calculated under `law`, as the console program does;
+// with `projections` (made from the published data the case was read with)
+// a case of sets 1 to 6 with automatic bases takes its projections from
+// there.
+case_figures calculate_case(const lawchange& law, case_workspace& ws, const projection_table* projections = nullptr);
 
 // The same with the entitlement and benefit dates set to `month`.
-case_figures calculate_case_entitled_in(const month_year& month, const lawchange& law, case_workspace& ws);
+case_figures calculate_case_entitled_in(const month_year& month, const lawchange& law, case_workspace& ws,
+                                        const projection_table* projections = nullptr);
 
 // The months of the claiming table of the case as read: each month from the
 // month the worker attains the earliest retirement age to the month of

@@ -51,6 +51,7 @@ struct case_input {
 struct batch_setup {
     row_layout layout;
     const piaparms* published = nullptr;
+    const projection_table* projections = nullptr;  // of the published data
     batch_laws laws;
 };
 
@@ -153,9 +154,9 @@ bool case_rows(const case_input& input, const batch_setup& setup, thread_work& w
         return false;
     }
     if (!setup.layout.claiming_table) {
-        const case_figures first = calculate_case(*setup.laws.first, work.ws);
+        const case_figures first = calculate_case(*setup.laws.first, work.ws, setup.projections);
         case_figures second;
-        if (setup.laws.second) second = calculate_case(*setup.laws.second, work.ws);
+        if (setup.laws.second) second = calculate_case(*setup.laws.second, work.ws, setup.projections);
         append_row(setup.layout, {input.shown, &first, setup.laws.second ? &second : nullptr, false}, rows);
         return !first.failed() && !second.failed();
     }
@@ -172,9 +173,9 @@ bool case_rows(const case_input& input, const batch_setup& setup, thread_work& w
     }
     bool all = true;
     for (const month_year& month : months) {
-        const case_figures first = calculate_case_entitled_in(month, *setup.laws.first, work.ws);
+        const case_figures first = calculate_case_entitled_in(month, *setup.laws.first, work.ws, setup.projections);
         case_figures second;
-        if (setup.laws.second) second = calculate_case_entitled_in(month, *setup.laws.second, work.ws);
+        if (setup.laws.second) second = calculate_case_entitled_in(month, *setup.laws.second, work.ws, setup.projections);
         append_row(setup.layout, {input.shown, &first, setup.laws.second ? &second : nullptr, true}, rows);
         all = all && !first.failed() && !second.failed();
     }
@@ -269,9 +270,14 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
     const auto present_law = std::make_unique<const lawchange>();
     if (const int status = load_data(options, *published, *data_law, *proposal, err); status != 0) return status;
 
+    // Made once, then only read by every thread.
+    const auto projections = std::make_unique<projection_table>();
+    make_projection_table(*published, *projections);
+
     batch_setup setup;
     setup.layout = options.layout;
     setup.published = published.get();
+    setup.projections = projections.get();
     if (options.law_file.empty()) {
         setup.laws.first = data_law.get();
     } else {
