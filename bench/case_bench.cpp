@@ -27,6 +27,7 @@ constexpr int case_count = 1000;
 // The shipped reference data and the bytes of the generated case files.
 struct bench_data {
     std::unique_ptr<piaparms> published = std::make_unique<piaparms>();
+    std::unique_ptr<projection_table> projections = std::make_unique<projection_table>();
     std::vector<std::string> files;
 
     bench_data() {
@@ -36,6 +37,7 @@ struct bench_data {
         const fixed_text<80> data_dir(std::string(CALCORIN_DATA_DIR) + "/");
         load_comp_year(con, *published, data_dir);
         load_reference_amounts(con, *published, data_dir);
+        make_projection_table(*published, *projections);
         generated::seeded_numbers numbers(1997);
         auto worker = std::make_unique<workerdata>();
         for (int k = 0; k < case_count; ++k) {
@@ -96,6 +98,24 @@ void precompute_step(benchmark::State& state) {
 }
 BENCHMARK(precompute_step);
 
+// The same taking the projections of sets 1 to 6 from the table made once.
+void precompute_with_projection_table(benchmark::State& state) {
+    const validated_cases v(100);
+    const projection_table& table = *data().projections;
+    auto ws = std::make_unique<case_workspace>();
+    null_progress_sink quiet;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        const case_workspace& c = *v.cases[k];
+        ws->worker = c.read_worker;
+        ws->parms = c.read_parms;
+        benchmark::DoNotOptimize(precompute(quiet, ws->worker, ws->parms, v.law, ws->results, table));
+        k = (k + 1) % v.cases.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(precompute_with_projection_table);
+
 void compute_step(benchmark::State& state) {
     validated_cases v(100);
     null_progress_sink quiet;
@@ -122,7 +142,7 @@ void whole_case(benchmark::State& state) {
         rows.clear();
         case_figures f;
         f.message = read_case_bytes(d.files[k], *d.published, *ws);
-        if (f.message == 0) f = calculate_case(law, *ws);
+        if (f.message == 0) f = calculate_case(law, *ws, d.projections.get());
         append_row(layout, {"case", &f, nullptr, false}, rows);
         benchmark::DoNotOptimize(rows.data());
         k = (k + 1) % d.files.size();
