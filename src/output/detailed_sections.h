@@ -1,0 +1,74 @@
+#pragma once
+// The pages of the detailed calculation report: the working of every PIA
+// method that was computed, one or two pages each, and the closing page of
+// contributions. The pages only read the case, the reference amounts and
+// the results.
+//
+// Every line handed to the sink begins with its carriage-control character
+// (a blank for an ordinary line); columns count that character as column 1.
+#include <array>
+#include <string>
+#include <string_view>
+
+#include "casedata/workerdata.h"
+#include "compute/piadata.h"
+#include "lawchange/lawchange.h"
+#include "reference/piaparms.h"
+
+namespace calcorin {
+
+// Where the report lines go: the open output file of a printout, or a test's
+// page collector.
+class report_sink {
+public:
+    virtual ~report_sink() = default;
+    // One logical line, its control character first.
+    virtual void line(std::string_view text) = 0;
+    // Starts a new page with the report's page header.
+    virtual void page_header() = 0;
+};
+
+// What the report reads.
+struct report_case {
+    const workerdata& worker;
+    const piaparms& parms;
+    const lawchange& law;
+    const piadata& results;
+};
+
+// Every computed method's pages in method order, then the contributions page.
+void write_detailed_sections(report_sink& out, const report_case& c);
+
+// --- Shared lines of the method pages ---------------------------------------
+
+// The years of the disability freeze (cases with a prior disability), the
+// DI dropout, elapsed and dropout years and the computation years.
+void write_freeze_and_years(report_sink& out, const report_case& c, int computation_years,
+                            int dropout_years, int elapsed_years, int di_dropout_years);
+
+// The family maximum at eligibility of method m: its formula, or the
+// disability cap of 85 percent of the AIME; nothing when the disability
+// maximum is 150 percent of the PIA or the PIA itself.
+void write_mfb_at_eligibility(report_sink& out, const report_case& c, int m);
+
+// The benefit increase of each year first..last, with the catch-up increase
+// of that year for catch-up row `catchup_row` when one is paid.
+void write_increases_applied(report_sink& out, const report_case& c, int first, int last,
+                             int catchup_row);
+
+// The PIA and the family maximum of method m at the date of benefit.
+void write_amounts_at_entitlement(report_sink& out, const report_case& c, int m);
+
+// The statement's real-wage-gain adjustment of method m with eligibility
+// year `elig_year`, when the statement wage assumption raised its amounts.
+void write_real_wage_adjustment(report_sink& out, const report_case& c, int m, int elig_year);
+
+// The warnings on insured status that end every page of a method.
+void write_method_insured_warnings(report_sink& out, const report_case& c);
+
+// One term per line: percentage, bracket amount, and the result on the last.
+// pct and portion are indexed 1..terms.
+void write_formula_lines(report_sink& out, const std::array<float, 5>& pct,
+                         const std::array<float, 5>& portion, int terms, double result);
+
+}  // namespace calcorin

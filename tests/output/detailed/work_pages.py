@@ -1,0 +1,532 @@
+#!/usr/bin/env python3
+"""Working of the expected detailed-report pages.
+
+The figures are worked from the published 1997 series (average wages,
+bases, benefit increases, contribution rates) and the rules of the
+computation, step by step in the precision each rule names; the pages are
+laid out from the report's texts and columns. Run it to rewrite the
+*.expected files of this folder; the program itself is never consulted.
+"""
+import math
+import os
+import struct
+from decimal import Decimal, ROUND_HALF_UP
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+
+
+def f32(x):
+    return struct.unpack('f', struct.pack('f', x))[0]
+
+
+# --- published series (computation year 1997) ---------------------------
+AW = {1937: 1137.96, 1938: 1053.24, 1939: 1142.36, 1940: 1195.00, 1941: 1276.04,
+      1942: 1454.28, 1943: 1713.52, 1944: 1936.32, 1945: 2021.40, 1946: 1891.76,
+      1947: 2175.32, 1948: 2361.64, 1949: 2483.20, 1950: 2543.96, 1951: 2799.16,
+      1952: 2973.32, 1953: 3139.44, 1954: 3155.64, 1955: 3301.44, 1956: 3532.36,
+      1957: 3641.72, 1958: 3673.80, 1959: 3855.80, 1960: 4007.12, 1961: 4086.76,
+      1962: 4291.40, 1963: 4396.64, 1964: 4576.32, 1965: 4658.72, 1966: 4938.36,
+      1967: 5213.44, 1968: 5571.76, 1969: 5893.76, 1970: 6186.24, 1971: 6497.08,
+      1972: 7133.80, 1973: 7580.16, 1974: 8030.76, 1975: 8630.92, 1976: 9226.48,
+      1977: 9779.44, 1978: 10556.03, 1979: 11479.46, 1980: 12513.46, 1981: 13773.10,
+      1982: 14531.34, 1983: 15239.24, 1984: 16135.07, 1985: 16822.51, 1986: 17321.82,
+      1987: 18426.51, 1988: 19334.04, 1989: 20099.55, 1990: 21027.98, 1991: 21811.60,
+      1992: 22935.42, 1993: 23132.67, 1994: 23753.53, 1995: 24705.66}
+BI = {1975: 8.0, 1976: 6.4, 1977: 5.9, 1978: 6.5, 1979: 9.9, 1980: 14.3, 1981: 11.2,
+      1982: 7.4, 1983: 3.5, 1984: 3.5, 1985: 3.1, 1986: 1.3, 1987: 4.2, 1988: 4.0,
+      1989: 4.7, 1990: 5.4, 1991: 3.7, 1992: 3.0, 1993: 2.6, 1994: 2.8, 1995: 2.6,
+      1996: 2.9}
+BASE = {}
+for y in range(1937, 1951): BASE[y] = 3000
+for y in range(1951, 1955): BASE[y] = 3600
+for y in range(1955, 1959): BASE[y] = 4200
+for y in range(1959, 1966): BASE[y] = 4800
+for y in (1966, 1967): BASE[y] = 6600
+for y in range(1968, 1972): BASE[y] = 7800
+BASE.update({1972: 9000, 1973: 10800, 1974: 13200, 1975: 14100, 1976: 15300, 1977: 16500,
+             1978: 17700, 1979: 22900, 1980: 25900, 1981: 29700, 1982: 32400, 1983: 35700,
+             1984: 37800, 1985: 39600, 1986: 42000, 1987: 43800, 1988: 45000, 1989: 48000,
+             1990: 51300, 1991: 53400, 1992: 55500, 1993: 57600, 1994: 60600, 1995: 61200,
+             1996: 62700, 1997: 65400})
+OLD_LAW = dict(BASE)
+OLD_LAW.update({1979: 18900, 1980: 20400, 1981: 22200, 1982: 24300, 1983: 26700, 1984: 28200,
+                1985: 29700, 1986: 31500, 1987: 32700, 1988: 33600, 1989: 35700, 1990: 38100,
+                1991: 39600, 1992: 41400, 1993: 42900, 1994: 45000, 1995: 45300, 1996: 46500,
+                1997: 48600})
+RATES = [(1937, 1.0, 0, 1.0, 0), (1950, 1.5, 0, 1.5, 0), (1954, 2.0, 0, 2.0, 0),
+         (1957, 2.0, 0.25, 2.25, 0), (1959, 2.25, 0.25, 2.5, 0), (1960, 2.75, 0.25, 3.0, 0),
+         (1962, 2.875, 0.25, 3.125, 0), (1963, 3.375, 0.25, 3.625, 0),
+         (1966, 3.5, 0.35, 3.85, 0.35), (1967, 3.55, 0.35, 3.9, 0.5),
+         (1968, 3.325, 0.475, 3.8, 0.6), (1969, 3.725, 0.475, 4.2, 0.6),
+         (1970, 3.65, 0.55, 4.2, 0.6), (1971, 4.05, 0.55, 4.6, 0.6),
+         (1973, 4.3, 0.55, 4.85, 1.0), (1974, 4.375, 0.575, 4.95, 0.9),
+         (1978, 4.275, 0.775, 5.05, 1.0), (1979, 4.33, 0.75, 5.08, 1.05),
+         (1980, 4.52, 0.56, 5.08, 1.05), (1981, 4.7, 0.65, 5.35, 1.3),
+         (1982, 4.575, 0.825, 5.4, 1.3), (1983, 4.775, 0.625, 5.4, 1.3),
+         (1984, 4.926316, 0.475284, 5.7, 1.3), (1985, 5.2, 0.5, 5.7, 1.35),
+         (1986, 5.2, 0.5, 5.7, 1.45), (1988, 5.53, 0.53, 6.06, 1.45),
+         (1990, 5.6, 0.6, 6.2, 1.45), (1994, 5.26, 0.94, 6.2, 1.45),
+         (1997, 5.35, 0.85, 6.2, 1.45), (2000, 5.3, 0.9, 6.2, 1.45)]
+
+
+def rates(y):
+    row = None
+    for r in RATES:
+        if r[0] <= y: row = r
+    return [f32(v) for v in row[1:]]
+
+
+# --- rounding rules -------------------------------------------------------
+def half_away(x):
+    return math.floor(abs(x) + 0.5) * (1 if x >= 0 else -1)
+
+
+def round_dime(x, r):
+    if r >= 1982:
+        return math.trunc(10.0 * x + f32(0.001)) / 10.0
+    c = math.fmod(100.0 * x, 10.0)
+    limit = 0.01 if r >= 1973 else 0.499
+    if c < limit: return x
+    return x + 0.1 - c / 100.0
+
+
+# --- fixed-width fields ------------------------------------------------------
+def fint(v, w):
+    s = str(int(v))
+    return '*' * w if len(s) > w else s.rjust(w)
+
+
+def freal(v, w, d):
+    q = Decimal(v).quantize(Decimal(1).scaleb(-d), rounding=ROUND_HALF_UP)
+    s = format(abs(q), 'f')
+    if d == 0: s += '.'
+    neg = v < 0 and q != 0
+    if neg: s = '-' + s
+    if len(s) > w:
+        z = 1 if neg else 0
+        if s[z:z + 2] == '0.' and len(s) - 1 <= w:
+            s = s[:z] + s[z + 1:]
+        else:
+            return '*' * w
+    return s.rjust(w)
+
+
+def at(line, col, text):
+    line = line.ljust(col - 1)[:col - 1]
+    return line + text
+
+
+STAMP = 'Thursday, December 25, 1997 '  # 28 positions, fixed by the test
+
+
+class Pages:
+    def __init__(self, first_page):
+        self.lines = []
+        self.page = first_page - 1
+
+    def line(self, text):
+        self.lines.append(text)
+
+    def empty(self):
+        self.lines.append(' ')
+
+    def header(self):
+        self.page += 1
+        self.lines.append('1')
+        self.lines.append(at(' ' + ' ' * 5 + STAMP + ' ' * 10 + 'PIA Calculation', 70, 'Page' + fint(self.page, 3)))
+        self.empty()
+        self.empty()
+
+    def title(self, text):
+        self.header()
+        self.line(at(' ', 20, text))
+        self.empty()
+        self.empty()
+
+    def file_text(self):
+        out = []
+        for l in self.lines:
+            out.append(('\f' if l[0] == '1' else '') + l[1:] + '\n')
+        return ''.join(out)
+
+
+# --- the computation, rule by rule -----------------------------------------
+def index_and_select(earn, first, last, iy, n, disabled=()):
+    used = {}
+    prod = {}
+    for y in range(first, last + 1):
+        if y in disabled:
+            used[y] = 0.0
+            continue
+        if y <= iy:
+            prod[y] = AW[iy] * earn.get(y, 0.0)
+            v = f32(prod[y] / AW[y])
+            # held in single precision throughout: the product with 100 too
+            v = f32(half_away(f32(v * 100.0)) / 100.0)
+        else:
+            v = f32(earn.get(y, 0.0))
+        used[y] = v
+    return used, prod, select(used, first, last, n)
+
+
+def select(used, first, last, n):
+    vals = [(used.get(y, 0.0), y) for y in range(first, last + 1)]
+    k = len(vals)
+    for i in range(k - 1):
+        for j in range(i + 1, k):
+            if vals[i][0] > vals[j][0]:
+                vals[i], vals[j] = vals[j], vals[i]
+    start = max(k - n, 0)
+    total = 0.0
+    flags = set()
+    for v, y in vals[start:]:
+        total += v
+        flags.add(y)
+    return flags, f32(total), math.trunc(total / (n * 12))
+
+
+def bend_points(e):
+    r = AW[e - 2] / AW[1977]
+    return [half_away(180 * r), half_away(1085 * r)], [half_away(230 * r), half_away(332 * r), half_away(433 * r)]
+
+
+PCT = [f32(0.90), f32(0.32), f32(0.15)]
+MFB_PCT = [f32(1.50), f32(2.72), f32(1.34), f32(1.75)]
+
+
+def pia_portions(aime, bp):
+    return [f32(min(aime, bp[0])), f32(max(min(bp[1] - bp[0], aime - bp[0]), 0)), f32(max(aime - bp[1], 0))]
+
+
+def pia_formula(pct, portions):
+    pia = f32(0.0)
+    for p, a in zip(pct, portions):
+        pia = f32(pia + f32(p * a))
+    return pia
+
+
+def mfb_of(p, mbp, e):
+    portions = [f32(min(mbp[0], p)), f32(max(min(mbp[1] - mbp[0], p - mbp[0]), 0)),
+                f32(max(min(mbp[2] - mbp[1], p - mbp[1]), 0)), f32(max(p - mbp[2], 0))]
+    total = 0.0
+    for pc, po in zip(MFB_PCT, portions):
+        total += pc * po
+    return portions, round_dime(total, e - 1)
+
+
+def increase(amount, y):
+    return round_dime(amount * (1.0 + f32(BI[y]) / 100.0), y)
+
+
+def spmin_fraction(y):
+    return f32(0.25) if y < 1991 else f32(0.15)
+
+
+def required_earnings(f, y):
+    return half_away(f * OLD_LAW[y] * 100.0) / 100.0
+
+
+# --- the report, section by section ---------------------------------------
+def warnings(pg, case):
+    if case.get('totalization'):
+        if case['qc'] < 6: pg.line('      Warning! Not insured for totalization benefits')
+        if case['qc'] >= case['qc_required']: pg.line('      Warning! Insured for regular benefits')
+    elif case['qc'] < case['qc_required']:
+        pg.line('      Warning! Not insured! Has' + fint(case['qc'], 3) + " QC's, needs" + fint(case['qc_required'], 3) + " QC's")
+
+
+def formula_lines(pg, pct, portions, result):
+    for k, (p, a) in enumerate(zip(pct, portions)):
+        s = '        ' + freal(p, 3, 2) + ' *' + freal(a, 6, 0)
+        s += ' +' if k < len(pct) - 1 else ' =' + freal(result, 8, 2)
+        pg.line(s)
+    pg.empty()
+
+
+def increases_lines(pg, first, last):
+    pg.line('      CPI increases applied:')
+    for y in range(first, last + 1):
+        pg.line('         ' + freal(f32(BI[y]), 4, 1) + ' % for ' + fint(y, 4))
+    pg.empty()
+
+
+def freeze_and_years(pg, case, n, dropout, elapsed, di):
+    if case.get('disabled'):
+        pg.line('      No years wholly within disability freeze')
+        pg.empty()
+    pg.line('      Number of DI dropout years =' + fint(di, 3)); pg.empty()
+    pg.line('      Number of elapsed years =' + fint(elapsed, 3)); pg.empty()
+    pg.line('      Number of dropout years =' + fint(dropout, 3)); pg.empty()
+    pg.line('      Number of computation years = ' + fint(elapsed, 3) + ' -' + fint(dropout, 2) + ' = ' + fint(n, 2))
+
+
+def amounts_at_entitlement(pg, pia, mfb, rule=0, factor=0.0, cap_pia=0.0):
+    pg.line('      PIA at entitlement =' + freal(pia, 9, 2)); pg.empty()
+    if rule in (1, 3):
+        pg.line('      MFB at entitlement =')
+        pg.line('        ' + freal(factor, 4, 2) + ' *' + freal(cap_pia, 9, 2))
+        pg.line('        (MFB cap on DI cases) =' + freal(mfb, 9, 2))
+    else:
+        pg.line('      MFB at entitlement =' + freal(mfb, 9, 2))
+    pg.empty()
+
+
+def wage_indexed(pg, case):
+    e = case['elig']
+    iy = e - 2
+    first, last = case['first_yr'], case['last_yr']
+    earn = case['limited']
+    n = case['n_comp']
+    used, prod, (flags, total, aime) = index_and_select(earn, first, last, iy, n, case.get('freeze', ()))
+    bp, mbp = bend_points(e)
+    portions = pia_portions(aime, bp)
+    pia_elig = round_dime(pia_formula(PCT, portions), e - 1)
+    formula_pia = pia_elig
+    case['aime'] = aime
+    title = 'Wage-Indexed Formula (1977 Act)'
+
+    pg.title(title)
+    pg.line(at(' ', 34, 'Earnings        Indexed       High n'))
+    pg.line('      Year      Earnings      * ' + freal(AW[iy], 11, 2) + '      Earnings       Years')
+    pg.empty()
+    for y in range(first, last + 1):
+        s = '      ' + fint(y, 4) + freal(earn.get(y, 0.0), 14, 2)
+        s += freal(prod[y], 19, 4) if y <= iy and y not in case.get('freeze', ()) else ' ' * 19
+        s += freal(used[y], 14, 2)
+        if y in flags: s += freal(used[y], 14, 2)
+        pg.line(s)
+    warnings(pg, case)
+
+    pg.title(title)
+    pg.line('      Base year for indexing = ' + fint(iy, 4)); pg.empty()
+    freeze_and_years(pg, case, n, case['dropout'], case['elapsed'], case['di_years'])
+    pg.empty()
+    tot = case.get('totalization')
+    if tot:
+        pg.line('      Theoretical AIME =' + freal(total, 10, 2) + '/(' + fint(n, 2) + '*12) =' + freal(aime, 7, 0))
+    else:
+        pg.line('      AIME =' + freal(total, 10, 2) + '/(' + fint(n, 2) + '*12) =' + fint(aime, 7))
+    pg.empty()
+    pg.line('      PIA formula bend points =' + fint(bp[0], 5) + ' and' + fint(bp[1], 6)); pg.empty()
+    pg.line('      MFB formula bend points =' + fint(mbp[0], 5) + ',' + fint(mbp[1], 5) + ' and' + fint(mbp[2], 5)); pg.empty()
+    pg.line('      PIA at eligibility =')
+    formula_lines(pg, PCT, portions, formula_pia)
+
+    pension = case.get('pension', 0.0)
+    if pension > 0.001 and e >= 1986 and not case.get('survivor'):
+        pg.line('      Noncovered pension =' + freal(pension, 10, 2)); pg.empty()
+        yoc = case['yoc_wep']
+        assert yoc < 30
+        pg.line('      Years of coverage =' + fint(yoc, 3)); pg.empty()
+        less_half = round_dime(pia_elig - round_dime(0.5 * f32(pension), e - 1), e - 1)
+        p1 = max(f32(0.9 - 0.1 * (e - 1985)) if False else max(f32(f32(0.9) - f32(0.1) * (e - 1985)), f32(0.4)), 0)
+        step = f32(0.05) if case['benefit_year'] > 1988 else f32(0.1)
+        p1 = max(p1, f32(f32(0.9) - step * (30 - yoc)))
+        wep_pct = [p1, PCT[1], PCT[2]]
+        reduced = round_dime(sum(p * a for p, a in zip(wep_pct, portions)), e - 1)
+        pg.line('      PIA after windfall =')
+        if reduced > less_half:
+            formula_lines(pg, wep_pct, portions, reduced)
+            pia_elig = reduced
+        else:
+            pg.line('      ' + freal(formula_pia, 9, 2) + ' - .5*' + freal(min(formula_pia, f32(pension)), 8, 2))
+            pg.line('        =' + freal(less_half, 10, 2)); pg.empty()
+            pia_elig = less_half
+    pia = pia_elig
+    increases = list(range(e, case['last_increase'] + 1))
+    for y in increases:
+        pia = increase(pia, y)
+    if tot:
+        theo = pia
+        pia = round_dime(case['qc'] * theo / (4 * n), 1974 + case['incr_count_2'])
+        assert not increases
+        pia_elig = pia
+        pro_aime = math.trunc(10 * pia_elig / 9) + 1
+        assert 0.9 * bp[0] > pia_elig
+        pg.line('      Theoretical PIA = ' + freal(theo, 9, 2)); pg.empty()
+        pg.line('      Pro Rata PIA = (' + fint(3 * case['qc'], 3) + '/' + fint(12 * n, 3) + ') * ' + freal(theo, 9, 2) + ' = ' + freal(pia, 9, 2))
+        pg.empty()
+        pg.line('      Raw Pro Rata PIA = ' + freal(case['qc'] * theo / (4.0 * n), 9, 2)); pg.empty()
+        pg.line('      Pro Rata AIME = ' + fint(pro_aime, 7)); pg.empty()
+    mportions, mfb_elig = mfb_of(pia_elig, mbp, e)
+    mfb = mfb_elig
+    for y in increases:
+        mfb = increase(mfb, y)
+    rule = 0
+    if case.get('disabled'):
+        dib_elig = round_dime(f32(0.85) * aime, e - 1)
+        assert not increases
+        limit = 1.5 * pia
+        if dib_elig > limit:
+            rule, factor, mfb = 1, 1.5, round_dime(limit, e - 1)
+        elif dib_elig < pia:
+            rule, factor, mfb = 3, 1.0, pia
+        else:
+            rule, factor, mfb = 2, f32(0.85), dib_elig
+        case['dib'] = (dib_elig, limit)
+    if rule == 2:
+        pg.line('      MFB at eligibility =')
+        pg.line('        ' + freal(factor, 4, 2) + ' *' + fint(aime, 7))
+        pg.line('        (MFB cap on DI cases) =' + freal(dib_elig, 9, 2)); pg.empty()
+    elif rule == 0:
+        pg.line('      MFB at eligibility =')
+        for k in range(3):
+            pg.line('        ' + freal(MFB_PCT[k], 4, 2) + ' *' + freal(mportions[k], 8, 2) + ' +')
+        pg.line('        ' + freal(MFB_PCT[3], 4, 2) + ' *' + freal(mportions[3], 8, 2) + ' =' + freal(mfb_elig, 10, 2))
+        pg.empty()
+    if increases:
+        increases_lines(pg, increases[0], increases[-1])
+    amounts_at_entitlement(pg, pia, mfb, rule, 1.5 if rule == 1 else 1.0, pia)
+    warnings(pg, case)
+    case['pia3'] = pia
+
+
+def special_minimum(pg, case):
+    title = 'Special Minimum'
+    total = case['total']
+    first, last = max(case['first_year'], 1951), min(case['last_year'], case['last_yr'])
+    pg.title(title)
+    pg.line(at(' ', 28, 'percent of'))
+    pg.line(at(' ', 30, 'old-law'))
+    pg.line(at(' ', 31, 'base      required   years of'))
+    pg.line('      year      earnings    required    earnings   coverage')
+    pg.empty()
+    yoc = 0
+    for y in range(first, last + 1):
+        f = spmin_fraction(y)
+        req = required_earnings(f, y)
+        mark = 1 if req <= total.get(y, 0.0) else 0
+        yoc += mark
+        pg.line('      ' + fint(y, 4) + freal(total.get(y, 0.0), 14, 2) + freal(100.0 * f, 10, 2) + freal(req, 14, 2) + fint(mark, 8))
+    warnings(pg, case)
+    over = max(min(30, yoc) - 10, 0)
+    amount = f32(11.50)
+    pia = f32(over * amount)
+    mfb = round_dime(1.5 * pia, 1978)
+    pg.title(title)
+    pg.line('      Years of coverage =' + fint(yoc, 3)); pg.empty()
+    pg.line('      Years of coverage over 10, up to ' + fint(30, 2) + ' = ' + fint(over, 2)); pg.empty()
+    pg.line('      Amount per year =' + freal(amount, 6, 2)); pg.empty()
+    pg.line('      January 1979 PIA = ' + fint(over, 2) + ' *' + freal(amount, 6, 2) + ' =' + freal(pia, 8, 2)); pg.empty()
+    pg.line('      MFB in January 1979 =' + freal(mfb, 9, 2)); pg.empty()
+    count = case['incr_count_2'] - 4
+    p = pia
+    for k in range(count):
+        y = 1979 + k
+        p = increase(p, y)
+        mfb = increase(mfb, y)
+        mfb = max(mfb, round_dime(1.5 * p, y))
+    if count > 0:
+        increases_lines(pg, 1979, 1979 + count - 1)
+    rule = 0
+    if case.get('disabled'):
+        dib_elig, limit = case['dib']
+        if dib_elig > limit: rule, mfb = 1, round_dime(limit, case['elig'] - 1)
+        elif dib_elig < p: rule, mfb = 3, p
+        else: rule, mfb = 2, dib_elig
+    amounts_at_entitlement(pg, p, mfb, rule, 1.5 if rule == 1 else 1.0, case.get('pia3', 0.0) if rule == 1 else p)
+    warnings(pg, case)
+
+
+def contributions(pg, case):
+    pg.header()
+    pg.line(at(' ', 30, 'Contributions'))
+    pg.empty()
+    pg.line('      year    Earnings     OASI       DI      OASDI       HI     OASDHI')
+    pg.empty()
+    totals = [f32(0.0)] * 5
+    earn_total = f32(0.0)
+    for y in range(case['first_year'], case['last_year'] + 1):
+        e = case['entered'].get(y, 0.0)
+        lim = min(e, BASE[y])
+        r = rates(y)
+        taxes = [f32(r[k] * lim / 100.0) for k in range(3)]
+        hi = f32(r[3] * lim / 100.0)
+        taxes += [hi, f32(taxes[2] + hi)]
+        for k in range(5): totals[k] = f32(totals[k] + taxes[k])
+        earn_total = f32(earn_total + e)
+        pg.line('      ' + fint(y, 4) + freal(e, 12, 2) + ''.join(freal(t, 10, 2) for t in taxes))
+    pg.empty()
+    pg.line('      Total' + freal(earn_total, 11, 2) + ''.join(freal(t, 10, 2) for t in totals))
+
+
+def report(case):
+    pg = Pages(4)
+    wage_indexed(pg, case)
+    if not case.get('totalization'):
+        special_minimum(pg, case)
+    contributions(pg, case)
+    with open(os.path.join(HERE, case['name'] + '.expected'), 'w') as f:
+        f.write(pg.file_text())
+
+
+def flat(first, last, amount):
+    return {y: amount for y in range(first, last + 1)}
+
+
+# --- the cases ----------------------------------------------------------------
+# Old-age, born February 2, 1933, entitled February 1995 (36 months before 65):
+# eligibility 1995, 20000 a year 1985-1994. Elapsed 1955-1994: 40, dropout 5.
+old_age = dict(name='old_age_reduction', elig=1995, first_yr=1985, last_yr=1994, first_year=1985,
+               last_year=1994, n_comp=35, dropout=5, elapsed=40, di_years=0, qc=40, qc_required=40,
+               last_increase=1994 - 1, incr_count_2=20, benefit_year=1995)
+# Increases from eligibility: none before the December 1995 increase.
+old_age['last_increase'] = 1994
+old_age['entered'] = flat(1985, 1994, 20000.0)
+old_age['limited'] = old_age['total'] = old_age['entered']
+old_age['last_increase'] = old_age['elig'] - 1
+
+# Young survivor of a worker born February 2, 1955, who died in June 1995:
+# eligibility 1995, 20000 a year 1985-1995 (the year of death counts).
+# Elapsed 1976-1994: 18, dropout 5, 13 computation years.
+survivor = dict(name='survivor', elig=1995, first_yr=1985, last_yr=1995, first_year=1985,
+                last_year=1995, n_comp=13, dropout=5, elapsed=18, di_years=0, qc=44, qc_required=18,
+                incr_count_2=20, benefit_year=1995, survivor=True)
+survivor['entered'] = flat(1985, 1995, 20000.0)
+survivor['limited'] = survivor['total'] = survivor['entered']
+survivor['last_increase'] = survivor['elig'] - 1
+
+# Disabled worker born February 2, 1950, onset March 15, 1994, entitled
+# September 1994: eligibility 1994, 20000 a year 1985-1993. Elapsed
+# 1971-1993: 22, disability dropout 22 / 5 = 4, 18 computation years.
+disability = dict(name='disability', elig=1994, first_yr=1985, last_yr=1993, first_year=1985,
+                  last_year=1993, n_comp=18, dropout=4, elapsed=22, di_years=0, qc=36, qc_required=22,
+                  incr_count_2=19, benefit_year=1994, disabled=True)
+disability['entered'] = flat(1985, 1993, 20000.0)
+disability['limited'] = disability['total'] = disability['entered']
+disability['last_increase'] = disability['elig'] - 1
+
+# Worker born February 2, 1930, entitled at 65 in February 1995 with a
+# noncovered pension of 300 a month: eligibility 1992, 20000 a year
+# 1985-1994, 10 years of coverage. Elapsed 1951-1991: 41, at most 40.
+windfall = dict(name='windfall', elig=1992, first_yr=1985, last_yr=1994, first_year=1985,
+                last_year=1994, n_comp=35, dropout=5, elapsed=40, di_years=0, qc=40, qc_required=40,
+                incr_count_2=20, benefit_year=1995, pension=300.0, yoc_wep=10)
+windfall['entered'] = flat(1985, 1994, 20000.0)
+windfall['limited'] = windfall['total'] = windfall['entered']
+windfall['last_increase'] = 1994
+
+# Totalization: born February 2, 1933, entitled February 1995, 20000 a year
+# 1980-1989 with 4 quarters each here. The attributed earnings run over
+# 1955-1994 at the average ratio times the average wage.
+tot = dict(name='totalization', elig=1995, first_yr=1955, last_yr=1994, first_year=1980,
+           last_year=1989, n_comp=35, dropout=5, elapsed=40, di_years=0, qc=40, qc_required=40,
+           incr_count_2=20, benefit_year=1995, totalization=True)
+tot['entered'] = flat(1980, 1989, 20000.0)
+ratio_sum = f32(0.0)
+for y in range(1980, 1990):
+    v = f32(min(4 * BASE[y] / 4, 20000.0))
+    ratio_sum = f32(ratio_sum + f32(half_away(v / AW[y] * 100000) / 100000))
+avg = f32(half_away(ratio_sum * 400000 / 40) / 100000)
+col2 = {y: half_away(avg * AW[y] * 100) / 100 for y in range(1955, 1995)}
+tot['limited'] = {y: min(v, BASE[y]) for y, v in col2.items()}
+tot['last_increase'] = tot['elig'] - 1
+# The calculation extends the case's span of years back to the year of
+# attaining 22 and on to the year of eligibility; the contributions page
+# lists that span (no earnings outside 1980-1989).
+tot['first_year'], tot['last_year'] = 1955, 1995
+
+if __name__ == '__main__':
+    for case in (old_age, survivor, disability, windfall, tot):
+        report(case)
+        print(case['name'], 'AIME', case.get('aime'), 'PIA', case.get('pia3'))

@@ -1,0 +1,151 @@
+// The detailed calculation pages of whole computed cases, compared byte for
+// byte with expected files. The expected pages were laid out from the
+// report's texts and columns, with every figure worked from the published
+// 1997 series and the rules of the computation (detailed/work_pages.py holds
+// the working; the program's output is never consulted).
+#include "output/detailed_sections.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "casedata/validation.h"
+#include "compute/driver.h"
+#include "frontend/console.h"
+#include "output/fixed_format.h"
+#include "reference/reference_files.h"
+#include "support/transcript.h"
+
+namespace calcorin {
+namespace {
+
+// The run stamp the expected pages carry.
+constexpr std::string_view test_stamp = "Thursday, December 25, 1997 ";
+
+// The pages as the output file holds them: the control character is not
+// stored and "1" becomes a form feed. The three summary pages come first in
+// a printout, so the detailed pages start at page 4.
+class file_pages : public report_sink {
+public:
+    void line(std::string_view text) override {
+        if (!text.empty() && text[0] == '1') text_ += '\f';
+        if (!text.empty()) text_ += text.substr(1);
+        text_ += '\n';
+    }
+    void page_header() override {
+        ++page_;
+        line("1");
+        std::string head = "      " + std::string(test_stamp) + std::string(10, ' ') + "PIA Calculation";
+        put_at(head, 70, "Page" + fmt_int(page_, 3));
+        line(head);
+        line(" ");
+        line(" ");
+    }
+    const std::string& text() const { return text_; }
+
+private:
+    std::string text_;
+    int page_ = 3;
+};
+
+struct calculation {
+    std::istringstream keys;
+    std::ostringstream screen;
+    console con{keys, screen};
+    workerdata worker;
+    piaparms parms;
+    lawchange law;
+    piadata results;
+
+    calculation() {
+        parms.comp_year = 1997;
+        const fixed_text<80> data_dir(std::string(CALCORIN_DATA_DIR) + "/");
+        EXPECT_EQ(load_reference_amounts(con, parms, data_dir), 0) << screen.str();
+    }
+
+    int run() {
+        if (const int status = validate_case(worker, parms, law, results); status != 0) return status;
+        if (const int status = precompute(con, worker, parms, law, results); status != 0) return status;
+        return compute(con, worker, parms, law, results);
+    }
+
+    std::string pages() {
+        file_pages out;
+        write_detailed_sections(out, {worker, parms, law, results});
+        return out.text();
+    }
+};
+
+// A man born on February 2 with 20000 dollars of covered earnings in each
+// year first..last.
+void worker_with_flat_earnings(workerdata& w, int benefit_type, int birth_year, int first, int last) {
+    w.sex = 1;
+    w.benefit_type = benefit_type;
+    w.birth_date = {2, 2, birth_year};
+    w.first_year = w.first_year_before_proj = first;
+    w.last_year = w.last_year_before_proj = last;
+    for (int y = first; y <= last; ++y) w.earn_oasdi[y] = 20000.0;
+    w.bi_assumption = w.awi_assumption = 1;
+    w.wage_base_code = 1;
+}
+
+void old_age_reduction(workerdata& w) {
+    worker_with_flat_earnings(w, 1, 1933, 1985, 1994);
+    w.entitle_date = {2, 1995};
+}
+
+void survivor(workerdata& w) {
+    worker_with_flat_earnings(w, 2, 1955, 1985, 1995);
+    w.survivor_type = 1;
+    w.death_date = {6, 1995};
+    w.entitle_date = {6, 1995};
+}
+
+void disability(workerdata& w) {
+    worker_with_flat_earnings(w, 3, 1950, 1985, 1993);
+    w.onset_date = {3, 15, 1994};
+    w.waiting_start = {4, 1994};
+    w.entitle_date = {9, 1994};
+}
+
+void windfall(workerdata& w) {
+    worker_with_flat_earnings(w, 1, 1930, 1985, 1994);
+    w.entitle_date = {2, 1995};
+    w.noncovered_pension = 300.0f;
+}
+
+void totalization(workerdata& w) {
+    worker_with_flat_earnings(w, 1, 1933, 1980, 1989);
+    w.entitle_date = {2, 1995};
+    w.totalization = true;
+}
+
+struct golden_case {
+    const char* name;
+    void (*make)(workerdata&);
+};
+
+class DetailedPages : public ::testing::TestWithParam<golden_case> {};
+
+TEST_P(DetailedPages, AreTheExpectedFile) {
+    calculation c;
+    GetParam().make(c.worker);
+    ASSERT_EQ(c.run(), 0) << c.screen.str();
+    const std::string expected = testing::read_file(std::string(CALCORIN_TESTS_DIR) + "/output/detailed/" +
+                                                    GetParam().name + ".expected");
+    ASSERT_FALSE(expected.empty());
+    const std::string actual = c.pages();
+    EXPECT_EQ(testing::describe_difference(expected, actual), "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Cases, DetailedPages,
+                         ::testing::Values(golden_case{"old_age_reduction", old_age_reduction},
+                                           golden_case{"survivor", survivor},
+                                           golden_case{"disability", disability},
+                                           golden_case{"windfall", windfall},
+                                           golden_case{"totalization", totalization}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace calcorin
