@@ -132,8 +132,8 @@ void pia_calculation(session& s) {
     else
         show_summary(con, s.worker, s.parms, s.law, s.results);
     if (con.ask_yes_no("   Do you want printed output of results? (y or n)") == 'N') return;
-    s.run_stamp = run_stamp_now();
-    const print_context ctx{s.worker, s.parms, s.law, s.results, s.ref_dir, s.run_stamp};
+    s.run_stamp = make_run_stamp(s.clock());
+    const print_context ctx{s.worker, s.parms, s.law, s.results, s.ref_dir, s.run_stamp, s.printing};
     prepare_printer(con, ctx);
     if (is_statement_case(s.worker))
         print_statement(con, ctx);

@@ -17,11 +17,15 @@ std::string make_run_stamp(int year, int month, int day, int hour, int minute) {
     return fmt_text(stamp, 28);
 }
 
-std::string run_stamp_now() {
+clock_reading system_clock_reading() {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    return make_run_stamp(local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min);
+    return {local.tm_year + 1900, local.tm_mon + 1, local.tm_mday, local.tm_hour, local.tm_min};
+}
+
+std::string make_run_stamp(const clock_reading& now) {
+    return make_run_stamp(now.year, now.month, now.day, now.hour, now.minute);
 }
 
 }  // namespace calcorin

@@ -7,7 +7,9 @@
 #include "casedata/workerdata.h"
 #include "compute/piadata.h"
 #include "frontend/console.h"
+#include "frontend/run_stamp.h"
 #include "lawchange/lawchange.h"
+#include "output/output_file.h"
 #include "reference/piaparms.h"
 
 namespace calcorin {
@@ -28,6 +30,8 @@ struct session {
     fixed_text<40> case_file_name; // name typed for the last open or save
     int last_status = 0;           // message number of the last operation
     fixed_text<28> run_stamp;      // date and time printed in page headings
+    clock_source clock = system_clock_reading;  // where run_stamp is read from
+    print_state printing;          // output sequence numbers and page number
 };
 
 }  // namespace calcorin

@@ -75,6 +75,20 @@ std::string fmt_real(double value, int width, int decimals) {
     return std::string(static_cast<size_t>(width) - text.size(), ' ') + text;
 }
 
+std::string fmt_whole(double value, int width) {
+    std::string text = real_digits(value, 0);
+    if (text.empty()) return std::string(static_cast<size_t>(width), '*');
+    text.pop_back();  // the point
+    if (static_cast<int>(text.size()) > width) return std::string(static_cast<size_t>(width), '*');
+    return std::string(static_cast<size_t>(width) - text.size(), ' ') + text;
+}
+
+std::string whole_digits(double value) {
+    std::string text = real_digits(value, 0);
+    if (!text.empty()) text.pop_back();
+    return text;
+}
+
 std::string fmt_text(std::string_view text, int width) {
     std::string out(text.substr(0, static_cast<size_t>(width)));
     out.resize(static_cast<size_t>(width), ' ');

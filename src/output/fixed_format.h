@@ -18,6 +18,13 @@ std::string fmt_int(long long value, int width);
 // field still ends in the point ("65400.").
 std::string fmt_real(double value, int width, int decimals);
 
+// A real rounded to whole units as fmt_real rounds it (halves away from
+// zero), right-aligned in `width` columns without a point; asterisks when it
+// does not fit.
+std::string fmt_whole(double value, int width);
+// The same whole number with no padding.
+std::string whole_digits(double value);
+
 // A text cut or padded with blanks to exactly `width` columns.
 std::string fmt_text(std::string_view text, int width);
 

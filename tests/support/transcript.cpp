@@ -36,9 +36,11 @@ fs::path seeded_folder(const std::string& name) {
     return folder;
 }
 
-program_run run_program_in(const fs::path& folder, const std::string& keys) {
+program_run run_program_in(const fs::path& folder, const std::string& keys, program_clock clock) {
     write_file(folder / "keys.in", keys);
-    const std::string command = "cd '" + folder.string() + "' && timeout 60 '" CALCORIN_PROGRAM
+    const std::string program =
+        clock == program_clock::fixed ? CALCORIN_FIXED_CLOCK_PROGRAM : CALCORIN_PROGRAM;
+    const std::string command = "cd '" + folder.string() + "' && timeout 60 '" + program +
                                 "' < keys.in > screen.out 2> errors.out";
     const int raw = std::system(command.c_str());
     program_run run;
@@ -90,6 +92,24 @@ std::string describe_difference(const std::string& expected, const std::string& 
         ++shown;
     }
     out << "(" << want.size() << " lines expected, " << got.size() << " written)\n";
+    return out.str();
+}
+
+std::string compare_left_files(const fs::path& expected_dir, const fs::path& folder) {
+    std::vector<fs::path> names;
+    for (const auto& entry : fs::directory_iterator(expected_dir))
+        if (entry.is_regular_file()) names.push_back(entry.path().filename());
+    std::sort(names.begin(), names.end());
+    std::ostringstream out;
+    for (const fs::path& name : names) {
+        const fs::path left = folder / name;
+        if (!fs::is_regular_file(left)) {
+            out << name.string() << ": not left in the working folder\n";
+            continue;
+        }
+        const std::string difference = describe_difference(read_file(expected_dir / name), read_file(left));
+        if (!difference.empty()) out << name.string() << " differs:\n" << difference;
+    }
     return out.str();
 }
 

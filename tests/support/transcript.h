@@ -18,8 +18,19 @@ struct program_run {
 // A fresh folder holding a copy of every shipped reference file.
 std::filesystem::path seeded_folder(const std::string& name);
 
+// Which build of the program a run uses: the program itself, or the same
+// program with its clock stopped at March 14, 1997, 9:05, for runs whose
+// printed output files carry the run stamp.
+enum class program_clock { system, fixed };
+
 // Runs the program in `folder` with `keys` as its standard input.
-program_run run_program_in(const std::filesystem::path& folder, const std::string& keys);
+program_run run_program_in(const std::filesystem::path& folder, const std::string& keys,
+                           program_clock clock = program_clock::system);
+
+// Compares every file of `expected_dir` with the file of the same name in
+// `folder`, byte for byte. Returns a readable account of each file missing
+// or different, or "" when all agree.
+std::string compare_left_files(const std::filesystem::path& expected_dir, const std::filesystem::path& folder);
 
 std::string read_file(const std::filesystem::path& path);
 void write_file(const std::filesystem::path& path, const std::string& text);
@@ -30,7 +41,10 @@ std::string describe_difference(const std::string& expected, const std::string& 
 
 // A transcript case: NAME.keys (keystrokes), NAME.expected (screen output),
 // optionally NAME.status (exit status, 0 when absent), NAME.files/ (files laid
-// over the seeded folder) and NAME.remove (names of files to delete from it).
+// over the seeded folder), NAME.remove (names of files to delete from it),
+// NAME.folders (names of folders to make in it) and NAME.outfiles/ (files
+// the run must leave in the folder, compared byte for byte; such a case runs
+// with the fixed clock).
 struct transcript_case {
     std::string name;
     std::filesystem::path keys;
