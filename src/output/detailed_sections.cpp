@@ -10,14 +10,11 @@
 #include "compute/law_change_hooks.h"
 #include "compute/special_minimum.h"
 #include "output/fixed_format.h"
+#include "output/summary_notes.h"
 
 namespace calcorin {
 
 namespace {
-
-// Fewest quarters of coverage under this system alone for a totalization
-// benefit.
-constexpr int totalization_least_quarters = 6;
 
 // Through 1978 the increases are those of the price index table; from 1979
 // the benefit increase series.
@@ -49,10 +46,10 @@ constexpr std::string_view method_titles[method_count + 1] = {
 };
 
 
-void empty_line(report_sink& out) { out.line(" "); }
+void empty_line(report_pages& out) { out.line(" "); }
 
 // The method's title at column 20 and two empty lines.
-void write_title(report_sink& out, int m) {
+void write_title(report_pages& out, int m) {
     std::string line = " ";
     put_at(line, 20, method_titles[m]);
     out.line(line);
@@ -60,7 +57,7 @@ void write_title(report_sink& out, int m) {
     empty_line(out);
 }
 
-void page_with_title(report_sink& out, int m) {
+void page_with_title(report_pages& out, int m) {
     out.page_header();
     write_title(out, m);
 }
@@ -79,7 +76,7 @@ bool three_bend_points(const lawchange& law, int elig_year) {
 }
 
 // The PIA formula's bend points, two or three.
-void write_pia_bend_points(report_sink& out, const piadata& r, bool three) {
+void write_pia_bend_points(report_pages& out, const piadata& r, bool three) {
     std::string line = "      PIA formula bend points =" + fmt_int(r.pia_bp[2], 5);
     if (three)
         line += "," + fmt_int(r.pia_bp[3], 6) + ", and" + fmt_int(r.pia_bp[4], 6);
@@ -89,7 +86,7 @@ void write_pia_bend_points(report_sink& out, const piadata& r, bool three) {
     empty_line(out);
 }
 
-void write_mfb_bend_points(report_sink& out, const piadata& r) {
+void write_mfb_bend_points(report_pages& out, const piadata& r) {
     out.line("      MFB formula bend points =" + fmt_int(r.mfb_bp[2], 5) + "," + fmt_int(r.mfb_bp[3], 5) +
              " and" + fmt_int(r.mfb_bp[4], 5));
     empty_line(out);
@@ -105,7 +102,7 @@ std::array<float, 5> pia_portions(const piadata& r, int m) {
 // The year's earnings, high-n and the earnings used of the methods that
 // index: the wage-indexed PIA (to the worker's indexing year) and the
 // re-indexed widow guarantee (to the widow's).
-void write_indexed_earnings_page(report_sink& out, const report_case& c, int m, int indexing_year,
+void write_indexed_earnings_page(report_pages& out, const report_context& c, int m, int indexing_year,
                                  const year_series<double, 1937>& products) {
     const piadata& r = c.results;
     page_with_title(out, m);
@@ -128,11 +125,11 @@ void write_indexed_earnings_page(report_sink& out, const report_case& c, int m, 
         if (r.high_n_flag[static_cast<size_t>(m)][y] == 1) line += fmt_real(used, 14, 2);
         out.line(line);
     }
-    write_method_insured_warnings(out, c);
+    write_insured_warnings(out.file, c);
 }
 
 // "AIME =" with the dividend, the computation years and the average.
-void write_aime_line(report_sink& out, const report_case& c, int m, bool theoretical) {
+void write_aime_line(report_pages& out, const report_context& c, int m, bool theoretical) {
     const piadata& r = c.results;
     const size_t mi = static_cast<size_t>(m);
     std::string line = theoretical ? "      Theoretical AIME =" : "      AIME =";
@@ -141,13 +138,13 @@ void write_aime_line(report_sink& out, const report_case& c, int m, bool theoret
     out.line(line);
 }
 
-void write_pension_line(report_sink& out, const report_case& c) {
+void write_pension_line(report_pages& out, const report_context& c) {
     out.line("      Noncovered pension =" + fmt_real(c.worker.noncovered_pension, 10, 2));
     empty_line(out);
 }
 
 // The windfall elimination provision of the wage-indexed PIA.
-void write_windfall(report_sink& out, const report_case& c) {
+void write_windfall(report_pages& out, const report_context& c) {
     const piadata& r = c.results;
     constexpr size_t m = method_wage_indexed;
     if (r.wep_status == 0) return;
@@ -178,7 +175,7 @@ void write_windfall(report_sink& out, const report_case& c) {
 }
 
 // The theoretical and pro-rata PIAs of a totalization case.
-void write_pro_rata(report_sink& out, const report_case& c, int m) {
+void write_pro_rata(report_pages& out, const report_context& c, int m) {
     const piadata& r = c.results;
     const size_t mi = static_cast<size_t>(m);
     const double theoretical = r.pia_theo_meth[mi];
@@ -194,7 +191,7 @@ void write_pro_rata(report_sink& out, const report_case& c, int m) {
 
 // --- Section 3: the wage-indexed formula -------------------------------------
 
-void write_wage_indexed(report_sink& out, const report_case& c) {
+void write_wage_indexed(report_pages& out, const report_context& c) {
     const piadata& r = c.results;
     constexpr int m = method_wage_indexed;
     constexpr size_t mi = m;
@@ -235,7 +232,7 @@ void write_wage_indexed(report_sink& out, const report_case& c) {
     if (r.incr_count_meth[mi] > 0)
         write_increases_applied(out, c, elig, elig + r.incr_count_meth[mi] - 1, r.catchup_row);
     write_amounts_at_entitlement(out, c, m);
-    write_method_insured_warnings(out, c);
+    write_insured_warnings(out.file, c);
 }
 
 // --- Section 5: the special minimum ------------------------------------------
@@ -249,7 +246,7 @@ double january_1979_mfb(const piadata& r) {
     return round_dime(1.5 * r.pia_elig_meth[mi], special_minimum_base_year - 1);
 }
 
-void write_special_minimum(report_sink& out, const report_case& c) {
+void write_special_minimum(report_pages& out, const report_context& c) {
     const workerdata& w = c.worker;
     const piadata& r = c.results;
     constexpr int m = method_special_min;
@@ -278,7 +275,7 @@ void write_special_minimum(report_sink& out, const report_case& c) {
         line += fmt_int(r.high_n_flag[mi][y], 8);
         out.line(line);
     }
-    write_method_insured_warnings(out, c);
+    write_insured_warnings(out.file, c);
 
     page_with_title(out, m);
     out.line("      Years of coverage =" + fmt_int(r.yoc, 3));
@@ -309,12 +306,12 @@ void write_special_minimum(report_sink& out, const report_case& c) {
         }
         write_amounts_at_entitlement(out, c, m);
     }
-    write_method_insured_warnings(out, c);
+    write_insured_warnings(out.file, c);
 }
 
 // --- Section 7: the frozen minimum -------------------------------------------
 
-void write_frozen_minimum(report_sink& out, const report_case& c) {
+void write_frozen_minimum(report_pages& out, const report_context& c) {
     const piadata& r = c.results;
     constexpr int m = method_frozen_min;
     constexpr size_t mi = m;
@@ -328,12 +325,12 @@ void write_frozen_minimum(report_sink& out, const report_case& c) {
         write_increases_applied(out, c, first, first + r.incr_count_meth[mi] - 1, r.catchup_row);
     }
     write_amounts_at_entitlement(out, c, m);
-    write_method_insured_warnings(out, c);
+    write_insured_warnings(out.file, c);
 }
 
 // --- The contributions page --------------------------------------------------
 
-void write_contributions(report_sink& out, const report_case& c) {
+void write_contributions(report_pages& out, const report_context& c) {
     const workerdata& w = c.worker;
     const piadata& r = c.results;
     out.page_header();
@@ -362,7 +359,7 @@ void write_contributions(report_sink& out, const report_case& c) {
 
 }  // namespace
 
-void write_formula_lines(report_sink& out, const std::array<float, 5>& pct,
+void write_formula_lines(report_pages& out, const std::array<float, 5>& pct,
                          const std::array<float, 5>& portion, int terms, double result) {
     for (int k = 1; k <= terms; ++k) {
         const size_t ki = static_cast<size_t>(k);
@@ -373,7 +370,7 @@ void write_formula_lines(report_sink& out, const std::array<float, 5>& pct,
     empty_line(out);
 }
 
-void write_freeze_and_years(report_sink& out, const report_case& c, int computation_years,
+void write_freeze_and_years(report_pages& out, const report_context& c, int computation_years,
                             int dropout_years, int elapsed_years, int di_dropout_years) {
     const workerdata& w = c.worker;
     const auto& period = c.results.dis_period;
@@ -401,7 +398,7 @@ void write_freeze_and_years(report_sink& out, const report_case& c, int computat
              " = " + fmt_int(computation_years, 2));
 }
 
-void write_mfb_at_eligibility(report_sink& out, const report_case& c, int m) {
+void write_mfb_at_eligibility(report_pages& out, const report_context& c, int m) {
     const piadata& r = c.results;
     const size_t mi = static_cast<size_t>(m);
     const int rule = r.dib_mfb_code[mi];
@@ -422,7 +419,7 @@ void write_mfb_at_eligibility(report_sink& out, const report_case& c, int m) {
     empty_line(out);
 }
 
-void write_increases_applied(report_sink& out, const report_case& c, int first, int last,
+void write_increases_applied(report_pages& out, const report_context& c, int first, int last,
                              int catchup_row) {
     out.line("      CPI increases applied:");
     for (int y = first; y <= last; ++y) {
@@ -437,7 +434,7 @@ void write_increases_applied(report_sink& out, const report_case& c, int first, 
     empty_line(out);
 }
 
-void write_amounts_at_entitlement(report_sink& out, const report_case& c, int m) {
+void write_amounts_at_entitlement(report_pages& out, const report_context& c, int m) {
     const piadata& r = c.results;
     const size_t mi = static_cast<size_t>(m);
     out.line("      PIA at entitlement =" + fmt_real(r.pia_meth[mi], 9, 2));
@@ -455,7 +452,7 @@ void write_amounts_at_entitlement(report_sink& out, const report_case& c, int m)
     empty_line(out);
 }
 
-void write_real_wage_adjustment(report_sink& out, const report_case& c, int m, int elig_year) {
+void write_real_wage_adjustment(report_pages& out, const report_context& c, int m, int elig_year) {
     const piadata& r = c.results;
     const int comp_year = c.parms.comp_year;
     if (c.worker.awi_assumption != statement_wage_set || elig_year <= comp_year) return;
@@ -467,18 +464,7 @@ void write_real_wage_adjustment(report_sink& out, const report_case& c, int m, i
     empty_line(out);
 }
 
-void write_method_insured_warnings(report_sink& out, const report_case& c) {
-    const piadata& r = c.results;
-    if (c.worker.totalization) {
-        if (r.qc_total < totalization_least_quarters) out.line("      Warning! Not insured for totalization benefits");
-        if (r.qc_total >= r.qc_required) out.line("      Warning! Insured for regular benefits");
-    } else if (r.qc_total < r.qc_required) {
-        out.line("      Warning! Not insured! Has" + fmt_int(r.qc_total, 3) + " QC's, needs" +
-                 fmt_int(r.qc_required, 3) + " QC's");
-    }
-}
-
-void write_detailed_sections(report_sink& out, const report_case& c) {
+void write_detailed_sections(report_pages& out, const report_context& c) {
     const piadata& r = c.results;
     if (computed(r, method_wage_indexed)) write_wage_indexed(out, c);
     if (computed(r, method_special_min)) write_special_minimum(out, c);

@@ -10,65 +10,53 @@
 #include <string>
 #include <string_view>
 
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "output/output_file.h"
+#include "output/report_context.h"
 
 namespace calcorin {
 
-// Where the report lines go: the open output file of a printout, or a test's
-// page collector.
-class report_sink {
-public:
-    virtual ~report_sink() = default;
-    // One logical line, its control character first.
-    virtual void line(std::string_view text) = 0;
-    // Starts a new page with the report's page header.
-    virtual void page_header() = 0;
-};
+// The open output file of a printout with its page numbering.
+struct report_pages {
+    output_file& file;
+    print_state& state;
+    const fixed_text<28>& run_stamp;
 
-// What the report reads.
-struct report_case {
-    const workerdata& worker;
-    const piaparms& parms;
-    const lawchange& law;
-    const piadata& results;
+    // One logical line, its control character first.
+    void line(std::string_view text) { file.line(text); }
+    // Starts a new page with the report's page header.
+    void page_header() { calcorin::page_header(file, state, run_stamp); }
 };
 
 // Every computed method's pages in method order, then the contributions page.
-void write_detailed_sections(report_sink& out, const report_case& c);
+void write_detailed_sections(report_pages& out, const report_context& c);
 
 // --- Shared lines of the method pages ---------------------------------------
 
 // The years of the disability freeze (cases with a prior disability), the
 // DI dropout, elapsed and dropout years and the computation years.
-void write_freeze_and_years(report_sink& out, const report_case& c, int computation_years,
+void write_freeze_and_years(report_pages& out, const report_context& c, int computation_years,
                             int dropout_years, int elapsed_years, int di_dropout_years);
 
 // The family maximum at eligibility of method m: its formula, or the
 // disability cap of 85 percent of the AIME; nothing when the disability
 // maximum is 150 percent of the PIA or the PIA itself.
-void write_mfb_at_eligibility(report_sink& out, const report_case& c, int m);
+void write_mfb_at_eligibility(report_pages& out, const report_context& c, int m);
 
 // The benefit increase of each year first..last, with the catch-up increase
 // of that year for catch-up row `catchup_row` when one is paid.
-void write_increases_applied(report_sink& out, const report_case& c, int first, int last,
+void write_increases_applied(report_pages& out, const report_context& c, int first, int last,
                              int catchup_row);
 
 // The PIA and the family maximum of method m at the date of benefit.
-void write_amounts_at_entitlement(report_sink& out, const report_case& c, int m);
+void write_amounts_at_entitlement(report_pages& out, const report_context& c, int m);
 
 // The statement's real-wage-gain adjustment of method m with eligibility
 // year `elig_year`, when the statement wage assumption raised its amounts.
-void write_real_wage_adjustment(report_sink& out, const report_case& c, int m, int elig_year);
-
-// The warnings on insured status that end every page of a method.
-void write_method_insured_warnings(report_sink& out, const report_case& c);
+void write_real_wage_adjustment(report_pages& out, const report_context& c, int m, int elig_year);
 
 // One term per line: percentage, bracket amount, and the result on the last.
 // pct and portion are indexed 1..terms.
-void write_formula_lines(report_sink& out, const std::array<float, 5>& pct,
+void write_formula_lines(report_pages& out, const std::array<float, 5>& pct,
                          const std::array<float, 5>& portion, int terms, double result);
 
 }  // namespace calcorin

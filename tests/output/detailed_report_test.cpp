@@ -3,7 +3,7 @@
 // report's texts and columns, with every figure worked from the published
 // 1997 series and the rules of the computation (detailed/work_pages.py holds
 // the working; the program's output is never consulted).
-#include "output/detailed_sections.h"
+#include "output/detailed_report.h"
 
 #include <gtest/gtest.h>
 
@@ -13,7 +13,6 @@
 #include "casedata/validation.h"
 #include "compute/driver.h"
 #include "frontend/console.h"
-#include "output/fixed_format.h"
 #include "reference/reference_files.h"
 #include "support/transcript.h"
 
@@ -21,33 +20,7 @@ namespace calcorin {
 namespace {
 
 // The run stamp the expected pages carry.
-constexpr std::string_view test_stamp = "Thursday, December 25, 1997 ";
-
-// The pages as the output file holds them: the control character is not
-// stored and "1" becomes a form feed. The three summary pages come first in
-// a printout, so the detailed pages start at page 4.
-class file_pages : public report_sink {
-public:
-    void line(std::string_view text) override {
-        if (!text.empty() && text[0] == '1') text_ += '\f';
-        if (!text.empty()) text_ += text.substr(1);
-        text_ += '\n';
-    }
-    void page_header() override {
-        ++page_;
-        line("1");
-        std::string head = "      " + std::string(test_stamp) + std::string(10, ' ') + "PIA Calculation";
-        put_at(head, 70, "Page" + fmt_int(page_, 3));
-        line(head);
-        line(" ");
-        line(" ");
-    }
-    const std::string& text() const { return text_; }
-
-private:
-    std::string text_;
-    int page_ = 3;
-};
+const fixed_text<28> test_stamp("Thursday, December 25, 1997 ");
 
 struct calculation {
     std::istringstream keys;
@@ -70,10 +43,14 @@ struct calculation {
         return compute(con, worker, parms, law, results);
     }
 
+    // The detailed pages as the output file holds them. The three summary
+    // pages come first in a printout, so the detailed pages start at page 4.
     std::string pages() {
-        file_pages out;
-        write_detailed_sections(out, {worker, parms, law, results});
-        return out.text();
+        output_file file;
+        print_state state;
+        state.page_number = 3;
+        write_detailed_report(file, state, {worker, parms, law, results, test_stamp});
+        return file.contents();
     }
 };
 
