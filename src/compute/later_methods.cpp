@@ -8,14 +8,6 @@ namespace calcorin {
 void old_start_pia(console&, const workerdata&, const piaparms&, const lawchange&, piadata&,
                    old_start_saved&) {}
 
-void new_start_pia(console&, const workerdata&, const piaparms&, const lawchange&, piadata&) {}
-
-void transitional_guarantee_pia(console&, const workerdata&, const piaparms&, const lawchange&,
-                                piadata&) {}
-
-void reindexed_widow_pia(console&, const workerdata&, const piaparms&, const lawchange&,
-                         piadata&) {}
-
 void law_change_pia(console&, const workerdata&, const piaparms&, const lawchange&, piadata&,
                     int) {}
 

@@ -26,15 +26,6 @@ struct old_start_saved {
 // Method 1, "Old-Start Calculation", with its own work area `saved`.
 void old_start_pia(console& con, const workerdata& worker, const piaparms& parms,
                    const lawchange& law, piadata& results, old_start_saved& saved);
-// Method 2, "New-Start Calculation (pre-1977 Act)".
-void new_start_pia(console& con, const workerdata& worker, const piaparms& parms,
-                   const lawchange& law, piadata& results);
-// Method 4, "Transitional Guarantee (1977 Act)".
-void transitional_guarantee_pia(console& con, const workerdata& worker, const piaparms& parms,
-                                const lawchange& law, piadata& results);
-// Method 6, "Re-indexed Widow (1983 Act)".
-void reindexed_widow_pia(console& con, const workerdata& worker, const piaparms& parms,
-                         const lawchange& law, piadata& results);
 // Method 8, "Change in law", with the transitional-guarantee period in years.
 void law_change_pia(console& con, const workerdata& worker, const piaparms& parms,
                     const lawchange& law, piadata& results, int guarantee_period);

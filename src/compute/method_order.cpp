@@ -9,7 +9,10 @@
 #include "compute/later_methods.h"
 #include "compute/law_change_hooks.h"
 #include "compute/monthly_benefit.h"
+#include "compute/new_start.h"
+#include "compute/reindexed_widow.h"
 #include "compute/special_minimum.h"
+#include "compute/transitional_guarantee.h"
 #include "compute/wage_indexed_pia.h"
 
 namespace calcorin {
@@ -144,6 +147,8 @@ void clear_method_results(piadata& r) {
     r.mfb_meth.fill(0.0);
     r.incr_count_meth.fill(0);
     r.meth_flag.fill(0);
+    r.notch_reduction_pct = 0.0f;
+    r.korvel_years = 0;
 }
 
 void increases_to_benefit_date(const workerdata& w, piadata& r) {

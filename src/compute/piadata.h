@@ -214,6 +214,17 @@ struct piadata {
     int yoc_wep = 0;                     // years of coverage for the windfall provision
     int wep_status = 0;                  // 0 not considered, -1 30+ years, 1 less half the pension, 2 reduced formula
 
+    // --- New-Start method (the PIA tables of the pre-1977 law) ---
+    float notch_reduction_pct = 0.0f;    // percentage reduction of the table PIA (notch changes)
+    int korvel_years = 0;                // years counted for the holdback of change 30
+
+    // --- Re-indexed widow guarantee (method 6) ---
+    int widow_index_yr = 0;              // indexing year of the method (calendar year)
+    int widow_catchup_row = 0;           // row of the catch-up table for the method, 1..10
+    year_series<double, 1937> ie_prod_widow;  // average wage of the indexing base year x limited earnings
+    std::array<int, 5> pia_bp_w{};       // [1] 0, [2] [3] bend points, [4] third (alternative)
+    std::array<float, 5> pia_pct_w{};    // [1..3] formula percentages, [4] alternative
+
     // --- Statement estimates (index 1..5: age 70, normal retirement age,
     // planned retirement, survivor, disability) ---
     std::array<double, statement_estimate_count + 1> stmt_pia{};   // PIA rounded down to 5 dollars

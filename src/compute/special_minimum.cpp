@@ -5,6 +5,7 @@
 
 #include "compute/benefit_increases.h"
 #include "compute/dime_rounding.h"
+#include "compute/pia_tables.h"
 
 namespace calcorin {
 
@@ -35,6 +36,10 @@ constexpr int first_increase_year = 1979;
 // incr_count_meth(2) counts the increases from June 1975; the first four
 // (1975 to 1978) are already in the 11.50.
 constexpr int increases_before_1979 = 4;
+// The family maximum of a PIA below 1979 is the table's at the first AME
+// from 76 (below 1000) whose table PIA reaches it.
+constexpr int first_table_ame = 76;
+constexpr int table_search_end = 1000;
 
 int early_years_credit(const workerdata& w, const piadata& r) {
     const float earnings = w.totalization ? r.earn_1937_50_tot : r.earn_1937_50;
@@ -134,8 +139,33 @@ float spmin_amount_for(const month_year& date, const lawchange& law) {
     return 11.50f;
 }
 
-int spmin_table_mfb(const workerdata&, const piaparms&, const lawchange&, piadata&, int) {
-    return 0;
+int spmin_table_mfb(const workerdata& w, const piaparms& parms, const lawchange& law, piadata& r,
+                    int flag) {
+    const int m = r.ihigh;
+    const int rounding_year = 1974 + r.incr_count_meth[method_new_start];
+    const double pia = r.pia_meth[m];
+    // The table PIA of `ame` at the date of benefit; the table's family
+    // maximum goes to the method.
+    auto table_pia_of = [&](int ame) {
+        if (w.benefit_date < month_year{6, 1974}) {
+            pia_table_row row;
+            r.table_meth[m] = pia_table_in_force(w.benefit_date, ame, row);
+            r.mfb_meth[m] = row.mfb;
+            return row.pia;
+        }
+        double table_pia_at_date = 0.0;
+        r.table_meth[m] = pia_table_forward(parms, law, r, rounding_year, 0, r.elig_yr, ame,
+                                            r.pia_elig_meth[m], r.mfb_elig_meth[m],
+                                            table_pia_at_date, r.mfb_meth[m], r.catchup_row);
+        return table_pia_at_date;
+    };
+    int ame = first_table_ame;
+    for (; ame < table_search_end; ++ame)
+        if (table_pia_of(ame) + 0.01 > pia) break;
+    // No AME of the tables reaches the PIA: the last one searched stands.
+    if (ame == table_search_end) ame = table_search_end - 1;
+    if (flag > 0 && ame == first_table_ame) r.mfb_meth[m] = family_floor(pia, rounding_year);
+    return ame;
 }
 
 void special_minimum(console& con, const workerdata& w, const piaparms& parms,

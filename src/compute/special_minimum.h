@@ -33,10 +33,14 @@ int years_of_coverage(const workerdata& worker, const piaparms& parms, const law
 // Dollars per year of coverage for benefits of the month `date`.
 float spmin_amount_for(const month_year& date, const lawchange& law);
 
-// The family maximum of the special minimum for benefit dates before 1979,
-// from the pre-1977 PIA tables. The table search needs the tables of the
-// New-Start method and is not built in this version: it returns 0 and
-// leaves the method's MFB, table code and amounts at eligibility as they are.
+// The family maximum of the PIA of method ihigh for benefit dates before
+// 1979, from the pre-1977 PIA tables: searching the AMEs from 76 up (below
+// 1000), the table at the date of benefit (before June 1974) or the June
+// 1974 table carried forward gives the family maximum of the first AME whose
+// table PIA reaches the PIA; returns that AME (999 when none does, with its
+// values). Also writes table_meth(ihigh), and from June 1974 the table
+// amounts at eligibility. With `flag` above 0 a PIA already reached at the
+// first AME gets one and a half times itself as the family maximum.
 int spmin_table_mfb(const workerdata& worker, const piaparms& parms, const lawchange& law,
                     piadata& results, int flag);
 

@@ -278,13 +278,43 @@ TEST(SpecialMinimum, YearsCountedBeyondTenUpToTheCap) {
 }
 
 TEST(SpecialMinimum, BenefitBefore1979HasNoIncrease) {
-    // June 1978: 9.00 a year, 20 years over 10 = 180.00, as at eligibility.
+    // June 1978: 9.00 a year, 20 years over 10 = 180.00, with no increase.
     special_minimum_case k(30, {6, 1978});
     k.p.bi_pct[1978] = 6.5f;
     k.run();
     EXPECT_NEAR(k.r.pia_meth[method_special_min], 180.00, 1e-9);
-    EXPECT_NEAR(k.r.pia_elig_meth[method_special_min], 180.00, 1e-9);
     EXPECT_EQ(k.r.incr_count_meth[method_special_min], 0);
+    // The family maximum is the pre-1977 table's at the first AME whose
+    // table PIA in June 1978 reaches 180.00 (only the 1978 increase of 6.5
+    // percent is in this record, 1975-1977 add nothing). AME 194: 1958
+    // table 0.214 x 194 + 41.195 = 82.71 -> 83 (bracket to 197); 1965 1.07 x
+    // 83 = 88.81 -> 88.90; 1967 100.457 -> 100.50; 1969 115.575 -> 115.60;
+    // 1971 127.16 -> 127.20; 1972 152.64 -> 152.70; June 1974 169.497 ->
+    // 169.50; June 1978 180.5175 -> 180.60, which reaches 180.00. AME 193
+    // gives 82 ... 167.50 -> 178.40, which does not. MFB: 0.8 x 197 = 157.60
+    // (1958 to 1967), 1969 1.5 x 115.60 = 173.40, 1971 1.5 x 127.20 = 190.80,
+    // 1972 1.2 x 190.80 = 228.96 -> 229.00, raised to 1.5 x 152.70 = 229.05 ->
+    // 229.10; June 1974 254.301 -> 254.40; June 1978 270.936 -> 271.00.
+    EXPECT_EQ(k.r.ame_meth[method_special_min], 194);
+    EXPECT_NEAR(k.r.mfb_meth[method_special_min], 271.00, 0.001);
+    EXPECT_EQ(k.r.table_meth[method_special_min], 9);
+    // The table's amounts of June 1974 at that AME become the method's
+    // amounts at eligibility.
+    EXPECT_NEAR(k.r.pia_elig_meth[method_special_min], 169.50, 0.001);
+    EXPECT_NEAR(k.r.mfb_elig_meth[method_special_min], 254.40, 0.001);
+}
+
+TEST(SpecialMinimum, BenefitBeforeJune1974TakesTheTableInForce) {
+    // February 1974: 8.50 a year x 20 = 170.00. The 1972 table: AME 240
+    // gives 1971 142.50 -> 171.00 (1.2 x 142.50), the first that reaches
+    // 170.00 (AME 239: 141.10 -> 169.32 -> 169.40). MFB 1.2 x 214.80 =
+    // 257.76 -> 257.80, 1.5 x 171.00 = 256.50 below it.
+    special_minimum_case k(30, {2, 1974});
+    k.run();
+    EXPECT_NEAR(k.r.pia_meth[method_special_min], 170.00, 0.001);
+    EXPECT_EQ(k.r.ame_meth[method_special_min], 240);
+    EXPECT_NEAR(k.r.mfb_meth[method_special_min], 257.80, 0.001);
+    EXPECT_EQ(k.r.table_meth[method_special_min], 8);
 }
 
 TEST(SpecialMinimum, ProgressLineOnlyWhenInteractive) {
