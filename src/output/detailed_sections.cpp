@@ -8,7 +8,9 @@
 #include "compute/frozen_minimum.h"
 #include "compute/insured_status.h"
 #include "compute/law_change_hooks.h"
+#include "compute/pia_tables.h"
 #include "compute/special_minimum.h"
+#include "casedata/month_names.h"
 #include "output/fixed_format.h"
 #include "output/summary_notes.h"
 
@@ -24,6 +26,9 @@ constexpr int last_price_table_year = 1978;
 // June 1979 (the fifth increase counted from 1975).
 constexpr int special_minimum_base_year = 1979;
 constexpr int increases_before_1979 = 4;
+
+// Survivor type of a disabled widow(er).
+constexpr int disabled_widow = 2;
 
 // The law change that gives the wage-indexed formula a third bend point.
 constexpr int alternative_formula_change = 5;
@@ -76,12 +81,12 @@ bool three_bend_points(const lawchange& law, int elig_year) {
 }
 
 // The PIA formula's bend points, two or three.
-void write_pia_bend_points(report_pages& out, const piadata& r, bool three) {
-    std::string line = "      PIA formula bend points =" + fmt_int(r.pia_bp[2], 5);
+void write_pia_bend_points(report_pages& out, const std::array<int, 5>& bp, bool three) {
+    std::string line = "      PIA formula bend points =" + fmt_int(bp[2], 5);
     if (three)
-        line += "," + fmt_int(r.pia_bp[3], 6) + ", and" + fmt_int(r.pia_bp[4], 6);
+        line += "," + fmt_int(bp[3], 6) + ", and" + fmt_int(bp[4], 6);
     else
-        line += " and" + fmt_int(r.pia_bp[3], 6);
+        line += " and" + fmt_int(bp[3], 6);
     out.line(line);
     empty_line(out);
 }
@@ -175,7 +180,7 @@ void write_windfall(report_pages& out, const report_context& c) {
 }
 
 // The theoretical and pro-rata PIAs of a totalization case.
-void write_pro_rata(report_pages& out, const report_context& c, int m) {
+void write_pro_rata(report_pages& out, const report_context& c, int m, bool raw_line) {
     const piadata& r = c.results;
     const size_t mi = static_cast<size_t>(m);
     const double theoretical = r.pia_theo_meth[mi];
@@ -184,6 +189,7 @@ void write_pro_rata(report_pages& out, const report_context& c, int m) {
     out.line("      Pro Rata PIA = (" + fmt_int(3LL * r.qc_total, 3) + "/" + fmt_int(12LL * r.n_comp, 3) +
              ") * " + fmt_real(theoretical, 9, 2) + " = " + fmt_real(r.pia_meth[mi], 9, 2));
     empty_line(out);
+    if (!raw_line) return;
     const double raw = r.n_comp > 0 ? r.qc_total * theoretical / (4.0 * r.n_comp) : 0.0;
     out.line("      Raw Pro Rata PIA = " + fmt_real(raw, 9, 2));
     empty_line(out);
@@ -209,7 +215,7 @@ void write_wage_indexed(report_pages& out, const report_context& c) {
 
     empty_line(out);
     const bool three = three_bend_points(c.law, elig);
-    write_pia_bend_points(out, r, three);
+    write_pia_bend_points(out, r.pia_bp, three);
     write_mfb_bend_points(out, r);
 
     out.line("      PIA at eligibility =");
@@ -223,15 +229,139 @@ void write_wage_indexed(report_pages& out, const report_context& c) {
 
     write_windfall(out, c);
     if (totalization) {
-        write_pro_rata(out, c, m);
+        write_pro_rata(out, c, m, true);
         out.line("      Pro Rata AIME = " + fmt_int(r.ame_meth[mi], 7));
         empty_line(out);
     }
     write_mfb_at_eligibility(out, c, m);
     write_real_wage_adjustment(out, c, m, elig);
     if (r.incr_count_meth[mi] > 0)
-        write_increases_applied(out, c, elig, elig + r.incr_count_meth[mi] - 1, r.catchup_row);
+        write_increases_applied(out, c, elig, elig + r.incr_count_meth[mi] - 1, r.catchup_row, false);
     write_amounts_at_entitlement(out, c, m);
+    write_insured_warnings(out.file, c);
+}
+
+// --- Sections 2 and 4: the PIA table methods of the pre-1977 law ------------
+
+// Year of the Act of each PIA table code.
+constexpr int table_years[] = {1990, 1952, 1954, 1958, 1965, 1967, 1969, 1971, 1972, 1973, 1977};
+
+void write_table_year(report_pages& out, int code) {
+    const bool known = code >= 0 && code <= 10;
+    out.line("      Applicable table: " + (known ? fmt_int(table_years[code], 4) : std::string(4, ' ')) + " Act");
+    empty_line(out);
+}
+
+// "AME =" of the methods on unindexed earnings.
+void write_ame_line(report_pages& out, const piadata& r, int m, int years) {
+    const size_t mi = static_cast<size_t>(m);
+    out.line("      AME =" + fmt_real(r.earn_used[mi][0], 10, 2) + "/(" + fmt_int(years, 2) + "*12)=" +
+             fmt_int(r.ame_meth[mi], 6));
+    empty_line(out);
+}
+
+// The year's earnings and, for the high-n years, the earnings the method used.
+void write_table_earnings_page(report_pages& out, const report_context& c, int m) {
+    const piadata& r = c.results;
+    const size_t mi = static_cast<size_t>(m);
+    page_with_title(out, m);
+    std::string head = " ";
+    put_at(head, 30, "High n");
+    out.line(head);
+    out.line("      Year      Earnings       Years");
+    empty_line(out);
+    const int column = limited_earnings_column(c.worker);
+    for (int y = std::max(r.first_yr, 1951); y <= r.last_yr; ++y) {
+        std::string line = "      " + fmt_int(y, 4) + fmt_real(r.earn[column][y], 14, 2);
+        if (r.high_n_flag[mi][y] == 1) line += fmt_real(r.earn_used[mi][y], 14, 2);
+        out.line(line);
+    }
+    write_insured_warnings(out.file, c);
+}
+
+void write_new_start(report_pages& out, const report_context& c) {
+    const piadata& r = c.results;
+    constexpr int m = method_new_start;
+    constexpr size_t mi = m;
+    write_table_earnings_page(out, c, m);
+
+    page_with_title(out, m);
+    const int years = new_start_computation_years(c.law, r);
+    write_freeze_and_years(out, c, years, r.dropout_years, r.elapsed_years, r.disability_years);
+    empty_line(out);
+    write_ame_line(out, r, m, years);
+    write_table_year(out, r.table_meth[mi]);
+    // The June 1974 table is carried through every increase from 1975.
+    if (c.worker.benefit_date >= month_year{6, 1974} && r.incr_count_meth[mi] > 0)
+        write_increases_applied(out, c, 1975, 1974 + r.incr_count_meth[mi], r.catchup_row, true);
+    if (c.worker.totalization) write_pro_rata(out, c, m, false);
+    write_amounts_at_entitlement(out, c, m);
+    write_insured_warnings(out.file, c);
+}
+
+void write_transitional_guarantee(report_pages& out, const report_context& c) {
+    const piadata& r = c.results;
+    constexpr int m = method_transitional;
+    constexpr size_t mi = m;
+    write_table_earnings_page(out, c, m);
+
+    page_with_title(out, m);
+    write_freeze_and_years(out, c, r.n_comp, r.dropout_years, r.elapsed_years, r.disability_years);
+    empty_line(out);
+    write_ame_line(out, r, m, r.n_comp);
+    // The December 1978 table PIA is the PIA at eligibility.
+    out.line("      Dec 1978 PIA =" + fmt_real(r.pia_elig_meth[mi], 8, 2));
+    empty_line(out);
+    write_mfb_bend_points(out, r);
+    write_mfb_at_eligibility(out, c, m);
+    if (r.incr_count_meth[mi] > 0)
+        write_increases_applied(out, c, r.elig_yr, r.elig_yr + r.incr_count_meth[mi] - 1, r.catchup_row, false);
+    write_amounts_at_entitlement(out, c, m);
+    write_insured_warnings(out.file, c);
+}
+
+// --- Section 6: the re-indexed widow guarantee --------------------------------
+
+// Month name, day in 2 positions and year in 4, as the summary's dates.
+std::string long_date(const month_day_year& d) {
+    return std::string(month_name(d.month)) + " " + fmt_int(d.day, 2) + ", " + fmt_int(d.year, 4);
+}
+
+void write_reindexed_widow(report_pages& out, const report_context& c) {
+    const workerdata& w = c.worker;
+    const piadata& r = c.results;
+    constexpr int m = method_reindexed_widow;
+    constexpr size_t mi = m;
+    const int elig = r.widow_index_yr;
+    const int indexing_year = elig - 2;
+    write_indexed_earnings_page(out, c, m, indexing_year, r.ie_prod_widow);
+
+    page_with_title(out, m);
+    out.line("      Widow(er) born on " + long_date(w.widow_birth_date));
+    empty_line(out);
+    if (w.survivor_type == disabled_widow) {
+        out.line("      Widow(er) disabled on " + long_date(w.widow_onset_date));
+        empty_line(out);
+    }
+    out.line("      Base year for indexing = " + fmt_int(indexing_year, 4));
+    empty_line(out);
+    write_freeze_and_years(out, c, r.n_comp, r.dropout_years, r.elapsed_years, r.disability_years);
+    empty_line(out);
+    write_aime_line(out, c, m, false);
+    empty_line(out);
+    const bool three = three_bend_points(c.law, elig);
+    write_pia_bend_points(out, r.pia_bp_w, three);
+    out.line("      PIA at eligibility =");
+    std::array<float, 5> pct{};
+    for (size_t k = 1; k <= 4; ++k) pct[k] = r.pia_pct_w[k];
+    write_formula_lines(out, pct, pia_portions(r, m), three ? 4 : 3, r.pia_elig_meth[mi]);
+    write_real_wage_adjustment(out, c, m, elig);
+    if (r.incr_count_meth[mi] > 0)
+        write_increases_applied(out, c, elig, elig + r.incr_count_meth[mi] - 1, r.widow_catchup_row, false);
+    out.line("      PIA at entitlement =" + fmt_real(r.pia_meth[mi], 9, 2));
+    empty_line(out);
+    out.line("      MFB at entitlement = (same as for wage-indexed)");
+    empty_line(out);
     write_insured_warnings(out.file, c);
 }
 
@@ -302,7 +432,7 @@ void write_special_minimum(report_pages& out, const report_context& c) {
             // The special minimum takes the catch-up increases of the first row.
             if (increases > 0)
                 write_increases_applied(out, c, special_minimum_base_year,
-                                        special_minimum_base_year + increases - 1, 1);
+                                        special_minimum_base_year + increases - 1, 1, true);
         }
         write_amounts_at_entitlement(out, c, m);
     }
@@ -322,7 +452,7 @@ void write_frozen_minimum(report_pages& out, const report_context& c) {
     empty_line(out);
     if (r.incr_count_meth[mi] > 0) {
         const int first = frozen_minimum_increase_year(c.worker, r);
-        write_increases_applied(out, c, first, first + r.incr_count_meth[mi] - 1, r.catchup_row);
+        write_increases_applied(out, c, first, first + r.incr_count_meth[mi] - 1, r.catchup_row, false);
     }
     write_amounts_at_entitlement(out, c, m);
     write_insured_warnings(out.file, c);
@@ -420,11 +550,12 @@ void write_mfb_at_eligibility(report_pages& out, const report_context& c, int m)
 }
 
 void write_increases_applied(report_pages& out, const report_context& c, int first, int last,
-                             int catchup_row) {
+                             int catchup_row, bool benefit_series) {
     out.line("      CPI increases applied:");
     for (int y = first; y <= last; ++y) {
         if (y < 1951 || y > last_handled_year) continue;
-        const float pct = y <= last_price_table_year ? c.law.cpi_incr_hist[y] : c.parms.bi_pct[y];
+        const bool price_table = !benefit_series && y <= last_price_table_year;
+        const float pct = price_table ? c.law.cpi_incr_hist[y] : c.parms.bi_pct[y];
         out.line("         " + fmt_real(pct, 4, 1) + " % for " + fmt_int(y, 4));
         if (catchup_applies(c.parms, y, catchup_row) == 1) {
             const double catchup = c.parms.catchup(catchup_row, y - c.parms.comp_year - 1);
@@ -466,8 +597,11 @@ void write_real_wage_adjustment(report_pages& out, const report_context& c, int 
 
 void write_detailed_sections(report_pages& out, const report_context& c) {
     const piadata& r = c.results;
+    if (computed(r, method_new_start)) write_new_start(out, c);
     if (computed(r, method_wage_indexed)) write_wage_indexed(out, c);
+    if (computed(r, method_transitional)) write_transitional_guarantee(out, c);
     if (computed(r, method_special_min)) write_special_minimum(out, c);
+    if (computed(r, method_reindexed_widow)) write_reindexed_widow(out, c);
     if (computed(r, method_frozen_min)) write_frozen_minimum(out, c);
     write_contributions(out, c);
 }

@@ -43,9 +43,12 @@ void write_freeze_and_years(report_pages& out, const report_context& c, int comp
 void write_mfb_at_eligibility(report_pages& out, const report_context& c, int m);
 
 // The benefit increase of each year first..last, with the catch-up increase
-// of that year for catch-up row `catchup_row` when one is paid.
+// of that year for catch-up row `catchup_row` when one is paid. Increases
+// through 1978 are those of the price index table, unless `benefit_series`
+// says the method took them from the benefit increase series (the pre-1977
+// tables carried forward and the special minimum do).
 void write_increases_applied(report_pages& out, const report_context& c, int first, int last,
-                             int catchup_row);
+                             int catchup_row, bool benefit_series);
 
 // The PIA and the family maximum of method m at the date of benefit.
 void write_amounts_at_entitlement(report_pages& out, const report_context& c, int m);
