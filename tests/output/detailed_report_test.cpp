@@ -98,6 +98,15 @@ void totalization(workerdata& w) {
     w.totalization = true;
 }
 
+// Eligible in 1980, old-law eligibility in 1980: the transitional guarantee
+// and the frozen minimum run beside the wage-indexed PIA. The quarters of
+// 1951-1977 are entered as totals.
+void transitional_guarantee(workerdata& w) {
+    worker_with_flat_earnings(w, 1, 1918, 1951, 1979);
+    w.entitle_date = {2, 1983};
+    w.qc_1937 = w.qc_1951 = 4 * (1977 - 1951 + 1);
+}
+
 struct golden_case {
     const char* name;
     void (*make)(workerdata&);
@@ -121,7 +130,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DetailedPages,
                                            golden_case{"survivor", survivor},
                                            golden_case{"disability", disability},
                                            golden_case{"windfall", windfall},
-                                           golden_case{"totalization", totalization}),
+                                           golden_case{"totalization", totalization},
+                                           golden_case{"transitional_guarantee", transitional_guarantee}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

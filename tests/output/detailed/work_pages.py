@@ -450,11 +450,84 @@ def contributions(pg, case):
     pg.line('      Total' + freal(earn_total, 11, 2) + ''.join(freal(t, 10, 2) for t in totals))
 
 
+def table_earnings_page(pg, case, title, used, flags):
+    pg.title(title)
+    pg.line(at(' ', 30, 'High n'))
+    pg.line('      Year      Earnings       Years')
+    pg.empty()
+    for y in range(case['first_yr'], case['last_yr'] + 1):
+        s = '      ' + fint(y, 4) + freal(case['limited'].get(y, 0.0), 14, 2)
+        if y in flags: s += freal(used[y], 14, 2)
+        pg.line(s)
+    warnings(pg, case)
+
+
+F = f32
+# The June 1974 table for an AME from 657 to 750: the 1971 table's formula
+# above 656, the 20 percent of 1972 and the 11 percent of June 1974.
+def june_1974_table(a):
+    assert 657 <= a <= 750
+    pia = (a + 4) // 5 + 145.40
+    mfb = round_dime(1.75 * pia, 1971)
+    pia, mfb = round_dime(F(1.2) * pia, 1972), round_dime(F(1.2) * mfb, 1972)
+    mfb = max(mfb, round_dime(1.5 * pia, 1972))
+    pia, mfb = round_dime(F(1.11) * pia, 1974), round_dime(F(1.11) * mfb, 1974)
+    mfb = max(mfb, round_dime(1.5 * pia, 1974))
+    return pia, mfb
+
+
+def transitional_guarantee(pg, case):
+    title = 'Transitional Guarantee (1977 Act)'
+    e = case['elig']
+    used = {y: f32(case['limited'].get(y, 0.0)) for y in range(case['first_yr'], e)}
+    flags, total, ame = select(used, case['first_yr'], case['elig_old'] - 1, case['n_comp'])
+    table_earnings_page(pg, case, title, used, flags)
+    pia, mfb = june_1974_table(ame)
+    for y in range(1975, 1979):
+        pia = increase(pia, y)
+        mfb = increase(mfb, y)
+        mfb = max(mfb, round_dime(1.5 * pia, y))
+    dec78 = pia
+    _, mbp = bend_points(e)
+    mportions, mfb_elig = mfb_of(dec78, mbp, e)
+    pg.title(title)
+    freeze_and_years(pg, case, case['n_comp'], case['dropout'], case['elapsed'], case['di_years'])
+    pg.empty()
+    pg.line('      AME =' + freal(total, 10, 2) + '/(' + fint(case['n_comp'], 2) + '*12)=' + fint(ame, 6)); pg.empty()
+    pg.line('      Dec 1978 PIA =' + freal(dec78, 8, 2)); pg.empty()
+    pg.line('      MFB formula bend points =' + fint(mbp[0], 5) + ',' + fint(mbp[1], 5) + ' and' + fint(mbp[2], 5)); pg.empty()
+    pg.line('      MFB at eligibility =')
+    for k in range(3):
+        pg.line('        ' + freal(MFB_PCT[k], 4, 2) + ' *' + freal(mportions[k], 8, 2) + ' +')
+    pg.line('        ' + freal(MFB_PCT[3], 4, 2) + ' *' + freal(mportions[3], 8, 2) + ' =' + freal(mfb_elig, 10, 2))
+    pg.empty()
+    increases = list(range(e, case['last_increase'] + 1))
+    pia, mfb = dec78, mfb_elig
+    for y in increases:
+        pia, mfb = increase(pia, y), increase(mfb, y)
+    if increases: increases_lines(pg, increases[0], increases[-1])
+    amounts_at_entitlement(pg, pia, mfb)
+    warnings(pg, case)
+
+
+def frozen_minimum(pg, case):
+    pg.title('Frozen Minimum (1977 Act)')
+    pg.line('      PIA at eligibility =' + freal(122.00, 9, 2)); pg.empty()
+    pg.line('      MFB at eligibility =' + freal(183.00, 9, 2)); pg.empty()
+    assert not case.get('frozen_increases')
+    amounts_at_entitlement(pg, 122.00, 183.00)
+    warnings(pg, case)
+
+
 def report(case):
     pg = Pages(4)
     wage_indexed(pg, case)
+    if case.get('transitional'):
+        transitional_guarantee(pg, case)
     if not case.get('totalization'):
         special_minimum(pg, case)
+    if case.get('frozen'):
+        frozen_minimum(pg, case)
     contributions(pg, case)
     with open(os.path.join(HERE, case['name'] + '.expected'), 'w') as f:
         f.write(pg.file_text())
@@ -526,7 +599,20 @@ tot['last_increase'] = tot['elig'] - 1
 # lists that span (no earnings outside 1980-1989).
 tot['first_year'], tot['last_year'] = 1955, 1995
 
+# Worker born February 2, 1918, entitled at 65 in February 1983: eligible in
+# 1980 (old-law eligibility 1980, within the five years of the guarantee),
+# 20000 a year 1951-1979 (the base up to 1978). Elapsed 1951-1979: 29,
+# dropout 5, 24 computation years. Increases of December 1980 to 1982 (the
+# month of the increase is December for a benefit year from 1983).
+guarantee = dict(name='transitional_guarantee', elig=1980, elig_old=1980, first_yr=1951, last_yr=1982,
+                 first_year=1951, last_year=1979, n_comp=24, dropout=5, elapsed=29, di_years=0,
+                 qc=116, qc_required=29, incr_count_2=8, benefit_year=1983, transitional=True, frozen=True)
+guarantee['entered'] = flat(1951, 1979, 20000.0)
+guarantee['total'] = guarantee['entered']
+guarantee['limited'] = {y: min(20000.0, BASE[y]) for y in range(1951, 1980)}
+guarantee['last_increase'] = 1982
+
 if __name__ == '__main__':
-    for case in (old_age, survivor, disability, windfall, tot):
+    for case in (old_age, survivor, disability, windfall, tot, guarantee):
         report(case)
         print(case['name'], 'AIME', case.get('aime'), 'PIA', case.get('pia3'))
