@@ -107,6 +107,14 @@ void transitional_guarantee(workerdata& w) {
     w.qc_1937 = w.qc_1951 = 4 * (1977 - 1951 + 1);
 }
 
+// First eligible in 1978: the PIA table of the pre-1977 law, carried from
+// June 1974 to the date of benefit.
+void pia_table(workerdata& w) {
+    worker_with_flat_earnings(w, 1, 1916, 1951, 1978);
+    w.entitle_date = {2, 1979};
+    w.qc_1937 = w.qc_1951 = 4 * (1977 - 1951 + 1);
+}
+
 struct golden_case {
     const char* name;
     void (*make)(workerdata&);
@@ -131,7 +139,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DetailedPages,
                                            golden_case{"disability", disability},
                                            golden_case{"windfall", windfall},
                                            golden_case{"totalization", totalization},
-                                           golden_case{"transitional_guarantee", transitional_guarantee}),
+                                           golden_case{"transitional_guarantee", transitional_guarantee},
+                                           golden_case{"pia_table", pia_table}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

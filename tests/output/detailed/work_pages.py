@@ -408,7 +408,9 @@ def special_minimum(pg, case):
     pg.line('      Years of coverage over 10, up to ' + fint(30, 2) + ' = ' + fint(over, 2)); pg.empty()
     pg.line('      Amount per year =' + freal(amount, 6, 2)); pg.empty()
     pg.line('      January 1979 PIA = ' + fint(over, 2) + ' *' + freal(amount, 6, 2) + ' =' + freal(pia, 8, 2)); pg.empty()
-    pg.line('      MFB in January 1979 =' + freal(mfb, 9, 2)); pg.empty()
+    # The January 1979 family maximum and the increases from June 1979.
+    if (case['benefit_year'], case.get('benefit_month', 2)) >= (1979, 6):
+        pg.line('      MFB in January 1979 =' + freal(mfb, 9, 2)); pg.empty()
     count = case['incr_count_2'] - 4
     p = pia
     for k in range(count):
@@ -510,6 +512,27 @@ def transitional_guarantee(pg, case):
     warnings(pg, case)
 
 
+def new_start(pg, case):
+    title = 'New-Start Calculation (pre-1977 Act)'
+    used = {y: f32(case['limited'].get(y, 0.0)) for y in range(case['first_yr'], case['last_yr'] + 1)}
+    flags, total, ame = select(used, case['first_yr'], case['last_yr'], case['n_comp'])
+    table_earnings_page(pg, case, title, used, flags)
+    pia, mfb = june_1974_table(ame)
+    last = 1974 + case['incr_count_2']
+    for y in range(1975, last + 1):
+        pia = increase(pia, y)
+        mfb = increase(mfb, y)
+        mfb = max(mfb, round_dime(1.5 * pia, y))
+    pg.title(title)
+    freeze_and_years(pg, case, case['n_comp'], case['dropout'], case['elapsed'], case['di_years'])
+    pg.empty()
+    pg.line('      AME =' + freal(total, 10, 2) + '/(' + fint(case['n_comp'], 2) + '*12)=' + fint(ame, 6)); pg.empty()
+    pg.line('      Applicable table: 1973 Act'); pg.empty()
+    increases_lines(pg, 1975, last)
+    amounts_at_entitlement(pg, pia, mfb)
+    warnings(pg, case)
+
+
 def frozen_minimum(pg, case):
     pg.title('Frozen Minimum (1977 Act)')
     pg.line('      PIA at eligibility =' + freal(122.00, 9, 2)); pg.empty()
@@ -521,7 +544,10 @@ def frozen_minimum(pg, case):
 
 def report(case):
     pg = Pages(4)
-    wage_indexed(pg, case)
+    if case.get('new_start'):
+        new_start(pg, case)
+    else:
+        wage_indexed(pg, case)
     if case.get('transitional'):
         transitional_guarantee(pg, case)
     if not case.get('totalization'):
@@ -612,7 +638,20 @@ guarantee['total'] = guarantee['entered']
 guarantee['limited'] = {y: min(20000.0, BASE[y]) for y in range(1951, 1980)}
 guarantee['last_increase'] = 1982
 
+# Worker born February 2, 1916, entitled at 63 in February 1979: first
+# eligible in 1978, so the PIA table of the pre-1977 law applies; 20000 a
+# year 1951-1978 (the base up to 1978). Elapsed 1951-1977: 27, dropout 5, 22
+# computation years over 1951-1978 (the year before the benefit year). The
+# June 1974 table is carried through the increases of 1975 to 1978 (four
+# increases counted from 1975 before June 1979).
+table_case = dict(name='pia_table', elig=1978, first_yr=1951, last_yr=1978, first_year=1951, last_year=1978,
+                  n_comp=22, dropout=5, elapsed=27, di_years=0, qc=112, qc_required=27, incr_count_2=4,
+                  benefit_year=1979, new_start=True)
+table_case['entered'] = flat(1951, 1978, 20000.0)
+table_case['total'] = table_case['entered']
+table_case['limited'] = {y: min(20000.0, BASE[y]) for y in range(1951, 1979)}
+
 if __name__ == '__main__':
-    for case in (old_age, survivor, disability, windfall, tot, guarantee):
+    for case in (old_age, survivor, disability, windfall, tot, guarantee, table_case):
         report(case)
         print(case['name'], 'AIME', case.get('aime'), 'PIA', case.get('pia3'))
