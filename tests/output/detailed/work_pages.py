@@ -69,6 +69,16 @@ RATES = [(1937, 1.0, 0, 1.0, 0), (1950, 1.5, 0, 1.5, 0), (1954, 2.0, 0, 2.0, 0),
          (1997, 5.35, 0.85, 6.2, 1.45), (2000, 5.3, 0.9, 6.2, 1.45)]
 
 
+# The HI base: the contribution and benefit base through 1990, its own
+# from 1991, with no limit from 1994 (held as 9999999).
+HI_BASE = {1991: 125000, 1992: 130200, 1993: 135000}
+
+
+def hi_base(y):
+    if y < 1991: return BASE[y]
+    return HI_BASE.get(y, 9999999)
+
+
 def rates(y):
     row = None
     for r in RATES:
@@ -117,12 +127,15 @@ def at(line, col, text):
 
 
 STAMP = 'Thursday, December 25, 1997 '  # 28 positions, fixed by the test
+# The run stamp of the program whose clock the transcripts stop.
+TRANSCRIPT_STAMP = 'Mar 14  9: 5 1997'.ljust(28)
 
 
 class Pages:
-    def __init__(self, first_page):
+    def __init__(self, first_page, stamp=STAMP):
         self.lines = []
         self.page = first_page - 1
+        self.stamp = stamp
 
     def line(self, text):
         self.lines.append(text)
@@ -133,7 +146,7 @@ class Pages:
     def header(self):
         self.page += 1
         self.lines.append('1')
-        self.lines.append(at(' ' + ' ' * 5 + STAMP + ' ' * 10 + 'PIA Calculation', 70, 'Page' + fint(self.page, 3)))
+        self.lines.append(at(' ' + ' ' * 5 + self.stamp + ' ' * 10 + 'PIA Calculation', 70, 'Page' + fint(self.page, 3)))
         self.empty()
         self.empty()
 
@@ -443,7 +456,7 @@ def contributions(pg, case):
         lim = min(e, BASE[y])
         r = rates(y)
         taxes = [f32(r[k] * lim / 100.0) for k in range(3)]
-        hi = f32(r[3] * lim / 100.0)
+        hi = f32(r[3] * min(e, hi_base(y)) / 100.0)
         taxes += [hi, f32(taxes[2] + hi)]
         for k in range(5): totals[k] = f32(totals[k] + taxes[k])
         earn_total = f32(earn_total + e)
@@ -542,8 +555,8 @@ def frozen_minimum(pg, case):
     warnings(pg, case)
 
 
-def report(case):
-    pg = Pages(4)
+def report(case, stamp=STAMP):
+    pg = Pages(4, stamp)
     if case.get('new_start'):
         new_start(pg, case)
     else:
@@ -555,8 +568,7 @@ def report(case):
     if case.get('frozen'):
         frozen_minimum(pg, case)
     contributions(pg, case)
-    with open(os.path.join(HERE, case['name'] + '.expected'), 'w') as f:
-        f.write(pg.file_text())
+    return pg.file_text()
 
 
 def flat(first, last, amount):
@@ -651,7 +663,27 @@ table_case['entered'] = flat(1951, 1978, 20000.0)
 table_case['total'] = table_case['entered']
 table_case['limited'] = {y: min(20000.0, BASE[y]) for y in range(1951, 1979)}
 
+# The case of the calc_old_age_reduction transcript: born February 2, 1933,
+# entitled February 1995, earnings of type "maximum" 1955-1994 (999999 a
+# year, limited to the base). Elapsed 1955-1994: 40, dropout 5.
+maximum = dict(name='maximum', elig=1995, first_yr=1955, last_yr=1994, first_year=1955, last_year=1994,
+               n_comp=35, dropout=5, elapsed=40, di_years=0, qc=4 * 40, qc_required=40, incr_count_2=20,
+               benefit_year=1995)
+maximum['entered'] = maximum['total'] = flat(1955, 1994, 999999.0)
+maximum['limited'] = {y: float(BASE[y]) for y in range(1955, 1995)}
+maximum['last_increase'] = 1994
+
 if __name__ == '__main__':
     for case in (old_age, survivor, disability, windfall, tot, guarantee, table_case):
-        report(case)
+        with open(os.path.join(HERE, case['name'] + '.expected'), 'w') as f:
+            f.write(report(case))
         print(case['name'], 'AIME', case.get('aime'), 'PIA', case.get('pia3'))
+
+    # Choice 3 of the print menu for the case of the calc_old_age_reduction
+    # transcript: the three summary pages (the two-page summary of the same
+    # case, print_command_fails) followed by the detailed pages.
+    transcripts = os.path.join(HERE, '..', 'transcripts')
+    with open(os.path.join(transcripts, 'print_command_fails.outfiles', 'outfile.01')) as f:
+        summary = f.read()
+    with open(os.path.join(transcripts, 'print_details_old_age_reduction.outfiles', 'outfile.01'), 'w') as f:
+        f.write(summary + report(maximum, TRANSCRIPT_STAMP))
