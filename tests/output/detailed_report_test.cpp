@@ -115,6 +115,16 @@ void pia_table(workerdata& w) {
     w.qc_1937 = w.qc_1951 = 4 * (1977 - 1951 + 1);
 }
 
+// An aged widow(er) of a worker who died before 62: the re-indexed widow
+// guarantee indexes the earnings again for the widow's eligibility.
+void reindexed_widow(workerdata& w) {
+    worker_with_flat_earnings(w, 2, 1935, 1975, 1985);
+    w.survivor_type = 3;
+    w.death_date = {6, 1985};
+    w.entitle_date = {2, 1990};
+    w.widow_birth_date = {2, 2, 1930};
+}
+
 struct golden_case {
     const char* name;
     void (*make)(workerdata&);
@@ -140,7 +150,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DetailedPages,
                                            golden_case{"windfall", windfall},
                                            golden_case{"totalization", totalization},
                                            golden_case{"transitional_guarantee", transitional_guarantee},
-                                           golden_case{"pia_table", pia_table}),
+                                           golden_case{"pia_table", pia_table},
+                                           golden_case{"reindexed_widow", reindexed_widow}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -546,6 +546,49 @@ def new_start(pg, case):
     warnings(pg, case)
 
 
+MONTHS = ["  January", " February", "    March", "    April", "      May", "     June",
+          "July     ", "   August", "September", "  October", " November", " December"]
+
+
+def reindexed_widow(pg, case):
+    title = 'Re-indexed Widow (1983 Act)'
+    e = case['widow_index_yr']
+    iy = e - 2
+    first, last = case['first_yr'], case['last_yr']
+    earn = case['limited']
+    n = case['n_comp']
+    used, prod, (flags, total, aime) = index_and_select(earn, first, last, iy, n)
+    bp, _ = bend_points(e)
+    portions = pia_portions(aime, bp)
+    pia_elig = round_dime(pia_formula(PCT, portions), e - 1)
+    pg.title(title)
+    pg.line(at(' ', 34, 'Earnings        Indexed       High n'))
+    pg.line('      Year      Earnings      * ' + freal(AW[iy], 11, 2) + '      Earnings       Years')
+    pg.empty()
+    for y in range(first, last + 1):
+        s = '      ' + fint(y, 4) + freal(earn.get(y, 0.0), 14, 2)
+        s += freal(prod[y], 19, 4) if y <= iy else ' ' * 19
+        s += freal(used[y], 14, 2)
+        if y in flags: s += freal(used[y], 14, 2)
+        pg.line(s)
+    warnings(pg, case)
+    pg.title(title)
+    m, d, y = case['widow_birth']
+    pg.line('      Widow(er) born on ' + MONTHS[m - 1] + ' ' + fint(d, 2) + ', ' + fint(y, 4)); pg.empty()
+    pg.line('      Base year for indexing = ' + fint(iy, 4)); pg.empty()
+    freeze_and_years(pg, case, n, case['dropout'], case['elapsed'], case['di_years'])
+    pg.empty()
+    pg.line('      AIME =' + freal(total, 10, 2) + '/(' + fint(n, 2) + '*12) =' + fint(aime, 7))
+    pg.empty()
+    pg.line('      PIA formula bend points =' + fint(bp[0], 5) + ' and' + fint(bp[1], 6)); pg.empty()
+    pg.line('      PIA at eligibility =')
+    formula_lines(pg, PCT, portions, pia_elig)
+    assert case['benefit_year'] <= e  # no increase from the widow's indexing year
+    pg.line('      PIA at entitlement =' + freal(pia_elig, 9, 2)); pg.empty()
+    pg.line('      MFB at entitlement = (same as for wage-indexed)'); pg.empty()
+    warnings(pg, case)
+
+
 def frozen_minimum(pg, case):
     pg.title('Frozen Minimum (1977 Act)')
     pg.line('      PIA at eligibility =' + freal(122.00, 9, 2)); pg.empty()
@@ -565,6 +608,8 @@ def report(case, stamp=STAMP):
         transitional_guarantee(pg, case)
     if not case.get('totalization'):
         special_minimum(pg, case)
+    if case.get('widow_index_yr'):
+        reindexed_widow(pg, case)
     if case.get('frozen'):
         frozen_minimum(pg, case)
     contributions(pg, case)
@@ -673,8 +718,21 @@ maximum['entered'] = maximum['total'] = flat(1955, 1994, 999999.0)
 maximum['limited'] = {y: float(BASE[y]) for y in range(1955, 1995)}
 maximum['last_increase'] = 1994
 
+# Aged widow born February 2, 1930, entitled at 60 in February 1990, of a
+# worker born February 2, 1935, who died in June 1985 (before 62) with 20000 a
+# year 1975-1985. The worker is eligible in 1985 (elapsed 1956-1984: 28,
+# dropout 5, 23 computation years; increases of December 1985 to 1989). The
+# widow attains 60 in 1990: the earnings are indexed again to AW(1988) with
+# the bend points of 1990.
+widow = dict(name='reindexed_widow', elig=1985, first_yr=1975, last_yr=1985, first_year=1975, last_year=1985,
+             n_comp=23, dropout=5, elapsed=28, di_years=0, qc=44, qc_required=28, incr_count_2=15,
+             benefit_year=1990, survivor=True, widow_index_yr=1990, widow_birth=(2, 2, 1930))
+widow['entered'] = widow['total'] = flat(1975, 1985, 20000.0)
+widow['limited'] = {y: min(20000.0, BASE[y]) for y in range(1975, 1986)}
+widow['last_increase'] = 1989
+
 if __name__ == '__main__':
-    for case in (old_age, survivor, disability, windfall, tot, guarantee, table_case):
+    for case in (old_age, survivor, disability, windfall, tot, guarantee, table_case, widow):
         with open(os.path.join(HERE, case['name'] + '.expected'), 'w') as f:
             f.write(report(case))
         print(case['name'], 'AIME', case.get('aime'), 'PIA', case.get('pia3'))
