@@ -317,6 +317,18 @@ TEST(SpecialMinimum, BenefitBeforeJune1974TakesTheTableInForce) {
     EXPECT_EQ(k.r.table_meth[method_special_min], 8);
 }
 
+TEST(SpecialMinimum, TableSearchThatNoAmeStopsEndsAt999) {
+    // A PIA above every table PIA below an AME of 1000 (February 1974, the
+    // 1972 table): the search ends at 999 with that AME's amounts: (999 + 4)
+    // / 5 = 200 + 204.50 = 404.50, MFB 1.75 x 404.50 = 707.875 -> 707.90.
+    special_minimum_case k(30, {2, 1974});
+    k.r.ihigh = method_special_min;
+    k.r.pia_meth[method_special_min] = 2000.0;
+    EXPECT_EQ(spmin_table_mfb(k.w, k.p, k.law, k.r, 0), 999);
+    EXPECT_NEAR(k.r.mfb_meth[method_special_min], 707.90, 0.001);
+    EXPECT_EQ(k.r.table_meth[method_special_min], 8);
+}
+
 TEST(SpecialMinimum, ProgressLineOnlyWhenInteractive) {
     special_minimum_case quiet(11, {6, 1979});
     quiet.run();
