@@ -12,6 +12,7 @@
 #include "compute/special_minimum.h"
 #include "casedata/month_names.h"
 #include "output/fixed_format.h"
+#include "output/method_titles.h"
 #include "output/summary_notes.h"
 
 namespace calcorin {
@@ -37,18 +38,6 @@ constexpr int alternative_formula_change = 5;
 // later eligibility year grow by 1 percent a year.
 constexpr int statement_wage_set = 6;
 
-// Method titles as the report prints them.
-constexpr std::string_view method_titles[method_count + 1] = {
-    "",
-    "Old-Start Calculation",
-    "New-Start Calculation (pre-1977 Act)",
-    "Wage-Indexed Formula (1977 Act)",
-    "Transitional Guarantee (1977 Act)",
-    "Special Minimum",
-    "Re-indexed Widow (1983 Act)",
-    "Frozen Minimum (1977 Act)",
-    "Change in law",
-};
 
 
 void empty_line(report_pages& out) { out.line(" "); }
@@ -56,7 +45,7 @@ void empty_line(report_pages& out) { out.line(" "); }
 // The method's title at column 20 and two empty lines.
 void write_title(report_pages& out, int m) {
     std::string line = " ";
-    put_at(line, 20, method_titles[m]);
+    put_at(line, 20, method_title(m));
     out.line(line);
     empty_line(out);
     empty_line(out);

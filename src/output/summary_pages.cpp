@@ -8,6 +8,7 @@
 #include "casedata/month_names.h"
 #include "frontend/messages.h"
 #include "output/fixed_format.h"
+#include "output/method_titles.h"
 #include "output/summary_notes.h"
 
 namespace calcorin {
@@ -31,17 +32,6 @@ constexpr int in_line_with_average_wages = 1;
 constexpr int first_year_of_earned_quarters = 1978;
 
 constexpr std::array<std::string_view, 3> sex_labels = {"      ", "  Male", "Female"};
-
-constexpr std::array<std::string_view, method_count + 1> method_titles = {
-    "",
-    "Old-Start Calculation",
-    "New-Start Calculation (pre-1977 Act)",
-    "Wage-Indexed Formula (1977 Act)",
-    "Transitional Guarantee (1977 Act)",
-    "Special Minimum",
-    "Re-indexed Widow (1983 Act)",
-    "Frozen Minimum (1977 Act)",
-    "Change in law"};
 
 template <std::size_t N>
 std::string_view text_of(const std::array<std::string_view, N>& table, int code) {
@@ -404,7 +394,7 @@ void write_summary_of_results(output_file& out, print_state& state, const report
         out.line("      Noncovered monthly pension = " + fmt_real(w.noncovered_pension, 8, 2));
     for (int m = 1; m <= method_count; ++m) {
         out.empty_lines(1);
-        out.line("      " + fmt_text(method_titles[static_cast<std::size_t>(m)], 40));
+        out.line("      " + fmt_text(method_title(m), method_title_width));
         if (computed(r, m)) {
             out.line("        PIA = " + fmt_real(r.pia_meth[static_cast<std::size_t>(m)], 9, 2));
             out.line("        MFB = " + fmt_real(r.mfb_meth[static_cast<std::size_t>(m)], 9, 2));

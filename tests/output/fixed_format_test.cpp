@@ -41,3 +41,12 @@ TEST(fixed_format, text_cut_or_padded_and_placed_by_column) {
     put_at(line, 20, "x");
     EXPECT_EQ(line, "   Not available   x");
 }
+
+TEST(fixed_format, whole_dollars_without_point) {
+    EXPECT_EQ(fmt_whole(1255.5, 5), " 1256");   // halves away from zero
+    EXPECT_EQ(fmt_whole(-2.5, 4), "  -3");
+    EXPECT_EQ(fmt_whole(940.49, 5), "  940");
+    EXPECT_EQ(fmt_whole(-0.4, 3), "  0");       // no minus sign on a zero
+    EXPECT_EQ(fmt_whole(123456.0, 5), "*****");
+    EXPECT_EQ(whole_digits(65400.0), "65400");
+}
