@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <string>
 
+#include "casedata/month_names.h"
 #include "compute/benefit_increases.h"
 #include "compute/dime_rounding.h"
 #include "compute/frozen_minimum.h"
@@ -10,7 +11,6 @@
 #include "compute/law_change_hooks.h"
 #include "compute/pia_tables.h"
 #include "compute/special_minimum.h"
-#include "casedata/month_names.h"
 #include "output/fixed_format.h"
 #include "output/method_titles.h"
 #include "output/summary_notes.h"
@@ -37,8 +37,6 @@ constexpr int alternative_formula_change = 5;
 // The statement's average-wage assumption, under which the amounts of a
 // later eligibility year grow by 1 percent a year.
 constexpr int statement_wage_set = 6;
-
-
 
 void empty_line(report_pages& out) { out.line(" "); }
 
