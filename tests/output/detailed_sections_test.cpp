@@ -280,5 +280,52 @@ TEST(IncreasesApplied, CatchUpLineAfterItsYear) {
     EXPECT_EQ(l, expected);
 }
 
+// A benefit date before 1979: the PIA and the table's family maximum of the
+// date, no increases. 1972 earned a year of coverage, 1973 did not.
+TEST(SpecialMinimumPages, BenefitBefore1979) {
+    pages p;
+    workerdata& w = p.worker;
+    piadata& r = p.results;
+    w.first_year = 1972;
+    w.last_year = 1973;
+    w.benefit_date = {3, 1974};
+    p.parms.wage_base_old_law[1972] = 9000.0;
+    p.parms.wage_base_old_law[1973] = 10800.0;
+    r.meth_flag[method_special_min] = 1;
+    r.last_yr = 1973;
+    r.earn[earn_col_total][1972] = 2250.0;
+    r.earn[earn_col_total][1973] = 2000.0;
+    r.spmin_pct_year[1972] = 0.25f;
+    r.spmin_pct_year[1973] = 0.25f;
+    r.high_n_flag[method_special_min][1972] = 1;
+    r.yoc = 25;
+    r.spmin_years_cap = 30;
+    r.spmin_years_over_10 = 15;
+    r.spmin_amount_year = 9.00f;
+    r.pia_meth[method_special_min] = 135.00;
+    r.mfb_meth[method_special_min] = 202.50;
+    report_pages out = p.writer();
+    write_detailed_sections(out, p.context());
+    const auto l = p.lines();
+    // Heads at columns 28, 30 and 31; rows: year 7-10, earnings 11-24,
+    // percent 25-34, required earnings 35-48, the mark 49-56.
+    EXPECT_EQ(field(l[7], 28, 10), "percent of");
+    EXPECT_EQ(field(l[8], 30, 7), "old-law");
+    EXPECT_EQ(field(l[9], 31, 29), "base      required   years of");
+    EXPECT_EQ(l[10], "     year      earnings    required    earnings   coverage");
+    EXPECT_EQ(l[12], "     1972       2250.00     25.00       2250.00       1");
+    EXPECT_EQ(field(l[13], 25, 10), "     25.00");
+    EXPECT_EQ(field(l[13], 35, 14), "       2700.00");
+    EXPECT_EQ(field(l[13], 49, 8), "       0");
+    EXPECT_EQ(l[find_line(l, "Years of coverage =")], "     Years of coverage = 25");
+    EXPECT_EQ(l[find_line(l, "over 10")], "     Years of coverage over 10, up to 30 = 15");
+    EXPECT_EQ(l[find_line(l, "Amount per year")], "     Amount per year =  9.00");
+    const size_t pia = find_line(l, "PIA =");
+    EXPECT_EQ(l[pia], "     PIA = 15 *  9.00 =   135.00");
+    EXPECT_EQ(l[pia + 1], "");
+    EXPECT_EQ(l[pia + 2], "     MFB =    202.50");
+    for (const std::string& line : l) EXPECT_EQ(line.find("CPI increases"), std::string::npos);
+}
+
 }  // namespace
 }  // namespace calcorin
