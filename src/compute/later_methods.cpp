@@ -5,9 +5,6 @@ namespace calcorin {
 // Not built in this version: the method's slot keeps the 0 results and the
 // meth_flag 0 that the orchestrator cleared.
 
-void old_start_pia(console&, const workerdata&, const piaparms&, const lawchange&, piadata&,
-                   old_start_saved&) {}
-
 void law_change_pia(console&, const workerdata&, const piaparms&, const lawchange&, piadata&,
                     int) {}
 

@@ -13,19 +13,6 @@
 
 namespace calcorin {
 
-// The five amounts of the Old-Start method that a second pass under a notch
-// change may restore.
-struct old_start_saved {
-    double pia = 0.0;
-    double pia_elig = 0.0;
-    double pia_prewep = 0.0;
-    double mfb = 0.0;
-    double mfb_elig = 0.0;
-};
-
-// Method 1, "Old-Start Calculation", with its own work area `saved`.
-void old_start_pia(console& con, const workerdata& worker, const piaparms& parms,
-                   const lawchange& law, piadata& results, old_start_saved& saved);
 // Method 8, "Change in law", with the transitional-guarantee period in years.
 void law_change_pia(console& con, const workerdata& worker, const piaparms& parms,
                     const lawchange& law, piadata& results, int guarantee_period);

@@ -10,6 +10,7 @@
 #include "compute/law_change_hooks.h"
 #include "compute/monthly_benefit.h"
 #include "compute/new_start.h"
+#include "compute/old_start.h"
 #include "compute/reindexed_widow.h"
 #include "compute/special_minimum.h"
 #include "compute/transitional_guarantee.h"

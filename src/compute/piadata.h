@@ -214,6 +214,16 @@ struct piadata {
     int yoc_wep = 0;                     // years of coverage for the windfall provision
     int wep_status = 0;                  // 0 not considered, -1 30+ years, 1 less half the pension, 2 reduced formula
 
+    // --- Old-Start method (method 1): its values for the detailed report ---
+    int os_method = 0;                   // applicable method 1..8 (the Act whose rules apply)
+    int os_ame = 0;                      // average monthly wage over the selected years, whole dollars
+    float os_pib = 0.0f;                 // primary insurance benefit before increment years
+    int os_incr_years = 0;               // number of increment years
+    float os_pib_incr = 0.0f;            // PIB after increment years (the 1939 Act amount)
+    int os_row = 0;                      // row found in a conversion table
+    std::array<float, 3> os_pct{};       // [1] [2] PIB formula percentages 0.40, 0.10
+    std::array<int, 4> os_bp{};          // [1] 0, [2] 50, [3] 250: PIB formula bend points
+
     // --- New-Start method (the PIA tables of the pre-1977 law) ---
     float notch_reduction_pct = 0.0f;    // percentage reduction of the table PIA (notch changes)
     int korvel_years = 0;                // years counted for the holdback of change 30
