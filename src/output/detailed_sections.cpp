@@ -5,10 +5,13 @@
 
 #include "casedata/month_names.h"
 #include "compute/benefit_increases.h"
+#include "compute/computation_years.h"
+#include "compute/conversion_tables.h"
 #include "compute/dime_rounding.h"
 #include "compute/frozen_minimum.h"
 #include "compute/insured_status.h"
 #include "compute/law_change_hooks.h"
+#include "compute/old_start.h"
 #include "compute/pia_tables.h"
 #include "compute/special_minimum.h"
 #include "output/fixed_format.h"
@@ -352,6 +355,138 @@ void write_reindexed_widow(report_pages& out, const report_context& c) {
     write_insured_warnings(out.file, c);
 }
 
+// --- Section 1: the Old-Start method -----------------------------------------
+
+// Year of the amendments and name of the table of each applicable method.
+constexpr std::string_view amendment_years[] = {"", "1939", "1950", "1950", "1965",
+                                                "1967", "1977", "1977", "1990"};
+constexpr std::string_view old_start_tables[] = {"", "", "1950 Conversion Table", "1958 Conversion Table",
+                                                 "", "", "Pre-1977 Act PIA Table", "December 1978 PIA Table",
+                                                 "Pre-1977 Act PIA Table"};
+
+// The last year of earnings the method counts: the year before eligibility
+// under the December 1978 table.
+int old_start_last_year(const piadata& r) {
+    if (r.os_method == os_1977_dec_1978 && r.last_yr >= r.elig_yr) return r.elig_yr - 1;
+    return r.last_yr;
+}
+
+void write_old_start_earnings_page(report_pages& out, const report_context& c) {
+    const workerdata& w = c.worker;
+    const piadata& r = c.results;
+    constexpr int m = method_old_start;
+    page_with_title(out, m);
+    std::string head = " ";
+    put_at(head, 24, "Imputed");
+    put_at(head, 35, "High n");
+    out.line(head);
+    out.line("      Year  Earnings  Earnings    Years");
+    empty_line(out);
+    const int column = limited_earnings_column(w);
+    // A case whose first year is 1950 holds the 1937-1950 total in 1950.
+    const double total_1937_50 = w.totalization ? r.earn_1937_50_tot : r.earn_1937_50;
+    const int last = std::min(old_start_last_year(r), last_handled_year);
+    for (int y = 1937; y <= last; ++y) {
+        const double earnings = y == 1950 && w.first_year == 1950 ? total_1937_50 : r.earn[column][y];
+        const float imputed = r.earn_used[m][y];
+        std::string line = "      " + fmt_int(y, 4) + fmt_real(earnings, 10, 2) + fmt_real(imputed, 10, 2);
+        if (r.high_n_flag[m][y] == 1) line += fmt_real(imputed, 10, 2);
+        out.line(line);
+    }
+    write_insured_warnings(out.file, c);
+}
+
+// The December 1978 table of the applicable method 7, its windfall
+// provision, pro-rating and family maximum.
+void write_old_start_december_1978(report_pages& out, const report_context& c) {
+    const workerdata& w = c.worker;
+    const piadata& r = c.results;
+    constexpr int m = method_old_start;
+    // The amount the windfall provision or the pro-rating started from.
+    double december_1978 = r.pia_elig_meth[m];
+    if (r.wep_status != 0)
+        december_1978 = r.pia_prewep_meth[m];
+    else if (w.totalization)
+        december_1978 = r.pia_theo_elig_meth[m];
+    empty_line(out);
+    out.line("      Dec 1978 PIA =" + fmt_real(december_1978, 8, 2));
+    empty_line(out);
+    if (r.wep_status != 0) {
+        write_pension_line(out, c);
+        const double before = r.pia_prewep_meth[m];
+        const double after = w.totalization ? r.pia_theo_elig_meth[m] : r.pia_elig_meth[m];
+        out.line("      PIA after windfall =");
+        out.line("      " + fmt_real(before, 9, 2) + " - .5*" +
+                 fmt_real(std::min(before, static_cast<double>(w.noncovered_pension)), 8, 2));
+        out.line("        =" + fmt_real(after, 10, 2));
+        empty_line(out);
+    }
+    if (w.totalization) write_pro_rata(out, c, m, true);
+    write_mfb_bend_points(out, r);
+    write_mfb_at_eligibility(out, c, m);
+    if (r.incr_count_meth[m] > 0)
+        write_increases_applied(out, c, r.elig_yr, r.elig_yr + r.incr_count_meth[m] - 1, r.catchup_row, false);
+}
+
+void write_old_start(report_pages& out, const report_context& c) {
+    const workerdata& w = c.worker;
+    const piadata& r = c.results;
+    constexpr int m = method_old_start;
+    const int variant = r.os_method;
+    write_old_start_earnings_page(out, c);
+
+    page_with_title(out, m);
+    const bool known = variant >= os_1939_act && variant <= os_1990_act;
+    out.line("      Applicable method: " + fmt_text(known ? amendment_years[variant] : "", 4) + " Amendments");
+    out.line("        " + fmt_text(known ? old_start_tables[variant] : "", 24));
+    empty_line(out);
+    // The method counts its years from 1937 (or the year of attaining 22):
+    // the same count as the method's own.
+    int elapsed = 0;
+    int disability = 0;
+    elapsed_years_count(w, c.law, r, 1, elapsed, disability);
+    int years = 0;
+    int dropout = 0;
+    computation_years(w, c.law, r, 1, years, dropout, elapsed);
+    write_freeze_and_years(out, c, years, dropout, elapsed, disability);
+    empty_line(out);
+    out.line("      AME =" + fmt_real(r.earn_used[m][0], 10, 2) + "/(" + fmt_int(years, 2) + "*12)=" +
+             fmt_int(r.os_ame, 6));
+    empty_line(out);
+    out.line("      PIB before applying increment years =");
+    std::array<float, 5> pct{};
+    pct[1] = r.os_pct[1];
+    pct[2] = r.os_pct[2];
+    std::array<float, 5> portion{};
+    portion[1] = static_cast<float>(std::min(r.os_ame, r.os_bp[2]));
+    portion[2] = static_cast<float>(std::max(std::min(r.os_ame - r.os_bp[2], r.os_bp[3] - r.os_bp[2]), 0));
+    write_formula_lines(out, pct, portion, 2, r.os_pib);
+    out.line("      Increment years = " + fmt_int(r.os_incr_years, 2));
+    empty_line(out);
+    out.line("      PIB after applying increment years =" + fmt_real(r.os_pib_incr, 7, 2));
+    empty_line(out);
+
+    if (variant == os_1950_conversion) {
+        out.line("      1950 PIA =" + fmt_real(r.pia_elig_meth[m], 6, 2));
+        empty_line(out);
+        out.line("      1950 MFB =" + fmt_real(conversion_1950(r.os_row).mfb_1950, 6, 2));
+        empty_line(out);
+    } else if (variant >= os_1958_conversion && variant <= os_1990_act) {
+        out.line("      New-Start AME =" + fmt_int(r.ame_meth[m], 6));
+        empty_line(out);
+        if (variant == os_1977_pre_table || variant == os_1990_act) {
+            write_table_year(out, r.table_meth[m]);
+            // The June 1974 table is carried through every increase from 1975.
+            if (w.benefit_date >= month_year{6, 1974} && r.incr_count_meth[m] > 0)
+                write_increases_applied(out, c, 1975, 1974 + r.incr_count_meth[m], r.catchup_row, true);
+        } else if (variant == os_1977_dec_1978) {
+            write_old_start_december_1978(out, c);
+        }
+    }
+    write_amounts_at_entitlement(out, c, m);
+    write_insured_warnings(out.file, c);
+}
+
 // --- Section 5: the special minimum ------------------------------------------
 
 // The family maximum of January 1979: one and a half times the January 1979
@@ -584,6 +719,7 @@ void write_real_wage_adjustment(report_pages& out, const report_context& c, int 
 
 void write_detailed_sections(report_pages& out, const report_context& c) {
     const piadata& r = c.results;
+    if (computed(r, method_old_start)) write_old_start(out, c);
     if (computed(r, method_new_start)) write_new_start(out, c);
     if (computed(r, method_wage_indexed)) write_wage_indexed(out, c);
     if (computed(r, method_transitional)) write_transitional_guarantee(out, c);
