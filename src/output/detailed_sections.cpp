@@ -408,7 +408,7 @@ void write_old_start_december_1978(report_pages& out, const report_context& c) {
         december_1978 = r.pia_prewep_meth[m];
     else if (w.totalization)
         december_1978 = r.pia_theo_elig_meth[m];
-    empty_line(out);
+    // The New-Start AME line before it ends with its empty line.
     out.line("      Dec 1978 PIA =" + fmt_real(december_1978, 8, 2));
     empty_line(out);
     if (r.wep_status != 0) {

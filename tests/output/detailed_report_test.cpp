@@ -125,6 +125,17 @@ void reindexed_widow(workerdata& w) {
     w.widow_birth_date = {2, 2, 1930};
 }
 
+// Coverage before 1951 and eligibility in 1982: the Old-Start method under
+// the December 1978 table beside the transitional guarantee and the
+// wage-indexed PIA. 40 quarters 1941-1950 and 108 in 1951-1977.
+void old_start(workerdata& w) {
+    worker_with_flat_earnings(w, 1, 1920, 1941, 1981);
+    for (int y = 1941; y <= 1950; ++y) w.earn_oasdi[y] = 2310.0;
+    w.entitle_date = {2, 1985};
+    w.qc_1951 = 4 * (1977 - 1951 + 1);
+    w.qc_1937 = w.qc_1951 + 40;
+}
+
 struct golden_case {
     const char* name;
     void (*make)(workerdata&);
@@ -151,7 +162,8 @@ INSTANTIATE_TEST_SUITE_P(Cases, DetailedPages,
                                            golden_case{"totalization", totalization},
                                            golden_case{"transitional_guarantee", transitional_guarantee},
                                            golden_case{"pia_table", pia_table},
-                                           golden_case{"reindexed_widow", reindexed_widow}),
+                                           golden_case{"reindexed_widow", reindexed_widow},
+                                           golden_case{"old_start", old_start}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -405,6 +405,9 @@ def special_minimum(pg, case):
     pg.line('      year      earnings    required    earnings   coverage')
     pg.empty()
     yoc = 0
+    if case['first_year'] < 1951:
+        yoc = min(int(case['early_total'] / 900), 14)
+        pg.line('      1937-50' + freal(case['early_total'], 11, 2) + fint(yoc, 32))
     for y in range(first, last + 1):
         f = spmin_fraction(y)
         req = required_earnings(f, y)
@@ -481,11 +484,21 @@ F = f32
 # The June 1974 table for an AME from 657 to 750: the 1971 table's formula
 # above 656, the 20 percent of 1972 and the 11 percent of June 1974.
 def june_1974_table(a):
-    assert 657 <= a <= 750
-    pia = (a + 4) // 5 + 145.40
-    mfb = round_dime(1.75 * pia, 1971)
-    pia, mfb = round_dime(F(1.2) * pia, 1972), round_dime(F(1.2) * mfb, 1972)
-    mfb = max(mfb, round_dime(1.5 * pia, 1972))
+    if a == 250:
+        # The bracket tables at 250: 1958 0.214 x 250 + 41.195 -> 95 (MFB
+        # 0.8 x 253 = 202.40), 1965 101.70, 1967 115.00, 1969 132.30, 1971
+        # 145.60 (MFB 222.70), 1972 174.80 (MFB 267.30), June 1974 194.10
+        # (MFB 296.80).
+        return 194.10, 296.80
+    assert 657 <= a <= 1000
+    if a <= 750:
+        pia = (a + 4) // 5 + 145.40
+        mfb = round_dime(1.75 * pia, 1971)
+        pia, mfb = round_dime(F(1.2) * pia, 1972), round_dime(F(1.2) * mfb, 1972)
+        mfb = max(mfb, round_dime(1.5 * pia, 1972))
+    else:
+        pia = (a + 4) // 5 + 204.50
+        mfb = round_dime(1.75 * pia, 1972)
     pia, mfb = round_dime(F(1.11) * pia, 1974), round_dime(F(1.11) * mfb, 1974)
     mfb = max(mfb, round_dime(1.5 * pia, 1974))
     return pia, mfb
@@ -518,6 +531,69 @@ def transitional_guarantee(pg, case):
     pg.empty()
     increases = list(range(e, case['last_increase'] + 1))
     pia, mfb = dec78, mfb_elig
+    for y in increases:
+        pia, mfb = increase(pia, y), increase(mfb, y)
+    if increases: increases_lines(pg, increases[0], increases[-1])
+    amounts_at_entitlement(pg, pia, mfb)
+    warnings(pg, case)
+
+
+def dec_1978(ame):
+    pia, mfb = june_1974_table(ame)
+    for y in range(1975, 1979):
+        pia = increase(pia, y)
+        mfb = increase(mfb, y)
+        mfb = max(mfb, round_dime(1.5 * pia, y))
+    return pia
+
+
+def old_start(pg, case):
+    title = 'Old-Start Calculation'
+    e = case['elig']
+    last = e - 1 if case['last_yr'] >= e else case['last_yr']
+    used = {y: f32(case['early'].get(y, 0.0)) for y in range(1937, 1951)}
+    for y in range(1951, last + 1):
+        used[y] = f32(case['limited'].get(y, 0.0))
+    n = case['os_n']
+    flags, total, ame = select(used, 1937, last, n)
+    pg.title(title)
+    pg.line(at(at(' ', 24, 'Imputed'), 35, 'High n'))
+    pg.line('      Year  Earnings  Earnings    Years')
+    pg.empty()
+    for y in range(1937, last + 1):
+        earned = case['limited'].get(y, 0.0) if y > 1950 else min(case['early'].get(y, 0.0), 3000.0)
+        s = '      ' + fint(y, 4) + freal(earned, 10, 2) + freal(used[y], 10, 2)
+        if y in flags: s += freal(used[y], 10, 2)
+        pg.line(s)
+    warnings(pg, case)
+
+    pib = f32(f32(F(0.40) * f32(min(ame, 50))) + f32(F(0.10) * f32(max(min(ame - 50, 200), 0))))
+    incr = max(min(int(case['early_total']) // 1650, 14), 4)
+    pib_incr = f32(f32(1.0 + f32(incr / 100.0)) * pib)
+    assert pib_incr > 44.88  # row 51 of the 1958 conversion table: AME 250
+    pg.title(title)
+    pg.line('      Applicable method: 1977 Amendments')
+    pg.line('        ' + 'December 1978 PIA Table'.ljust(24))
+    pg.empty()
+    freeze_and_years(pg, case, n, case['os_dropout'], case['os_elapsed'], 0)
+    pg.empty()
+    pg.line('      AME =' + freal(total, 10, 2) + '/(' + fint(n, 2) + '*12)=' + fint(ame, 6)); pg.empty()
+    pg.line('      PIB before applying increment years =')
+    formula_lines(pg, [F(0.40), F(0.10)], [f32(min(ame, 50)), f32(max(min(ame - 50, 200), 0))], pib)
+    pg.line('      Increment years = ' + fint(incr, 2)); pg.empty()
+    pg.line('      PIB after applying increment years =' + freal(pib_incr, 7, 2)); pg.empty()
+    pg.line('      New-Start AME =' + fint(250, 6)); pg.empty()
+    pia = dec_1978(250)
+    pg.line('      Dec 1978 PIA =' + freal(pia, 8, 2)); pg.empty()
+    _, mbp = bend_points(e)
+    pg.line('      MFB formula bend points =' + fint(mbp[0], 5) + ',' + fint(mbp[1], 5) + ' and' + fint(mbp[2], 5)); pg.empty()
+    mportions, mfb = mfb_of(pia, mbp, e)
+    pg.line('      MFB at eligibility =')
+    for k in range(3):
+        pg.line('        ' + freal(MFB_PCT[k], 4, 2) + ' *' + freal(mportions[k], 8, 2) + ' +')
+    pg.line('        ' + freal(MFB_PCT[3], 4, 2) + ' *' + freal(mportions[3], 8, 2) + ' =' + freal(mfb, 10, 2))
+    pg.empty()
+    increases = list(range(e, case['last_increase'] + 1))
     for y in increases:
         pia, mfb = increase(pia, y), increase(mfb, y)
     if increases: increases_lines(pg, increases[0], increases[-1])
@@ -600,6 +676,8 @@ def frozen_minimum(pg, case):
 
 def report(case, stamp=STAMP):
     pg = Pages(4, stamp)
+    if case.get('old_start'):
+        old_start(pg, case)
     if case.get('new_start'):
         new_start(pg, case)
     else:
@@ -731,8 +809,27 @@ widow['entered'] = widow['total'] = flat(1975, 1985, 20000.0)
 widow['limited'] = {y: min(20000.0, BASE[y]) for y in range(1975, 1986)}
 widow['last_increase'] = 1989
 
+# Worker born February 2, 1920, entitled at 65 in February 1985, with 2310 a
+# year 1941-1950 (23100 in all, 40 quarters) and 20000 a year 1951-1981.
+# Eligible 1982 (old-law eligibility 1982): the Old-Start method under the
+# December 1978 table, the transitional guarantee and the wage-indexed PIA.
+# Old-Start: years from 1941 (attaining 21) to 1981: 40, dropout 5, 35; the
+# 1937-1950 total is spread over 1941-1950 (the year of attaining 22 on),
+# 2310 a year; 14 increment years (23100 / 1650). From 1951: elapsed 31,
+# dropout 5, 26 computation years.
+old = dict(name='old_start', elig=1982, elig_old=1982, first_yr=1951, last_yr=1984, first_year=1941,
+           last_year=1981, n_comp=26, dropout=5, elapsed=31, di_years=0, qc=164, qc_required=31,
+           incr_count_2=10, benefit_year=1985, transitional=True, old_start=True, os_n=35, os_dropout=5,
+           os_elapsed=40, early_total=23100.0)
+old['early'] = flat(1941, 1950, 2310.0)
+old['entered'] = dict(old['early'])
+old['entered'].update(flat(1951, 1981, 20000.0))
+old['total'] = old['entered']
+old['limited'] = {y: min(20000.0, BASE[y]) for y in range(1951, 1982)}
+old['last_increase'] = 1984
+
 if __name__ == '__main__':
-    for case in (old_age, survivor, disability, windfall, tot, guarantee, table_case, widow):
+    for case in (old_age, survivor, disability, windfall, tot, guarantee, table_case, widow, old):
         with open(os.path.join(HERE, case['name'] + '.expected'), 'w') as f:
             f.write(report(case))
         print(case['name'], 'AIME', case.get('aime'), 'PIA', case.get('pia3'))
