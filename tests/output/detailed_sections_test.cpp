@@ -327,5 +327,65 @@ TEST(SpecialMinimumPages, BenefitBefore1979) {
     for (const std::string& line : l) EXPECT_EQ(line.find("CPI increases"), std::string::npos);
 }
 
+// The Old-Start pages of the first two applicable methods: the 1939 Act's
+// PIB alone, and the 1950 conversion table, whose row 330 holds the 1950
+// family maximum 95.42.
+TEST(OldStartPages, ApplicableMethodsOf1939And1950) {
+    struct variant_case {
+        int variant;
+        std::vector<std::string> after_pib;
+    };
+    const variant_case cases[] = {
+        {1, {"     PIA at entitlement =    40.40", ""}},
+        {2, {"     1950 PIA = 52.90", "", "     1950 MFB = 95.42", "", "     PIA at entitlement =    40.40", ""}},
+    };
+    for (const variant_case& vc : cases) {
+        pages p;
+        piadata& r = p.results;
+        p.worker.first_year = 1948;
+        r.meth_flag[method_old_start] = 1;
+        r.last_yr = 1951;
+        r.elig_yr = 1950;
+        r.earn[earn_col_total_limited][1948] = 1800.0;
+        r.earn[earn_col_total_limited][1951] = 3600.0;
+        r.earn_used[method_old_start][1948] = 1800.0f;
+        r.earn_used[method_old_start][1951] = 3600.0f;
+        r.high_n_flag[method_old_start][1951] = 1;
+        r.os_method = vc.variant;
+        r.os_ame = 150;
+        r.os_pib = 30.00f;
+        r.os_pct = {0.0f, 0.40f, 0.10f};
+        r.os_bp = {0, 0, 50, 250};
+        r.os_incr_years = 2;
+        r.os_pib_incr = 30.60f;
+        r.os_row = 330;
+        r.pia_elig_meth[method_old_start] = 52.90;
+        r.pia_meth[method_old_start] = 40.40;
+        r.mfb_meth[method_old_start] = 80.80;
+        report_pages out = p.writer();
+        write_detailed_sections(out, p.context());
+        const auto l = p.lines();
+        // Earnings page: "Imputed" at column 24, "High n" at 35; rows with
+        // the year at 7, earnings 11-20, imputed 21-30, high n 31-40.
+        EXPECT_EQ(l[7], std::string(22, ' ') + "Imputed    High n");
+        EXPECT_EQ(l[8], "     Year  Earnings  Earnings    Years");
+        EXPECT_EQ(l[10], "     1937      0.00      0.00");
+        EXPECT_EQ(l[21], "     1948   1800.00   1800.00");
+        EXPECT_EQ(l[24], "     1951   3600.00   3600.00   3600.00");
+        const size_t method = find_line(l, "Applicable method:");
+        EXPECT_EQ(l[method], vc.variant == 1 ? "     Applicable method: 1939 Amendments"
+                                             : "     Applicable method: 1950 Amendments");
+        EXPECT_EQ(l[method + 1], vc.variant == 1 ? std::string(31, ' ') : "       1950 Conversion Table   ");
+        const size_t pib = find_line(l, "PIB before applying increment years =");
+        EXPECT_EQ(l[pib + 1], "       .40 *   50. +");
+        EXPECT_EQ(l[pib + 2], "       .10 *  100. =   30.00");
+        EXPECT_EQ(l[pib + 4], "     Increment years =  2");
+        const size_t after = find_line(l, "PIB after applying increment years =");
+        EXPECT_EQ(l[after], "     PIB after applying increment years =  30.60");
+        for (size_t i = 0; i < vc.after_pib.size(); ++i)
+            EXPECT_EQ(l[after + 2 + i], vc.after_pib[i]) << "variant " << vc.variant;
+    }
+}
+
 }  // namespace
 }  // namespace calcorin
