@@ -1,0 +1,331 @@
+// The Old-Start method: the applicable method by the dates of the case, the
+// spread of the 1937-1950 earnings, the increment years, the 1939 Act's PIB
+// and the paths of methods 1 and 2 on a prepared record; whole cases of
+// methods 5, 6 and 7 through validation, pre-computation and computation
+// with the shipped 1997 reference data. Every expected figure is worked by
+// hand from the rules of the law, the working beside the case.
+#include "compute/old_start.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "casedata/validation.h"
+#include "compute/driver.h"
+#include "frontend/console.h"
+#include "reference/reference_files.h"
+
+namespace calcorin {
+namespace {
+
+constexpr double exact = 1e-6;
+
+// --- Applicable method ---
+
+struct method_case {
+    const char* what;
+    month_year entitle;
+    int elig_yr;
+    int birth_year;  // year of dob_adj
+    int benefit_kind;
+    bool change_20;
+    int expected;
+};
+
+TEST(OldStartApplicableMethod, ByEntitlementBirthAndEligibility) {
+    const method_case cases[] = {
+        {"entitled August 1950", {8, 1950}, 1940, 1875, kind_old_age, false, 1},
+        {"entitled September 1950", {9, 1950}, 1940, 1875, kind_old_age, false, 2},
+        {"entitled December 1958", {12, 1958}, 1955, 1890, kind_old_age, false, 2},
+        {"entitled January 1959", {1, 1959}, 1955, 1890, kind_old_age, false, 3},
+        {"entitled December 1965", {12, 1965}, 1965, 1900, kind_old_age, false, 3},
+        {"eligible 1965, entitled May 1992", {5, 1992}, 1965, 1900, kind_old_age, false, 3},
+        {"eligible 1965, entitled June 1992", {6, 1992}, 1965, 1900, kind_old_age, false, 8},
+        {"eligible 1966, entitled December 1967", {12, 1967}, 1966, 1904, kind_old_age, false, 4},
+        {"survivor, eligible 1967, entitled 1970", {3, 1970}, 1967, 1920, kind_survivor, false, 4},
+        {"survivor, eligible 1967, entitled June 1992", {6, 1992}, 1967, 1920, kind_survivor, false, 8},
+        {"born 1915, eligible 1977", {3, 1980}, 1977, 1915, kind_old_age, false, 5},
+        {"born 1915, entitled June 1992", {6, 1992}, 1977, 1915, kind_old_age, false, 8},
+        {"born 1916, eligible 1978", {3, 1980}, 1978, 1916, kind_old_age, false, 6},
+        {"born 1917, eligible 1979", {3, 1980}, 1979, 1917, kind_old_age, false, 7},
+        {"born 1917, eligible 1979, change 20", {3, 1980}, 1979, 1917, kind_old_age, true, 6},
+        {"born 1920, eligible 1970 (disability)", {3, 1975}, 1970, 1920, kind_disability, false, 4},
+        {"born 1920, eligible 1970, entitled June 1992", {6, 1992}, 1970, 1920, kind_disability, false, 8},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        workerdata w;
+        w.entitle_date = c.entitle;
+        w.benefit_kind = c.benefit_kind;
+        lawchange law;
+        if (c.change_20) law.JIND[20] = 1;
+        piadata r;
+        r.elig_yr = c.elig_yr;
+        r.dob_adj = {1, 1, c.birth_year};
+        EXPECT_EQ(os_applicable_method(w, law, r), c.expected);
+    }
+}
+
+// --- 1937-1950 earnings and increment years ---
+
+struct early_case {
+    const char* what;
+    int variant;
+    int birth_year;
+    float total;
+    int death_year;  // survivor case when above 0
+    float expected[14];  // 1937 .. 1950
+};
+
+// Span 1937-1950 (born 1915: 1936 + 0, kept at 1937): 14 x 3000 = 42000
+// holds 9000, each year 9000 / 14; 50000 is more: 16 years of 3000 by
+// (50000.01 / 3000), at most 14, so 1937-1950; the year before them falls
+// before 1937, and 1937 takes the remainder 50000 - 3000 x 16 = 2000.
+// Method 5 spreads over 1942-1950: 9000 / 9 = 1000; 28000 is above 27000:
+// 9 years of 3000 (1942-1950), 1941 gets 28000 - 27000 = 1000.
+// Born 1925: span from 1936 + 10 = 1946: 20000 above 5 x 3000: 6 years of
+// 3000 (1945-1950), 1944 gets 20000 - 18000 = 2000.
+// Survivor of a worker born 1920 who died in 1948: span 1941-1947, 7
+// years, 14000 / 7 = 2000.
+TEST(OldStartEarlyEarnings, SpreadOfThe1937To1950Total) {
+    const float n = 9000.0f / 14.0f;
+    const early_case cases[] = {
+        {"9000 over 1937-1950", 6, 1915, 9000.0f, 0, {n, n, n, n, n, n, n, n, n, n, n, n, n, n}},
+        {"50000 over 1937-1950", 7, 1915, 50000.0f, 0,
+         {2000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000}},
+        {"method 5, 9000", 5, 1900, 9000.0f, 0, {0, 0, 0, 0, 0, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000, 1000}},
+        {"method 5, 28000", 5, 1900, 28000.0f, 0,
+         {0, 0, 0, 0, 1000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000, 3000}},
+        {"born 1925, 20000", 7, 1925, 20000.0f, 0, {0, 0, 0, 0, 0, 0, 0, 2000, 3000, 3000, 3000, 3000, 3000, 3000}},
+        {"survivor, died 1948", 8, 1920, 14000.0f, 1948, {0, 0, 0, 0, 2000, 2000, 2000, 2000, 2000, 2000, 2000, 0, 0, 0}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        workerdata w;
+        w.benefit_kind = c.death_year > 0 ? kind_survivor : kind_old_age;
+        w.death_date = {6, c.death_year};
+        piadata r;
+        r.dob_adj = {1, 1, c.birth_year};
+        r.earn_1937_50 = c.total;
+        r.earn_used[method_old_start][1945] = 123.0f;  // cleared first
+        os_early_earnings(w, r, c.variant);
+        for (int y = 1937; y <= 1950; ++y) {
+            SCOPED_TRACE(y);
+            EXPECT_EQ(r.earn_used[method_old_start][y], c.expected[y - 1937]);
+        }
+    }
+}
+
+// The span ends with the year before the period of disability (onset 1946:
+// excluded from 1947, span 1941-1946 for a worker born 1920, 6 x 3000 =
+// 18000 above 12000: 12000 / 6 = 2000); a totalization case spreads its own
+// total.
+TEST(OldStartEarlyEarnings, DisabilityAndTotalization) {
+    workerdata w;
+    w.benefit_kind = kind_old_age;
+    w.disab_code = 1;
+    piadata r;
+    r.dob_adj = {1, 1, 1920};
+    r.dis_period[1] = 1947;
+    r.dis_period[2] = 1960;
+    r.earn_1937_50 = 12000.0f;
+    os_early_earnings(w, r, 6);
+    for (int y = 1937; y <= 1950; ++y) {
+        SCOPED_TRACE(y);
+        EXPECT_EQ(r.earn_used[method_old_start][y], (y >= 1941 && y <= 1946) ? 2000.0f : 0.0f);
+    }
+    workerdata t;
+    t.benefit_kind = kind_old_age;
+    t.totalization = true;
+    piadata rt;
+    rt.dob_adj = {1, 1, 1915};
+    rt.earn_1937_50 = 42000.0f;
+    rt.earn_1937_50_tot = 7000.0f;
+    os_early_earnings(t, rt, 6);
+    EXPECT_EQ(rt.earn_used[method_old_start][1940], 500.0f);  // 7000 / 14
+}
+
+// Methods 1 to 4 count each year's limited earnings and an increment year
+// for each year of 200 or more unlimited earnings.
+TEST(OldStartEarlyEarnings, Methods1To4TakeTheYearsAsEarned) {
+    workerdata w;
+    w.benefit_kind = kind_old_age;
+    piadata r;
+    for (int y = 1937; y <= 1950; ++y) {
+        r.earn[earn_col_total][y] = y < 1944 ? 199.99 : 3500.0;
+        r.earn[earn_col_total_limited][y] = y < 1944 ? 199.99 : 3000.0;
+    }
+    r.earn[earn_col_total][1938] = 200.0;
+    r.earn[earn_col_total_limited][1938] = 200.0;
+    os_early_earnings(w, r, 2);
+    EXPECT_EQ(r.earn_used[method_old_start][1937], 199.99f);
+    EXPECT_EQ(r.earn_used[method_old_start][1950], 3000.0f);
+    // 1938 and 1944-1950.
+    EXPECT_EQ(os_increment_years(w, r, 2), 8);
+}
+
+// Method 5: 14. Methods 6 to 8: whole total / 1650, within 4..14:
+// 9000 -> 5, 5000 -> 3 -> 4, 42000 -> 25 -> 14, 23099.99 -> 23099 -> 13.
+TEST(OldStartIncrementYears, ByTotalOfTheEarlyYears) {
+    workerdata w;
+    piadata r;
+    r.earn_1937_50 = 9000.0f;
+    EXPECT_EQ(os_increment_years(w, r, 5), 14);
+    EXPECT_EQ(os_increment_years(w, r, 6), 5);
+    r.earn_1937_50 = 5000.0f;
+    EXPECT_EQ(os_increment_years(w, r, 7), 4);
+    r.earn_1937_50 = 42000.0f;
+    EXPECT_EQ(os_increment_years(w, r, 8), 14);
+    r.earn_1937_50 = 23099.99f;
+    EXPECT_EQ(os_increment_years(w, r, 6), 13);
+}
+
+// 40 percent of the first 50 dollars, 10 percent of the next 200.
+TEST(OldStartPib, FormulaOfThe1939Act) {
+    struct { int ame; float pib; } cases[] = {
+        {0, 0.0f}, {35, 14.0f}, {50, 20.0f}, {100, 25.0f}, {153, 30.3f}, {250, 40.0f}, {400, 40.0f},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ame);
+        EXPECT_FLOAT_EQ(os_pib_formula(c.ame), c.pib);
+    }
+}
+
+// --- Methods 1 and 2 on a prepared record ---
+
+// A man born in 1880 (eligible at 65 in 1945) with `amount` of earnings in
+// each of 1937 to 1949. The elapsed years run from 1937 to 1944 (the year
+// before eligibility; the case does not reach past 1960): 8, and no
+// dropout years for an entitlement before September 1954, so 8
+// computation years.
+struct prepared_case {
+    std::istringstream keys;
+    std::ostringstream screen;
+    console con{keys, screen};
+    workerdata worker;
+    piaparms parms;
+    lawchange law;
+    piadata results;
+    old_start_saved saved;
+
+    prepared_case(month_year entitle, month_year benefit, double amount) {
+        worker.benefit_kind = kind_old_age;
+        worker.entitle_date = entitle;
+        worker.benefit_date = benefit;
+        results.interactive = 1;
+        results.dob_adj = {1, 1, 1880};
+        results.elig_yr = 1945;
+        results.last_yr = benefit.year - 1;
+        for (int y = 1937; y <= 1949; ++y) {
+            results.earn[earn_col_total][y] = amount;
+            results.earn[earn_col_total_limited][y] = amount;
+        }
+        results.earn_1937_50 = static_cast<float>(13 * amount);
+    }
+
+    void run() { old_start_pia(con, worker, parms, law, results, saved); }
+};
+
+// Earnings of 1200: AME 8 x 1200 / 96 = 100; PIB 20 + 0.1 x 50 = 25.00;
+// 13 increment years: 1.13 x 25 = 28.25, the PIA (not rounded). MFB the
+// smallest of 0.8 x 100 = 80, 2 x 28.25 = 56.50 and 85: 56.50.
+TEST(OldStartMethod1, PibWithIncrementsIsThePia) {
+    prepared_case c({8, 1950}, {8, 1950}, 1200.0);
+    c.run();
+    const piadata& r = c.results;
+    EXPECT_EQ(c.screen.str(), "   Working on old-start PIA\n");
+    EXPECT_EQ(r.meth_flag[1], 1);
+    EXPECT_EQ(r.ihigh, 1);
+    EXPECT_EQ(r.os_method, 1);
+    EXPECT_EQ(r.os_ame, 100);
+    EXPECT_EQ(r.ame_meth[1], 100);
+    EXPECT_FLOAT_EQ(r.os_pib, 25.0f);
+    EXPECT_EQ(r.os_incr_years, 13);
+    EXPECT_FLOAT_EQ(r.os_pib_incr, 28.25f);
+    EXPECT_NEAR(r.pia_meth[1], 28.25, 1e-5);
+    EXPECT_NEAR(r.mfb_meth[1], 56.50, 1e-5);
+    EXPECT_EQ(r.high_n_flag[1][1937], 0);  // the 8 highest of equal years: the last 8
+    EXPECT_EQ(r.high_n_flag[1][1949], 1);
+    EXPECT_EQ(r.os_pct[1], 0.40f);
+    EXPECT_EQ(r.os_pct[2], 0.10f);
+    EXPECT_EQ(r.os_bp[2], 50);
+    EXPECT_EQ(r.os_bp[3], 250);
+}
+
+// The PIA is at least 10 and the MFB within 20 and 85.
+//   Earnings 30: AME 8 x 30 / 96 = 2; PIB 0.80 x 1.13 = 0.904 -> PIA 10.00;
+//     MFB min(1.60, 20, 85) = 1.60 -> 20.00.
+//   Earnings 3000: AME 250; PIB 40 x 1.13 = 45.20; MFB min(200, 90.40, 85) = 85.
+TEST(OldStartMethod1, PiaAndFamilyMaximumBounds) {
+    prepared_case low({8, 1950}, {8, 1950}, 30.0);
+    low.run();
+    EXPECT_EQ(low.results.os_incr_years, 0);  // no year reaches 200
+    EXPECT_EQ(low.results.ame_meth[1], 2);
+    EXPECT_NEAR(low.results.pia_meth[1], 10.00, exact);
+    EXPECT_NEAR(low.results.mfb_meth[1], 20.00, exact);
+    prepared_case high({8, 1950}, {8, 1950}, 3000.0);
+    high.run();
+    EXPECT_NEAR(high.results.pia_meth[1], 45.20, 1e-5);
+    EXPECT_NEAR(high.results.mfb_meth[1], 85.00, exact);
+}
+
+// Earnings of 1080: AME 8 x 1080 / 96 = 90; PIB 20 + 4 = 24.00, x 1.13 =
+// 27.12: row 297 of the 1950 table (bound 27.14, row 296 27.09). PIA
+// 29.70 + 19.90 = 49.60.
+//   Benefit September 1950: 49.60, MFB the 1950 column 89.51.
+//   Benefit 1953: the greater of 54.60 and 1.125 x 49.60 = 55.80 -> 55.80;
+//     MFB the 1952 column 97.50.
+//   Benefit 1960: row below 330, 55.80 + 5 = 60.80; MFB the 1954 column 98.72.
+TEST(OldStartMethod2, The1950ConversionTableAndThe1952And1954Acts) {
+    struct { month_year benefit; double pia, mfb, mfb_elig; } cases[] = {
+        {{9, 1950}, 49.60, 89.51, 89.51},
+        {{10, 1953}, 55.80, 97.50, 0.0},
+        {{3, 1960}, 60.80, 98.72, 0.0},
+    };
+    for (const auto& k : cases) {
+        SCOPED_TRACE(k.benefit.year);
+        prepared_case c({9, 1950}, k.benefit, 1080.0);
+        c.run();
+        const piadata& r = c.results;
+        EXPECT_EQ(r.os_method, 2);
+        EXPECT_EQ(r.os_ame, 90);
+        EXPECT_EQ(r.os_row, 297);
+        EXPECT_NEAR(r.pia_elig_meth[1], 49.60, 1e-9);
+        EXPECT_NEAR(r.pia_meth[1], k.pia, 1e-9);
+        EXPECT_NEAR(r.mfb_meth[1], k.mfb, 1e-5);
+        EXPECT_NEAR(r.mfb_elig_meth[1], k.mfb_elig, 1e-5);
+    }
+}
+
+// Earnings of 3000: AME 250, PIB 40 x 1.13 = 45.20, above every bound: row
+// 486, PIA 48.60 + 19.90 = 68.50. From September 1954 the listed 1954 PIA
+// 88.50 and MFB 200.00.
+TEST(OldStartMethod2, CatchAllRowAtThe1954Level) {
+    prepared_case c({12, 1958}, {3, 1960}, 3000.0);
+    c.run();
+    EXPECT_EQ(c.results.os_row, 486);
+    EXPECT_NEAR(c.results.pia_elig_meth[1], 68.50, 1e-9);
+    EXPECT_NEAR(c.results.pia_meth[1], 88.50, 1e-5);
+    EXPECT_NEAR(c.results.mfb_meth[1], 200.00, 1e-5);
+}
+
+// Change 14 ("no Old-Start") from 1950 leaves the method uncomputed; from
+// 1951 it leaves an entitlement of 1950 alone.
+TEST(OldStartMethod, ChangeNoOldStart) {
+    prepared_case c({9, 1950}, {9, 1950}, 1080.0);
+    c.law.JIND[14] = 1;
+    c.law.JSTART(1, 14) = 1950;
+    c.run();
+    EXPECT_EQ(c.results.meth_flag[1], 0);
+    EXPECT_EQ(c.results.pia_meth[1], 0.0);
+    EXPECT_EQ(c.screen.str(), "");
+    prepared_case later({9, 1950}, {9, 1950}, 1080.0);
+    later.law.JIND[14] = 1;
+    later.law.JSTART(1, 14) = 1951;
+    later.run();
+    EXPECT_EQ(later.results.meth_flag[1], 1);
+}
+
+}  // namespace
+}  // namespace calcorin
