@@ -522,7 +522,9 @@ void write_special_minimum(report_pages& out, const report_context& c) {
     for (int y = std::max(w.first_year, 1951); y <= last; ++y) {
         const float fraction = r.spmin_pct_year[y];
         std::string line = "      " + fmt_int(y, 4) + fmt_real(r.earn[earn_col_total][y], 14, 2);
-        line += fmt_real(100.0 * static_cast<double>(fraction), 10, 2);
+        // The share of the old-law base is printed as the fraction the
+        // required earnings are worked from, as the formula percentages are.
+        line += fmt_real(fraction, 10, 2);
         line += fmt_real(year_of_coverage_earnings(fraction, c.parms.wage_base_old_law[y]), 14, 2);
         line += fmt_int(r.high_n_flag[mi][y], 8);
         out.line(line);

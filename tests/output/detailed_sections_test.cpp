@@ -313,8 +313,8 @@ TEST(SpecialMinimumPages, BenefitBefore1979) {
     EXPECT_EQ(field(l[8], 30, 7), "old-law");
     EXPECT_EQ(field(l[9], 31, 29), "base      required   years of");
     EXPECT_EQ(l[10], "     year      earnings    required    earnings   coverage");
-    EXPECT_EQ(l[12], "     1972       2250.00     25.00       2250.00       1");
-    EXPECT_EQ(field(l[13], 25, 10), "     25.00");
+    EXPECT_EQ(l[12], "     1972       2250.00      0.25       2250.00       1");
+    EXPECT_EQ(field(l[13], 25, 10), "      0.25");
     EXPECT_EQ(field(l[13], 35, 14), "       2700.00");
     EXPECT_EQ(field(l[13], 49, 8), "       0");
     EXPECT_EQ(l[find_line(l, "Years of coverage =")], "     Years of coverage = 25");

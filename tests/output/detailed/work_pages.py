@@ -413,7 +413,7 @@ def special_minimum(pg, case):
         req = required_earnings(f, y)
         mark = 1 if req <= total.get(y, 0.0) else 0
         yoc += mark
-        pg.line('      ' + fint(y, 4) + freal(total.get(y, 0.0), 14, 2) + freal(100.0 * f, 10, 2) + freal(req, 14, 2) + fint(mark, 8))
+        pg.line('      ' + fint(y, 4) + freal(total.get(y, 0.0), 14, 2) + freal(f, 10, 2) + freal(req, 14, 2) + fint(mark, 8))
     warnings(pg, case)
     over = max(min(30, yoc) - 10, 0)
     amount = f32(11.50)
