@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <ostream>
 #include <sstream>
 #include <string>
 
@@ -140,6 +141,8 @@ struct golden_case {
     const char* name;
     void (*make)(workerdata&);
 };
+
+void PrintTo(const golden_case& c, std::ostream* os) { *os << c.name; }
 
 class DetailedPages : public ::testing::TestWithParam<golden_case> {};
 
