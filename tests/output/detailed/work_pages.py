@@ -842,3 +842,9 @@ if __name__ == '__main__':
         summary = f.read()
     with open(os.path.join(transcripts, 'print_details_old_age_reduction.outfiles', 'outfile.01'), 'w') as f:
         f.write(summary + report(maximum, TRANSCRIPT_STAMP))
+    # The same for the totalization case of calc_totalization_insured, after
+    # its two-page summary as print_totalization expects it.
+    with open(os.path.join(transcripts, 'print_totalization.outfiles', 'outfile.01')) as f:
+        summary = f.read()
+    with open(os.path.join(transcripts, 'print_details_totalization.outfiles', 'outfile.01'), 'w') as f:
+        f.write(summary + report(tot, TRANSCRIPT_STAMP))
