@@ -13,6 +13,7 @@
 
 #include "casedata/validation.h"
 #include "compute/driver.h"
+#include "compute/method_order.h"
 #include "frontend/console.h"
 #include "reference/reference_files.h"
 
@@ -64,6 +65,26 @@ TEST(OldStartApplicableMethod, ByEntitlementBirthAndEligibility) {
         r.elig_yr = c.elig_yr;
         r.dob_adj = {1, 1, c.birth_year};
         EXPECT_EQ(os_applicable_method(w, law, r), c.expected);
+    }
+}
+
+// The method runs for a worker with quarters before 1951 who was born
+// before 1929 or has fewer than 6 quarters after 1950.
+TEST(OldStartMethodOrder, QuartersBefore1951AndBirthOrFewLaterQuarters) {
+    struct { int qc_pre51, qc_post50, birth_year; bool runs; } cases[] = {
+        {0, 0, 1900, false}, {1, 100, 1928, true}, {4, 5, 1929, true},
+        {4, 6, 1929, false}, {4, 5, 1940, true}, {0, 5, 1920, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.qc_pre51 << " " << c.qc_post50 << " " << c.birth_year);
+        workerdata w;
+        lawchange law;
+        piadata r;
+        r.qc_pre51 = c.qc_pre51;
+        r.qc_post50 = c.qc_post50;
+        r.dob_adj = {1, 1, c.birth_year};
+        EXPECT_EQ(method_of_row(8), method_old_start);
+        EXPECT_EQ(method_row_applies(8, w, law, r, 5), c.runs);
     }
 }
 
@@ -325,6 +346,218 @@ TEST(OldStartMethod, ChangeNoOldStart) {
     later.law.JSTART(1, 14) = 1951;
     later.run();
     EXPECT_EQ(later.results.meth_flag[1], 1);
+}
+
+// --- Whole cases ---
+
+struct calculation {
+    std::istringstream keys;
+    std::ostringstream screen;
+    console con{keys, screen};
+    workerdata worker;
+    piaparms parms;
+    lawchange law;
+    piadata results;
+
+    calculation() {
+        parms.comp_year = 1997;
+        const fixed_text<80> data_dir(std::string(CALCORIN_DATA_DIR) + "/");
+        EXPECT_EQ(load_reference_amounts(con, parms, data_dir), 0) << screen.str();
+    }
+
+    int run() {
+        if (const int status = validate_case(worker, parms, law, results); status != 0) return status;
+        if (const int status = precompute(con, worker, parms, law, results); status != 0) return status;
+        return compute(con, worker, parms, law, results);
+    }
+};
+
+// A woman born February 2 of `birth_year`, old-age case entitled (and
+// benefit) in February of `entitled`, with `early` each year of
+// first..1950 and `later` each year of 1951..last; quarters 4 a year.
+void old_worker(workerdata& w, int birth_year, int entitled, int first, double early, int last,
+                double later) {
+    w.sex = 2;
+    w.benefit_type = 1;
+    w.birth_date = {2, 2, birth_year};
+    w.entitle_date = w.benefit_date = {2, entitled};
+    w.first_year = w.first_year_before_proj = first;
+    w.last_year = w.last_year_before_proj = last;
+    for (int y = first; y <= last; ++y) {
+        w.earn_type[y] = 0;
+        w.earn_oasdi[y] = y <= 1950 ? early : later;
+    }
+    w.qc_1951 = last > 1950 ? 4 * (last - 1950) : 0;
+    w.qc_1937 = 4 * (last - first + 1);
+    w.bi_assumption = w.awi_assumption = 1;
+    w.wage_base_code = 1;
+}
+
+// Method 5: a woman born 1905 (eligible at 62 in 1967, before 1916), 2000 a
+// year 1937-1950 and 3000 a year 1951-1956, entitled at 65 in February 1970.
+//   Spread over 1942-1950: 28000 is above 9 x 3000, so 1942-1950 get 3000
+//   and 1941 the remaining 1000. Elapsed years 1937-1966: 30, less 5
+//   dropout years: 25. The 25 highest of 1937-1969: 15 x 3000 + 1000 =
+//   46000 / 300 = 153. PIB 20 + 0.1 x 103 = 30.30, 14 increment years:
+//   1.14 x 30.30 = 34.542 -> row 35 (34.50 < 34.542 <= 35.00): AME 178.
+//   The 1969 table (benefit in 1970) at 178: 1958 0.214 x 178 + 41.195 =
+//   79.287 -> 79 (bracket to 178: 179 gives 79.501 -> 80), 1965 1.07 x 79
+//   = 84.53 -> 84.60, 1967 1.13 x 84.60 = 95.598 -> 95.60, 1969 1.15 x
+//   95.60 = 109.94 -> 110.00. MFB: 1958 0.8 x 178; 1965 (AME 142-314) the
+//   same; 1967 (AME below 179) 1.5 x 95.60 = 143.40; 1969 (AME 239 or less)
+//   1.5 x 110.00 = 165.00.
+//   New-Start: 11 computation years of 1951-1969: 6 x 3000 / 132 = 136:
+//   1958 70.299 -> 70, 74.90, 84.70, 1969 97.50, below 110.00.
+//   Benefit at 65: no reduction, 110.00.
+TEST(OldStartWholeCase, Method5SpreadFrom1942) {
+    calculation c;
+    old_worker(c.worker, 1905, 1970, 1937, 2000.0, 1956, 3000.0);
+    ASSERT_EQ(c.run(), 0) << c.screen.str();
+    const piadata& r = c.results;
+    EXPECT_EQ(r.os_method, 5);
+    EXPECT_EQ(r.earn_used[1][1941], 1000.0f);
+    EXPECT_EQ(r.earn_used[1][1940], 0.0f);
+    EXPECT_EQ(r.earn_used[1][1942], 3000.0f);
+    EXPECT_EQ(r.os_ame, 153);
+    EXPECT_EQ(r.os_incr_years, 14);
+    EXPECT_NEAR(r.os_pib, 30.30, 1e-5);
+    EXPECT_NEAR(r.os_pib_incr, 34.542, 1e-5);
+    EXPECT_EQ(r.os_row, 35);
+    EXPECT_EQ(r.ame_meth[1], 178);
+    EXPECT_EQ(r.table_meth[1], 6);
+    EXPECT_NEAR(r.pia_meth[1], 110.00, exact);
+    EXPECT_NEAR(r.mfb_meth[1], 165.00, exact);
+    EXPECT_EQ(r.ame_meth[2], 136);
+    EXPECT_NEAR(r.pia_meth[2], 97.50, exact);
+    EXPECT_EQ(r.ihigh, 1);
+    EXPECT_EQ(r.meth_flag[1], 2);
+    EXPECT_EQ(r.ame, 178);
+    EXPECT_NEAR(r.pia, 110.00, exact);
+    EXPECT_NEAR(r.mfb, 165.00, exact);
+    EXPECT_NEAR(r.ben_after_round, 110.00, exact);
+}
+
+// Method 6: a woman born 1916, eligible at 62 in 1978, 1500 a year
+// 1937-1950 and 3000 a year 1951-1960, entitled at 65 in February 1981.
+//   Spread from 1936 + 1916 - 1915 = 1937: 21000 within 14 x 3000, 1500 a
+//   year. Elapsed years 1937-1977: 40, less 5: 35. The 35 highest of
+//   1937-1980: 10 x 3000 + 14 x 1500 = 51000 / 420 = 121. PIB 20 + 7.10 =
+//   27.10; 21000 / 1650 = 12 increment years: 1.12 x 27.10 = 30.352 -> row
+//   27 (30.36): AME 141.
+//   Tables at 141: 1958 71.369 -> 71 (142 gives 71.583 -> 72: bracket to
+//   141, MFB 0.8 x 141 = 112.80); 1965 75.97 -> 76.00 (MFB, AME below 142,
+//   1.5 x 76.00 = 114.00); 1967 85.88 -> 85.90 (MFB 128.85 -> 128.90);
+//   1969 98.785 -> 98.80 (MFB 148.20); 1971 108.68 -> 108.70 (MFB 0.88 x
+//   141 = 124.08 -> 124.10, but AME below 240: 1.5 x 108.70 = 163.05 ->
+//   163.10); 1972 130.44 -> 130.50 (MFB 1.2 x 163.10 = 195.72 -> 195.80,
+//   above 1.5 x 130.50 = 195.75 -> 195.80); June 1974 144.855 -> 144.90
+//   (MFB 217.338 -> 217.40, 1.5 x 144.90 -> 217.40).
+//   Six increases to 1980 (benefit February 1981):
+//     1975  8.0  156.492 -> 156.50   234.792 -> 234.80
+//     1976  6.4  166.516 -> 166.60   249.827 -> 249.90
+//     1977  5.9  176.429 -> 176.50   264.644 -> 264.70, 1.5 x 176.50 -> 264.80
+//     1978  6.5  187.973 -> 188.00   282.012 -> 282.10
+//     1979  9.9  206.612 -> 206.70   310.028 -> 310.10
+//     1980 14.3  236.258 -> 236.30   354.444 -> 354.50
+//   New-Start: 22 computation years, 30000 / 264 = 113, lower at every
+//   table. Benefit at 65: 236.30.
+TEST(OldStartWholeCase, Method6Eligible1978) {
+    calculation c;
+    old_worker(c.worker, 1916, 1981, 1937, 1500.0, 1960, 3000.0);
+    ASSERT_EQ(c.run(), 0) << c.screen.str();
+    const piadata& r = c.results;
+    EXPECT_EQ(r.elig_yr, 1978);
+    EXPECT_EQ(r.os_method, 6);
+    EXPECT_EQ(r.earn_used[1][1937], 1500.0f);
+    EXPECT_EQ(r.os_ame, 121);
+    EXPECT_EQ(r.os_incr_years, 12);
+    EXPECT_EQ(r.os_row, 27);
+    EXPECT_EQ(r.ame_meth[1], 141);
+    EXPECT_EQ(r.incr_count_meth[1], 6);
+    EXPECT_EQ(r.table_meth[1], 9);
+    EXPECT_NEAR(r.pia_elig_meth[1], 144.90, exact);
+    EXPECT_NEAR(r.mfb_elig_meth[1], 217.40, exact);
+    EXPECT_NEAR(r.pia_meth[1], 236.30, exact);
+    EXPECT_NEAR(r.mfb_meth[1], 354.50, exact);
+    EXPECT_EQ(r.ame_meth[2], 113);
+    EXPECT_LT(r.pia_meth[2], r.pia_meth[1]);
+    EXPECT_LT(r.pia_meth[5], r.pia_meth[1]);
+    EXPECT_EQ(r.ihigh, 1);
+    EXPECT_NEAR(r.pia, 236.30, exact);
+    EXPECT_NEAR(r.ben_after_round, 236.30, exact);
+}
+
+// Method 7, a worker with quarters only before 1951: a woman born 1920
+// (eligible at 62 in 1982), 3000 a year 1941-1950 and nothing after,
+// entitled at 62 in February 1982.
+//   Spread from 1936 + 1920 - 1915 = 1941: 30000 = 10 x 3000, 3000 a year.
+//   Elapsed years 1941-1981: 40, less 5: 35; 30000 / 420 = 71. PIB 20 +
+//   2.10 = 22.10; 30000 / 1650 = 18 increment years, at most 14: 1.14 x
+//   22.10 = 25.194 -> row 18 (25.48): AME 106.
+//   Tables at 106: 1958 0.5885 x 106 = 62.381 -> 62; 1965 66.34 -> 66.40;
+//   1967 75.032 -> 75.10; 1969 86.365 -> 86.40; 1971 95.04 -> 95.10; 1972
+//   114.12 -> 114.20; June 1974 126.762 -> 126.80; 1975 136.944 -> 137.00;
+//   1976 145.768 -> 145.80; 1977 154.402 -> 154.50; December 1978 164.5425
+//   -> 164.60, the PIA at eligibility. No increase yet in February 1982.
+//   MFB: bend points of 1982 (230, 332, 433 x AW 1980 / AW 1977, 294 ...):
+//   1.5 x 164.60 = 246.90.
+//   The wage-indexed PIA has no earnings after 1950 and the special minimum
+//   4 years beyond 10: both lower. 36 months of reduction: 0.8 x 164.60 =
+//   131.68 -> 131.70.
+TEST(OldStartWholeCase, Method7OnlyQuartersBefore1951) {
+    calculation c;
+    old_worker(c.worker, 1920, 1982, 1941, 3000.0, 1950, 0.0);
+    ASSERT_EQ(c.run(), 0) << c.screen.str();
+    const piadata& r = c.results;
+    EXPECT_EQ(r.qc_post50, 0);
+    EXPECT_EQ(r.elig_yr, 1982);
+    EXPECT_EQ(r.os_method, 7);
+    EXPECT_EQ(r.os_ame, 71);
+    EXPECT_EQ(r.os_incr_years, 14);
+    EXPECT_EQ(r.os_row, 18);
+    EXPECT_EQ(r.ame_meth[1], 106);
+    EXPECT_EQ(r.table_meth[1], 9);
+    EXPECT_NEAR(r.pia_elig_meth[1], 164.60, exact);
+    EXPECT_NEAR(r.pia_meth[1], 164.60, exact);
+    // The family maximum formula works in single precision.
+    EXPECT_NEAR(r.mfb_meth[1], 246.90, 1e-4);
+    EXPECT_LT(r.pia_meth[3], r.pia_meth[1]);
+    EXPECT_LT(r.pia_meth[5], r.pia_meth[1]);
+    EXPECT_EQ(r.ihigh, 1);
+    EXPECT_EQ(r.months_rf, 36);
+    EXPECT_NEAR(r.ben_after_round, 131.70, exact);
+}
+
+// Method 7 below the first row of the 1958 table, with a pension from
+// noncovered work: a woman born 1925 (eligible 1987), 3000 a year
+// 1946-1950, a pension of 200, entitled at 62 in February 1987.
+//   Spread 1946-1950, 3000 a year; 15000 / 420 = 35; PIB 0.4 x 35 = 14.00,
+//   9 increment years (15000 / 1650): 15.26, below 16.20: row 1. Eligible
+//   after 1981: AME = whole(15.26 x 76 / 16.2 + 0.999) = whole(72.59) = 72.
+//   AME 75 or less from 1982: PIA 72 x 121.8 / 76 = 115.389 -> 115.40.
+//   Windfall: half the pension 100.00; the greater of 115.40 - 100 = 15.40
+//   and half the PIA 57.70: 57.70. MFB from 57.70 (below the first bend
+//   point of 1987): 1.5 x 57.70 = 86.55, cut to 86.50 from 1982.
+TEST(OldStartWholeCase, Method7FirstRowAndWindfallProvision) {
+    calculation c;
+    old_worker(c.worker, 1925, 1987, 1946, 3000.0, 1950, 0.0);
+    c.worker.noncovered_pension = 200.0f;
+    ASSERT_EQ(c.run(), 0) << c.screen.str();
+    piadata& r = c.results;
+    EXPECT_EQ(r.os_method, 7);
+    EXPECT_EQ(r.os_ame, 35);
+    EXPECT_EQ(r.os_incr_years, 9);
+    EXPECT_EQ(r.os_row, 1);
+    EXPECT_EQ(r.ame_meth[1], 72);
+    EXPECT_NEAR(r.pia_prewep_meth[1], 115.40, exact);
+    EXPECT_NEAR(r.pia_elig_meth[1], 57.70, exact);
+    EXPECT_NEAR(r.pia_meth[1], 57.70, exact);
+    EXPECT_NEAR(r.mfb_meth[1], 86.50, 1e-4);
+    // The reduction is kept in the method's own work area.
+    old_start_saved saved;
+    old_start_pia(c.con, c.worker, c.parms, c.law, r, saved);
+    EXPECT_NEAR(saved.pia, 100.00, exact);
+    EXPECT_NEAR(r.pia_meth[1], 57.70, exact);
 }
 
 }  // namespace
