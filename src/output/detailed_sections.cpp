@@ -469,7 +469,9 @@ void write_old_start(report_pages& out, const report_context& c) {
     if (variant == os_1950_conversion) {
         out.line("      1950 PIA =" + fmt_real(r.pia_elig_meth[m], 6, 2));
         empty_line(out);
-        out.line("      1950 MFB =" + fmt_real(conversion_1950(r.os_row).mfb_1950, 6, 2));
+        const bool row_known = r.os_row >= 1 && r.os_row <= conversion_1950_rows;
+        const double mfb_1950 = row_known ? conversion_1950(r.os_row).mfb_1950 : 0.0;
+        out.line("      1950 MFB =" + fmt_real(mfb_1950, 6, 2));
         empty_line(out);
     } else if (variant >= os_1958_conversion && variant <= os_1990_act) {
         out.line("      New-Start AME =" + fmt_int(r.ame_meth[m], 6));
