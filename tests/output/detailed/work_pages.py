@@ -828,6 +828,12 @@ old['total'] = old['entered']
 old['limited'] = {y: min(20000.0, BASE[y]) for y in range(1951, 1982)}
 old['last_increase'] = 1984
 
+# The case of the calc_disability transcript: the disability case above with
+# low earnings (0.45 x AW, single precision) 1972-1993 in place of 20000.
+low = dict(disability, name='disability_low', first_year=1972, first_yr=1972, qc=88)
+low['entered'] = {y: f32(f32(0.45) * AW[y]) for y in range(1972, 1994)}
+low['total'] = low['limited'] = low['entered']
+
 if __name__ == '__main__':
     for case in (old_age, survivor, disability, windfall, tot, guarantee, table_case, widow, old):
         with open(os.path.join(HERE, case['name'] + '.expected'), 'w') as f:
@@ -848,3 +854,9 @@ if __name__ == '__main__':
         summary = f.read()
     with open(os.path.join(transcripts, 'print_details_totalization.outfiles', 'outfile.01'), 'w') as f:
         f.write(summary + report(tot, TRANSCRIPT_STAMP))
+    # And for the disability case of calc_disability, after the two-page
+    # summary of print_disability (its second file).
+    with open(os.path.join(transcripts, 'print_disability.outfiles', 'outfile.02')) as f:
+        summary = f.read()
+    with open(os.path.join(transcripts, 'print_details_disability.outfiles', 'outfile.01'), 'w') as f:
+        f.write(summary + report(low, TRANSCRIPT_STAMP))
