@@ -834,6 +834,13 @@ low = dict(disability, name='disability_low', first_year=1972, first_yr=1972, qc
 low['entered'] = {y: f32(f32(0.45) * AW[y]) for y in range(1972, 1994)}
 low['total'] = low['limited'] = low['entered']
 
+# The case of the calc_survivor transcript: young survivor of a worker born
+# 1955 who died in June 1995, earnings of type "maximum" 1977-1995.
+# Elapsed 1977-1994: 18, dropout 5, 13 computation years.
+max_survivor = dict(survivor, name='survivor_maximum', first_yr=1977, first_year=1977, qc=76)
+max_survivor['entered'] = max_survivor['total'] = flat(1977, 1995, 999999.0)
+max_survivor['limited'] = {y: float(BASE[y]) for y in range(1977, 1996)}
+
 if __name__ == '__main__':
     for case in (old_age, survivor, disability, windfall, tot, guarantee, table_case, widow, old):
         with open(os.path.join(HERE, case['name'] + '.expected'), 'w') as f:
@@ -860,3 +867,9 @@ if __name__ == '__main__':
         summary = f.read()
     with open(os.path.join(transcripts, 'print_details_disability.outfiles', 'outfile.01'), 'w') as f:
         f.write(summary + report(low, TRANSCRIPT_STAMP))
+    # And for the survivor case of calc_survivor, after the two-page summary
+    # of print_survivor (its second file).
+    with open(os.path.join(transcripts, 'print_survivor.outfiles', 'outfile.02')) as f:
+        summary = f.read()
+    with open(os.path.join(transcripts, 'print_details_survivor.outfiles', 'outfile.01'), 'w') as f:
+        f.write(summary + report(max_survivor, TRANSCRIPT_STAMP))
