@@ -387,5 +387,42 @@ TEST(OldStartPages, ApplicableMethodsOf1939And1950) {
     }
 }
 
+// The 1990 amendments: the 1958 conversion to an AME, the pre-1977 table
+// carried from June 1974 through the increases from 1975, taken from the
+// benefit increase series.
+TEST(OldStartPages, PreAct1977TableCarriedForward) {
+    pages p;
+    piadata& r = p.results;
+    p.worker.benefit_date = {7, 1977};
+    p.parms.bi_pct[1975] = 8.0f;
+    p.parms.bi_pct[1976] = 6.4f;
+    p.parms.bi_pct[1977] = 5.9f;
+    r.meth_flag[method_old_start] = 1;
+    r.last_yr = 1976;
+    r.os_method = 8;
+    r.os_ame = 260;
+    r.os_pct = {0.0f, 0.40f, 0.10f};
+    r.os_bp = {0, 0, 50, 250};
+    r.os_pib = 40.00f;
+    r.os_incr_years = 14;
+    r.os_pib_incr = 45.60f;
+    r.ame_meth[method_old_start] = 250;
+    r.table_meth[method_old_start] = 9;
+    r.incr_count_meth[method_old_start] = 3;
+    report_pages out = p.writer();
+    write_detailed_sections(out, p.context());
+    const auto l = p.lines();
+    const size_t method = find_line(l, "Applicable method:");
+    EXPECT_EQ(l[method], "     Applicable method: 1990 Amendments");
+    EXPECT_EQ(l[method + 1], "       Pre-1977 Act PIA Table  ");
+    EXPECT_EQ(l[find_line(l, "PIB before") + 2], "       .10 *  200. =   40.00");
+    const size_t ame = find_line(l, "New-Start AME =");
+    const std::vector<std::string> expected = {"     New-Start AME =   250", "", "     Applicable table: 1973 Act", "",
+                                               "     CPI increases applied:", "         8.0 % for 1975",
+                                               "         6.4 % for 1976", "         5.9 % for 1977", "",
+                                               "     PIA at entitlement =     0.00"};
+    for (size_t i = 0; i < expected.size(); ++i) EXPECT_EQ(l[ame + i], expected[i]);
+}
+
 }  // namespace
 }  // namespace calcorin
