@@ -7,9 +7,10 @@ namespace calcorin {
 
 namespace {
 
-// Whether `token` is a number of `kind` ('i' integer, 'r' real).
-bool is_number_of_kind(char kind, std::string_view token) {
-    return kind == 'i' ? parse_integer(token).has_value() : parse_real(token).has_value();
+bool is_separator(char c, std::string_view separators) {
+    for (const char s : separators)
+        if (c == s) return true;
+    return false;
 }
 
 }  // namespace
@@ -17,9 +18,9 @@ bool is_number_of_kind(char kind, std::string_view token) {
 void split_values(std::string_view line, std::string_view separators, std::vector<std::string>& values) {
     std::size_t i = 0;
     while (i < line.size()) {
-        while (i < line.size() && separators.find(line[i]) != std::string_view::npos) ++i;
+        while (i < line.size() && is_separator(line[i], separators)) ++i;
         const std::size_t begin = i;
-        while (i < line.size() && separators.find(line[i]) == std::string_view::npos) ++i;
+        while (i < line.size() && !is_separator(line[i], separators)) ++i;
         if (i > begin) values.emplace_back(line.substr(begin, i - begin));
     }
 }
@@ -32,42 +33,72 @@ free_form_reader::free_form_reader(std::istream& in, std::string_view separators
       }),
       separators_(separators) {}
 
+free_form_reader::free_form_reader(std::string_view bytes, std::string_view separators)
+    : bytes_(bytes), separators_(separators) {}
+
 free_form_reader::free_form_reader(line_source source, std::string_view separators, bool stop_at_bad_value)
     : source_(std::move(source)), separators_(separators), stop_at_bad_value_(stop_at_bad_value) {}
 
-read_outcome free_form_reader::read_line(std::string& line) {
-    return source_(line) ? read_outcome::ok : read_outcome::end_of_file;
+bool free_form_reader::next_line(std::string_view& text) {
+    if (source_) {
+        if (!source_(line_)) return false;
+        text = line_;
+        return true;
+    }
+    // As getline reads a stream: the last line needs no line end, and an
+    // empty rest of the file is the end.
+    if (bytes_.empty()) return false;
+    const std::size_t end = bytes_.find('\n');
+    text = bytes_.substr(0, end);
+    bytes_.remove_prefix(end == std::string_view::npos ? bytes_.size() : end + 1);
+    if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    return true;
 }
 
-// kinds.size() values; kinds[i] says what value i must be when bad values
-// stop the read as they are met.
-read_outcome free_form_reader::read_tokens(std::string_view kinds, std::vector<std::string>& tokens) {
-    const std::size_t count = kinds.size();
-    tokens.clear();
-    std::string line;
-    while (tokens.size() < count) {
-        if (!source_(line)) return read_outcome::end_of_file;
-        const std::size_t before = tokens.size();
-        split_values(line, separators_, tokens);
-        if (tokens.size() > count) tokens.resize(count);
-        if (stop_at_bad_value_)
-            for (std::size_t i = before; i < tokens.size(); ++i)
-                if (!is_number_of_kind(kinds[i], tokens[i])) return read_outcome::error;
-    }
+read_outcome free_form_reader::read_line(std::string& line) {
+    std::string_view text;
+    if (!next_line(text)) return read_outcome::end_of_file;
+    line.assign(text);
     return read_outcome::ok;
+}
+
+// kinds.size() values, each handed to `take` with its number as it is met
+// (take says whether it is a number of kinds[i]). The values past the last
+// one wanted on its line are skipped. A bad value fails the read on its line
+// when bad values stop the read, otherwise once all values are taken.
+template <typename Take>
+read_outcome free_form_reader::read_values(std::string_view kinds, Take take) {
+    const std::size_t count = kinds.size();
+    std::size_t got = 0;
+    bool bad = false;
+    while (got < count) {
+        std::string_view line;
+        if (!next_line(line)) return read_outcome::end_of_file;
+        std::size_t i = 0;
+        while (i < line.size() && got < count) {
+            while (i < line.size() && is_separator(line[i], separators_)) ++i;
+            const std::size_t begin = i;
+            while (i < line.size() && !is_separator(line[i], separators_)) ++i;
+            if (i == begin) continue;
+            if (!take(got, line.substr(begin, i - begin))) {
+                if (stop_at_bad_value_) return read_outcome::error;
+                bad = true;
+            }
+            ++got;
+        }
+    }
+    return bad ? read_outcome::error : read_outcome::ok;
 }
 
 read_outcome free_form_reader::read_integers(int count, std::vector<long>& values) {
-    std::vector<std::string> tokens;
-    const read_outcome got = read_tokens(std::string(static_cast<std::size_t>(count), 'i'), tokens);
-    if (got != read_outcome::ok) return got;
     values.clear();
-    for (const std::string& t : tokens) {
-        const auto v = parse_integer(t);
-        if (!v) return read_outcome::error;
-        values.push_back(*v);
-    }
-    return read_outcome::ok;
+    return read_values(std::string(static_cast<std::size_t>(count), 'i'),
+                       [&values](std::size_t, std::string_view token) {
+                           const auto v = parse_integer(token);
+                           if (!v) return false;
+                           values.push_back(*v);
+                           return true;
+                       });
 }
 
 read_outcome free_form_reader::read_reals(int count, std::vector<double>& values) {
@@ -75,41 +106,46 @@ read_outcome free_form_reader::read_reals(int count, std::vector<double>& values
 }
 
 read_outcome free_form_reader::read_integer(long& value) {
-    std::vector<long> values;
-    const read_outcome got = read_integers(1, values);
-    if (got == read_outcome::ok) value = values.front();
+    long read = 0;
+    const read_outcome got = read_values("i", [&read](std::size_t, std::string_view token) {
+        const auto v = parse_integer(token);
+        if (v) read = *v;
+        return v.has_value();
+    });
+    if (got == read_outcome::ok) value = read;
     return got;
 }
 
 read_outcome free_form_reader::read_real(double& value) {
-    std::vector<double> values;
-    const read_outcome got = read_reals(1, values);
-    if (got == read_outcome::ok) value = values.front();
+    double read = 0.0;
+    const read_outcome got = read_values("r", [&read](std::size_t, std::string_view token) {
+        const auto v = parse_real(token);
+        if (v) read = *v;
+        return v.has_value();
+    });
+    if (got == read_outcome::ok) value = read;
     return got;
 }
 
 read_outcome free_form_reader::read_mixed(std::string_view kinds, std::vector<double>& values) {
-    std::vector<std::string> tokens;
-    const read_outcome got = read_tokens(kinds, tokens);
-    if (got != read_outcome::ok) return got;
     values.clear();
-    for (std::size_t i = 0; i < kinds.size(); ++i) {
+    return read_values(kinds, [&values, kinds](std::size_t i, std::string_view token) {
         if (kinds[i] == 'i') {
-            const auto v = parse_integer(tokens[i]);
-            if (!v) return read_outcome::error;
+            const auto v = parse_integer(token);
+            if (!v) return false;
             values.push_back(static_cast<double>(*v));
         } else {
-            const auto v = parse_real(tokens[i]);
-            if (!v) return read_outcome::error;
+            const auto v = parse_real(token);
+            if (!v) return false;
             values.push_back(*v);
         }
-    }
-    return read_outcome::ok;
+        return true;
+    });
 }
 
 read_outcome free_form_reader::read_text(int width, std::string& text) {
-    std::string line;
-    if (!source_(line)) return read_outcome::end_of_file;
+    std::string_view line;
+    if (!next_line(line)) return read_outcome::end_of_file;
     text = fmt_text(line, width);
     return read_outcome::ok;
 }

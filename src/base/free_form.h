@@ -32,6 +32,9 @@ public:
     // Lines of a stream (a carriage return before the line end is dropped),
     // with the separators of the reference files.
     explicit free_form_reader(std::istream& in, std::string_view separators = reference_file_separators);
+    // Lines of the bytes of a whole file, read in place (a carriage return
+    // before the line end is dropped); the bytes must outlive the reader.
+    free_form_reader(std::string_view bytes, std::string_view separators);
     // Lines from `source`. With `stop_at_bad_value` a value that is not a
     // number of the kind asked for fails the read on the line where it
     // stands, without waiting for more lines (the keyboard's forms re-ask at
@@ -51,11 +54,16 @@ public:
     read_outcome read_line(std::string& line);
 
 private:
-    read_outcome read_tokens(std::string_view kinds, std::vector<std::string>& tokens);
+    template <typename Take>
+    read_outcome read_values(std::string_view kinds, Take take);
+    // The next line, valid until the next one is read.
+    bool next_line(std::string_view& text);
 
-    line_source source_;
+    line_source source_;  // none when the lines come from `bytes_`
+    std::string_view bytes_;
     std::string_view separators_;
     bool stop_at_bad_value_ = false;
+    std::string line_;  // the last line of `source_`
 };
 
 }  // namespace calcorin

@@ -111,6 +111,7 @@ bool catchup_given(char flag) { return flag == 'Y' || flag == 'y'; }
 class case_lines {
 public:
     explicit case_lines(std::istream& in) : reader_(in, case_file_separators) {}
+    explicit case_lines(std::string_view bytes) : reader_(bytes, case_file_separators) {}
 
     std::optional<std::string> next_line() {
         std::string text;
@@ -119,6 +120,9 @@ public:
     }
 
     free_form_reader& numbers() { return reader_; }
+    // Kept from one read to the next, so that reading a value does not
+    // allocate.
+    std::vector<long> integers;
 
 private:
     free_form_reader reader_;
@@ -129,21 +133,20 @@ private:
 // later Open can read.
 bool fits_i4(long long value) { return value >= -999 && value <= 9999; }
 
-bool read_ints(case_lines& in, int count, std::vector<int>& out) {
-    std::vector<long> values;
+// `count` integer values, each an I4 value, into `out`.
+bool read_ints(case_lines& in, int count, int* out) {
+    std::vector<long>& values = in.integers;
     if (in.numbers().read_integers(count, values) != read_outcome::ok) return false;
-    out.clear();
-    for (const long n : values) {
+    for (const long n : values)
         if (!fits_i4(n)) return false;
-        out.push_back(static_cast<int>(n));
-    }
+    for (int i = 0; i < count; ++i) out[i] = static_cast<int>(values[static_cast<std::size_t>(i)]);
     return true;
 }
 
 bool read_int(case_lines& in, int& value) {
-    std::vector<int> one;
-    if (!read_ints(in, 1, one)) return false;
-    value = one[0];
+    long n = 0;
+    if (in.numbers().read_integer(n) != read_outcome::ok || !fits_i4(n)) return false;
+    value = static_cast<int>(n);
     return true;
 }
 
@@ -155,14 +158,14 @@ bool read_flag(case_lines& in, bool& flag) {
 }
 
 bool read_month_year(case_lines& in, month_year& date) {
-    std::vector<int> parts;
+    int parts[2] = {};
     if (!read_ints(in, 2, parts)) return false;
     date = {parts[0], parts[1]};
     return true;
 }
 
 bool read_month_day_year(case_lines& in, month_day_year& date) {
-    std::vector<int> parts;
+    int parts[3] = {};
     if (!read_ints(in, 3, parts)) return false;
     date = {parts[0], parts[1], parts[2]};
     return true;
@@ -173,10 +176,7 @@ bool read_reals(case_lines& in, int count, std::vector<double>& out) {
 }
 
 bool read_real(case_lines& in, double& value) {
-    std::vector<double> one;
-    if (!read_reals(in, 1, one)) return false;
-    value = one[0];
-    return true;
+    return in.numbers().read_real(value) == read_outcome::ok;
 }
 
 // A 32-bit real: a number too large for it cannot be stored and is as
@@ -661,10 +661,11 @@ int open_case_for_read(console& con, const fixed_text<80>& case_dir, fixed_text<
     return status;
 }
 
-int read_case(std::istream& unit, workerdata& worker, piaparms& parms) {
+namespace {
+
+int read_case_lines(case_lines& lines, workerdata& worker, piaparms& parms) {
     workerdata read_worker;
     piaparms read_parms = parms;
-    case_lines lines(unit);
     case_reader reader{lines, read_worker, read_parms};
     for (read_step step : read_steps)
         if (const int status = step(reader); status != 0) return status;
@@ -675,6 +676,18 @@ int read_case(std::istream& unit, workerdata& worker, piaparms& parms) {
     parms.wage_base = read_parms.wage_base;
     parms.wage_base_old_law = read_parms.wage_base_old_law;
     return 0;
+}
+
+}  // namespace
+
+int read_case(std::istream& unit, workerdata& worker, piaparms& parms) {
+    case_lines lines(unit);
+    return read_case_lines(lines, worker, parms);
+}
+
+int read_case(std::string_view bytes, workerdata& worker, piaparms& parms) {
+    case_lines lines(bytes);
+    return read_case_lines(lines, worker, parms);
 }
 
 int open_case_for_write(console& con, const fixed_text<80>& case_dir, fixed_text<40>& case_file_name,

@@ -6,6 +6,7 @@
 #include <fstream>
 #include <iosfwd>
 #include <string>
+#include <string_view>
 
 #include "base/fixed_text.h"
 #include "records/workerdata.h"
@@ -29,6 +30,8 @@ int open_case_for_read(console& con, const fixed_text<80>& case_dir, fixed_text<
 // without error. Returns 0 or the message number of the first failing check
 // (69 for a line that cannot be read).
 int read_case(std::istream& unit, workerdata& worker, piaparms& parms);
+// The same from the bytes of a whole case file, read in place.
+int read_case(std::string_view bytes, workerdata& worker, piaparms& parms);
 
 // A case file being written: the lines go to a temporary file beside the
 // file named, which replaces it only once every line has been written.

@@ -14,8 +14,35 @@ std::string line_text(double value, real_line_form form) {
     return fmt_int(std::llround(value), form.width);
 }
 
+namespace {
+
+// A value that already is the double nearest to a number of `decimals`
+// places, well inside its width, is what its line holds: written, its
+// digits are that number's, and read back they give the nearest double to
+// it again. The quotient of two exact doubles is the nearest double to the
+// exact quotient, as reading the digits is, so the two agree to the last bit.
+// Every value a case file holds is of this kind; only a value typed with
+// more places takes the long way of writing and reading it.
+std::optional<double> held_without_writing(double value, real_line_form form) {
+    constexpr double scales[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
+    if (form.decimals < 1 || form.decimals > 4) return std::nullopt;
+    // Sign, digits, point and places fit the width.
+    double limit = 1.0;
+    for (int k = 0; k < form.width - form.decimals - 2; ++k) limit *= 10.0;
+    if (!(std::fabs(value) < limit) || limit > 1e9) return std::nullopt;
+    const double scale = scales[form.decimals];
+    const double units = std::nearbyint(value * scale);
+    const double held = units / scale;
+    if (held != value) return std::nullopt;
+    // A zero is written without its sign.
+    return held == 0.0 ? 0.0 : held;
+}
+
+}  // namespace
+
 std::optional<double> as_held(double value, real_line_form form) {
     if (!std::isfinite(value)) return std::nullopt;
+    if (const auto held = held_without_writing(value, form)) return held;
     const std::string text = line_text(value, form);
     if (text.find('*') != std::string::npos) return std::nullopt;
     const std::size_t start = text.find_first_not_of(' ');

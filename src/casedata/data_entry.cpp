@@ -4,6 +4,7 @@
 #include "casedata/data_entry.h"
 
 #include "casedata/entry_forms.h"
+#include "casedata/entry_group_checks.h"
 #include "casedata/novis_normalise.h"
 #include "casedata/validation.h"
 #include "rules/ages_and_factors.h"
@@ -35,12 +36,7 @@ int novis_dates(console& con, workerdata& worker, const piaparms& parms, const l
     form_process_month(con, worker, parms.comp_year);
     form_retire_age(con, worker);
     worker.first_year = form_first_year(con, latest_year, 0);
-    worker.first_year_before_proj = worker.first_year;
-    worker.disab_code = 0;
-    attained_birth_dates(worker, results);
-    worker_retirement_ages(worker, law, results);
-    if (int m = check_novis_nra(worker, results.nra_date, parms.comp_year)) return m;
-    return check_first_years(worker);
+    return statement_dates_check(worker, parms, law, results);
 }
 
 // The first years, with or without a backward projection.
@@ -95,19 +91,6 @@ void case_dates(console& con, workerdata& worker, const lawchange& law, piadata&
     worker_retirement_ages(worker, law, results);
 }
 
-// The worker's ages at entitlement and at the benefit date and, where no
-// death or disability data will follow, the age checks; 0 or their message.
-// Where they follow, an entitlement before the month of birth is refused at
-// once: no death or onset date could then lie between the two.
-int age_checks(workerdata& worker, const lawchange& law, piadata& results) {
-    ages_of_case(worker, results);
-    worker.retire_age = 0;
-    if (worker.disab_code != 0 || is_survivor_case(worker))
-        return worker.birth_date.month_and_year() > worker.entitle_date ? msg_impossible_age : 0;
-    eligibility_years(worker, results);
-    return benefit_factor(worker, law, results);
-}
-
 // The dates group, repeated from its first form after a failing check.
 void dates_group(console& con, workerdata& worker, const piaparms& parms, const lawchange& law,
                  piadata& results) {
@@ -118,7 +101,7 @@ void dates_group(console& con, workerdata& worker, const piaparms& parms, const 
             if (m == 0) novis_normalise(worker, parms.comp_year);
         } else {
             case_dates(con, worker, law, results);
-            m = age_checks(worker, law, results);
+            m = dates_age_check(worker, law, results);
         }
         if (m == 0) return;
         con.show_error(m);
@@ -190,43 +173,18 @@ void widow_data(console& con, workerdata& worker, piadata& results) {
         worker.widow_birth_date = {};
         results.widow_dob_adj = {};
     }
-    // A widow(er) born after entitlement can have no onset between the two;
-    // the group's age check then refuses the widow(er)'s age instead.
-    if (worker.survivor_type == 2 && worker.widow_birth_date.month_and_year() <= worker.entitle_date)
+    if (worker.survivor_type == 2 && widow_onset_possible(worker))
         form_widow_onset_date(con, worker);
     else
         worker.widow_onset_date = {};
 }
 
-// Messages of the age checks that only the dates group can mend: the
-// worker's own ages and the entitlement date.
-bool mended_by_dates(int message) {
-    switch (message) {
-        case msg_impossible_age:
-        case msg_before_earliest_age:
-        case msg_no_disabled_widow_before_1968:
-        case msg_no_disability_before_1957:
-        case msg_disability_below_earliest:
-        case msg_disability_after_latest: return true;
-        default: return false;
-    }
-}
-
-// The death and disability group, repeated until its age checks pass. A
-// message that no answer of this group can change is returned, so that the
-// dates are asked again instead of this group for ever.
-int death_and_disability_group(console& con, workerdata& worker, const lawchange& law, piadata& results) {
-    if (is_survivor_case(worker) || worker.disab_code > 0) con.title_screen(26, "Death and/or disability data");
-    for (;;) {
+int death_and_disability_items(console& con, workerdata& worker, const lawchange& law, piadata& results) {
+    return death_and_disability_group(con, worker, law, results, [&] {
         death_and_survivor(con, worker);
         worker_disability(con, worker);
         widow_data(con, worker, results);
-        if (worker.disab_code == 0 && !is_survivor_case(worker)) return 0;
-        eligibility_years(worker, results);
-        const int m = benefit_factor(worker, law, results);
-        if (m == 0 || mended_by_dates(m)) return m;
-        con.show_error(m);
-    }
+    });
 }
 
 int novis_assumptions(workerdata& worker, piaparms& parms) {
@@ -322,7 +280,7 @@ int enter_new_case(console& con, workerdata& worker, piaparms& parms, const lawc
         noncovered_pension(con, worker, results);
         clear_outside_span(worker);
         quarters_of_coverage(con, worker);
-        const int m = death_and_disability_group(con, worker, law, results);
+        const int m = death_and_disability_items(con, worker, law, results);
         if (m == 0) break;
         con.show_error(m);
     }

@@ -52,9 +52,7 @@ void form_awi_assumption(console& con, workerdata& worker, const piaparms& parms
 void form_bi_keyboard(console& con, workerdata& worker, piaparms& parms) {
     const auto [first, last] = years_within<decltype(parms.bi_pct)>(parms.comp_year, worker.benefit_date.year);
     for (int y = first; y <= last; ++y)
-        parms.bi_pct[y] = static_cast<float>(ask_real_below(
-            con, prompt_with_year("   Enter benefit increase for", y), 0.0, highest_increase_excluded, 110,
-            benefit_increase_line));
+        form_bi_increase(con, parms, y, prompt_with_year("   Enter benefit increase for", y));
     worker.catchup_flag = con.ask_yes_no("   Are there any catchup benefit increases? (y or n)");
     if (worker.catchup_flag == 'N') {
         parms.catchup.fill(0.0);
@@ -65,7 +63,7 @@ void form_bi_keyboard(console& con, workerdata& worker, piaparms& parms) {
                     prompt_with_year("   Enter catchup benefit increase for year of eligibility",
                                      parms.comp_year - 1 + k) +
                     "\n" + prompt_with_year("   for increase in December", parms.comp_year + 1 + j);
-                parms.catchup(k, j) = ask_real_below(con, prompt, 0.0, highest_increase_excluded, msg_catchup_increase, catchup_line);
+                form_catchup_increase(con, parms, k, j, prompt);
             }
     }
     form_bi_title(con, worker);
@@ -80,9 +78,7 @@ void form_awi_keyboard(console& con, workerdata& worker, piaparms& parms) {
     const auto [first, last] =
         years_within<decltype(parms.awi_pct)>(parms.comp_year - 1, worker.benefit_date.year);
     for (int y = first; y <= last; ++y)
-        parms.awi_pct[y] = static_cast<float>(
-            ask_real_in_range(con, prompt_with_year("   Enter average wage percentage increase for", y),
-                              lowest_awi_increase, highest_awi_increase, msg_awi_increase_range, awi_increase_line));
+        form_awi_increase(con, parms, y, prompt_with_year("   Enter average wage percentage increase for", y));
     form_awi_title(con, worker);
 }
 
@@ -101,11 +97,30 @@ void form_wage_bases(console& con, const workerdata& worker, piaparms& parms) {
         return;
     }
     for (int y = first; y <= last; ++y)
-        parms.wage_base[y] = ask_real_in_range(con, prompt_with_year("   Enter wage base for ", y), 0.0,
-                                               highest_wage_base, msg_maximum_wage_base, wage_base_line);
+        form_wage_base_of_year(con, parms.wage_base, y, prompt_with_year("   Enter wage base for ", y));
     for (int y = first; y <= last; ++y)
-        parms.wage_base_old_law[y] = ask_real_in_range(con, prompt_with_year("   Enter old-law wage base for ", y),
-                                                       0.0, highest_wage_base, msg_maximum_wage_base, wage_base_line);
+        form_wage_base_of_year(con, parms.wage_base_old_law, y, prompt_with_year("   Enter old-law wage base for ", y));
+}
+
+// One amount of a series the case supplies itself, asked with `prompt` until
+// it is one the case file can hold and read back.
+void form_bi_increase(console& con, piaparms& parms, int year, std::string_view prompt) {
+    parms.bi_pct[year] = static_cast<float>(ask_real_below(con, prompt, 0.0, highest_increase_excluded, msg_bi_increase_range,
+                                                       benefit_increase_line));
+}
+
+void form_catchup_increase(console& con, piaparms& parms, int k, int j, std::string_view prompt) {
+    parms.catchup(k, j) = ask_real_below(con, prompt, 0.0, highest_increase_excluded, msg_catchup_increase, catchup_line);
+}
+
+void form_awi_increase(console& con, piaparms& parms, int year, std::string_view prompt) {
+    parms.awi_pct[year] =
+        static_cast<float>(ask_real_in_range(con, prompt, lowest_awi_increase, highest_awi_increase,
+                                                         msg_awi_increase_range, awi_increase_line));
+}
+
+void form_wage_base_of_year(console& con, year_series<double, 1937>& series, int year, std::string_view prompt) {
+    series[year] = ask_real_in_range(con, prompt, 0.0, highest_wage_base, msg_maximum_wage_base, wage_base_line);
 }
 
 }  // namespace calcorin

@@ -57,10 +57,17 @@ void form_qc_1951(console& con, workerdata& worker) {
 
 void form_qc_year(console& con, workerdata& worker) {
     const int last = last_qc_total_year(worker);
-    for (int y = worker.first_year; y <= last; ++y) {
-        con.line(prompt_with_year("   Enter quarters of coverage for ", y));
-        worker.qc_year[y] = con.ask_choice(0, 4);
-    }
+    for (int y = worker.first_year; y <= last; ++y) form_qc_of_year(con, worker, y);
+    qc_totals_from_years(worker);
+}
+
+void form_qc_of_year(console& con, workerdata& worker, int year) {
+    con.line(prompt_with_year("   Enter quarters of coverage for ", year));
+    worker.qc_year[year] = con.ask_choice(0, 4);
+}
+
+void qc_totals_from_years(workerdata& worker) {
+    const int last = last_qc_total_year(worker);
     worker.qc_1937 = qc_sum(worker, 1937, last);
     worker.qc_1951 = qc_sum(worker, 1951, last);
 }

@@ -3,7 +3,10 @@
 // (or of the reference record, for the series a case supplies itself) and
 // returns only when the answer passes its checks. Case modification calls the
 // same forms when a reviewed value is not correct.
+#include <string_view>
+
 #include "records/workerdata.h"
+#include "base/year_series.h"
 #include "console/console.h"
 #include "records/piaparms.h"
 
@@ -47,6 +50,10 @@ void form_earn_hi(console& con, workerdata& worker, int year);
 void form_qc_1937(console& con, workerdata& worker);
 void form_qc_1951(console& con, workerdata& worker);
 void form_qc_year(console& con, workerdata& worker);
+// The quarters of coverage of one year, as form_qc_year asks them.
+void form_qc_of_year(console& con, workerdata& worker, int year);
+// qc_1937 and qc_1951 as the sums of the yearly quarters over their years.
+void qc_totals_from_years(workerdata& worker);
 void form_pension(console& con, workerdata& worker);
 // The amount part of form_pension, without its header and explanation.
 void form_pension_amount(console& con, workerdata& worker);
@@ -64,6 +71,12 @@ void form_awi_keyboard(console& con, workerdata& worker, piaparms& parms);
 void form_awi_title(console& con, workerdata& worker);
 void form_wage_base_code(console& con, workerdata& worker);
 void form_wage_bases(console& con, const workerdata& worker, piaparms& parms);
+// One value of the series above, asked with `prompt` until it passes the
+// checks of the form that asks the whole series.
+void form_bi_increase(console& con, piaparms& parms, int year, std::string_view prompt);
+void form_catchup_increase(console& con, piaparms& parms, int k, int j, std::string_view prompt);
+void form_awi_increase(console& con, piaparms& parms, int year, std::string_view prompt);
+void form_wage_base_of_year(console& con, year_series<double, 1937>& series, int year, std::string_view prompt);
 
 // The last year of the quarters-of-coverage totals: min(last_year, 1977).
 int last_qc_total_year(const workerdata& worker);

@@ -1,6 +1,7 @@
 #include "compute/computation_years.h"
 
 #include <algorithm>
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -155,21 +156,33 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     }
     flags.clear();
 
-    // A span of one year (or none) is neither sorted nor reweighted.
-    if (count > 1) {
-        // Exchange sort, rising; equal values are never exchanged, so on a tie
-        // for the last selected place the order of the years decides.
-        for (int i = 0; i < count - 1; ++i)
+    // Exchange sort, rising, of the first `places` places: each pass puts
+    // the lowest value left in its place; equal values are never exchanged,
+    // so on a tie for the last selected place the order of the years decides.
+    const auto exchange_passes = [&](int places) {
+        for (int i = 0; i < places && i < count - 1; ++i)
             for (int j = i + 1; j < count; ++j)
                 if (value[i] > value[j]) {
                     std::swap(value[i], value[j]);
                     std::swap(year_at[i], year_at[j]);
                 }
-        if (elig >= 1979 && (m == method_old_start || m == method_new_start) &&
-            (in_force(law, change_quarn_notch) || in_force(law, change_zelvic_notch_1) ||
-             in_force(law, change_ombrel_1) || in_force(law, change_ombrel_2_zelvic_4)))
-            special_weighting(law, results, m, std::span<double>(value.data(), count),
-                              std::span<int>(year_at.data(), count), last_again);
+    };
+    const bool reweighted = elig >= 1979 && (m == method_old_start || m == method_new_start) &&
+                            (in_force(law, change_quarn_notch) || in_force(law, change_zelvic_notch_1) ||
+                             in_force(law, change_ombrel_1) || in_force(law, change_ombrel_2_zelvic_4));
+    // A span of one year (or none) is neither sorted nor reweighted.
+    if (count > 1 && reweighted) {
+        exchange_passes(count - 1);
+        special_weighting(law, results, m, std::span<double>(value.data(), count),
+                          std::span<int>(year_at.data(), count), last_again);
+    } else if (count > 1) {
+        // The passes that fill the places below the n highest decide which
+        // years are selected; the later passes only order the n highest
+        // among themselves, which the total needs in rising order of value
+        // only (equal values are the same amount).
+        const int below = std::max(count - n, 0);
+        exchange_passes(below);
+        std::sort(value.begin() + below, value.begin() + count);
     }
 
     double total = 0.0;

@@ -72,10 +72,10 @@ void insured_status_of_case(const workerdata& worker, const lawchange& law, piad
 
 // One estimate: everything from the 1937-1950 earnings to the methods.
 int compute_estimate(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
-                     piadata& results) {
+                     piadata& results, contributions taxes) {
     case_span(worker, results);
     results.earn_1937_50 = earn_total_1950(worker.first_year, results, earn_col_total);
-    compute_taxes(worker, parms, results);
+    if (taxes == contributions::computed) compute_taxes(worker, parms, results);
     results.last_yr = last_year_used(worker, results);
     quarters_of_coverage(worker, parms, results);
     results.elig_yr_65 = in_force(law, change_age_65_computation_point, results.elig_yr_old)
@@ -101,21 +101,79 @@ int precompute(progress_sink& progress, workerdata& worker, const piaparms& publ
     return precompute(progress, worker, case_parms, law, results);
 }
 
-int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
+namespace {
+
+// The table entry of the case's sets; none for keyboard series or ad hoc
+// bases.
+const projection_table::entry* entry_of_case(const workerdata& worker, const projection_table* table) {
+    const auto in_table = [](int set) { return set >= 1 && set <= projection_table::sets; };
+    if (table == nullptr || worker.wage_base_code == ad_hoc_wage_bases || !in_table(worker.bi_assumption) ||
+        !in_table(worker.awi_assumption))
+        return nullptr;
+    return &table->entries[static_cast<std::size_t>(worker.bi_assumption - 1)]
+                          [static_cast<std::size_t>(worker.awi_assumption - 1)];
+}
+
+// Every series that the projections of a case write.
+void take_projected_series(const piaparms& from, piaparms& to) {
+    to.bi_pct = from.bi_pct;
+    to.catchup = from.catchup;
+    to.awi_pct = from.awi_pct;
+    to.awi = from.awi;
+    to.qc_amount = from.qc_amount;
+    to.wage_base = from.wage_base;
+    to.wage_base_old_law = from.wage_base_old_law;
+    to.wage_base_hi = from.wage_base_hi;
+}
+
+int precompute_case(workerdata& worker, piaparms& parms, const lawchange& law, piadata& results,
+                    const projection_table* table) {
     // The facts validation derived are derived afresh from the case, so the
     // results never depend on what ran before in the session.
     if (const int status = facts_of_case(worker, law, results); status != 0) return status;
     // Catch-up increases count only where the case gives them (a statement
     // case keeps the record's, as validation leaves them).
     if (!is_statement_case(worker) && worker.catchup_flag != 'Y') parms.catchup.fill(0.0);
-    if (const int status = complete_reference_series(worker, parms); status != 0) return status;
+    // With sets 1 to 6 and automatic bases the projections depend on the
+    // sets and the published part alone (the case carries none of these
+    // series, and the projection writes the catch-up increases whole).
+    if (const projection_table::entry* made = entry_of_case(worker, table)) {
+        if (made->status != 0) return made->status;
+        take_projected_series(made->projected, parms);
+    } else if (const int status = complete_reference_series(worker, parms); status != 0) {
+        return status;
+    }
     // A statement case prepares its earnings in each estimate.
     if (!is_statement_case(worker)) prepare_case_earnings(worker, parms, results);
     return 0;
 }
 
+}  // namespace
+
+void make_projection_table(const piaparms& published, projection_table& table) {
+    workerdata sets;
+    sets.wage_base_code = 1;
+    for (int bi = 1; bi <= projection_table::sets; ++bi)
+        for (int awi = 1; awi <= projection_table::sets; ++awi) {
+            projection_table::entry& e = table.entries[static_cast<std::size_t>(bi - 1)][static_cast<std::size_t>(awi - 1)];
+            sets.bi_assumption = bi;
+            sets.awi_assumption = awi;
+            e.projected = published;
+            e.status = complete_reference_series(sets, e.projected);
+        }
+}
+
+int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
+    return precompute_case(worker, parms, law, results, nullptr);
+}
+
+int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results,
+               const projection_table& table) {
+    return precompute_case(worker, parms, law, results, &table);
+}
+
 int compute(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
-            piadata& results) {
+            piadata& results, contributions taxes) {
     const bool statement = is_statement_case(worker);
     const int estimates = statement ? statement_estimate_count : 1;
     for (int k = 1; k <= estimates; ++k) {
@@ -123,7 +181,7 @@ int compute(progress_sink& progress, workerdata& worker, const piaparms& parms, 
             if (const int status = statement_estimate(k, worker, parms, law, results); status != 0)
                 return status;
         }
-        if (const int status = compute_estimate(progress, worker, parms, law, results); status != 0)
+        if (const int status = compute_estimate(progress, worker, parms, law, results, taxes); status != 0)
             return status;
         if (statement) store_statement_results(k, worker, parms, law, results);
     }

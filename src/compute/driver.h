@@ -1,5 +1,7 @@
 #pragma once
 // The computation of one case into the results record.
+#include <array>
+
 #include "records/workerdata.h"
 #include "records/piadata.h"
 #include "base/progress_sink.h"
@@ -24,9 +26,35 @@ int precompute(progress_sink& progress, workerdata& worker, const piaparms& publ
 // The same, building the per-case part in `parms` itself (the console
 // program's single record).
 int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results);
+// The projected series of every combination of the assumption sets 1 to 6
+// with automatic bases, made once from the published part and then only
+// read: a case with such sets takes its projections from here instead of
+// making them (keyboard series and ad hoc bases are still projected for
+// each case). Made by make_projection_table.
+struct projection_table {
+    static constexpr int sets = 6;
+    struct entry {
+        int status = 0;  // message number of the projection (61, 62), 0 when made
+        piaparms projected;
+    };
+    // entries[bi - 1][awi - 1]
+    std::array<std::array<entry, sets>, sets> entries;
+};
+
+void make_projection_table(const piaparms& published, projection_table& table);
+
+// precompute, taking the projections of a case whose sets the table holds
+// from the table: the same per-case record to the last bit.
+int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results,
+               const projection_table& table);
+
+// Whether a calculation computes the yearly contributions, which only the
+// printed pages read (a batch run that prints none leaves them out).
+enum class contributions { computed, not_needed };
+
 // Every method the case allows; the highest PIA wins. Returns 0 or a message
 // number. `parms` is the per-case part precompute built.
 int compute(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
-            piadata& results);
+            piadata& results, contributions taxes = contributions::computed);
 
 }  // namespace calcorin

@@ -89,7 +89,7 @@ void data_view_menu(session& s) {
     switch (menu_choice(s.con, 33, "Data view menu",
                         {"0 to return to main menu", "1 to enter new data", "2 to modify current data"})) {
         case 1: status = enter_new_case(s.con, s.worker, s.parms, s.law, s.results); break;
-        case 2: status = modify_case(s.con, s.worker, s.parms); break;
+        case 2: status = modify_case(s.con, s.worker, s.parms, s.law, s.results); break;
         default: return;
     }
     report_status(s, status);

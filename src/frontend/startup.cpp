@@ -5,25 +5,22 @@
 
 namespace calcorin {
 
-namespace {
-
-// A loader that failed has shown its own message; start-up ends the run.
-void end_run_unless_loaded(session& s, int status) {
-    if (status != 0) s.con.exit_program();
+int load_reference_data(console& con, piaparms& parms, lawchange& law, fixed_text<80>& case_dir,
+                        fixed_text<80>& config_path_2, const fixed_text<80>& ref_dir) {
+    if (const int status = load_configuration(con, parms, case_dir, config_path_2); status != 0) return status;
+    if (const int status = load_comp_year(con, parms, ref_dir); status != 0) return status;
+    if (const int status = load_law_changes(con, law, ref_dir); status != 0) return status;
+    if (const int status = load_field_office(con, parms, ref_dir); status != 0) return status;
+    if (const int status = load_reference_amounts(con, parms, ref_dir); status != 0) return status;
+    // Without the four titles no case could name its assumptions.
+    return load_titles(con, parms, ref_dir);
 }
 
-}  // namespace
-
 void load_reference_files(session& s) {
-    end_run_unless_loaded(s, load_configuration(s.con, s.parms, s.case_dir, s.config_path_2));
-    end_run_unless_loaded(s, load_comp_year(s.con, s.parms, s.ref_dir));
-    const int law_status = load_law_changes(s.con, s.law, s.ref_dir);
-    if (law_status == law_change_read_failed) throw program_end{law_change_read_exit_status};
-    end_run_unless_loaded(s, law_status);
-    end_run_unless_loaded(s, load_field_office(s.con, s.parms, s.ref_dir));
-    end_run_unless_loaded(s, load_reference_amounts(s.con, s.parms, s.ref_dir));
-    // Without the four titles no case could name its assumptions.
-    end_run_unless_loaded(s, load_titles(s.con, s.parms, s.ref_dir));
+    const int status = load_reference_data(s.con, s.parms, s.law, s.case_dir, s.config_path_2, s.ref_dir);
+    if (status == law_change_read_failed) throw program_end{law_change_read_exit_status};
+    // A loader that failed has shown its own message; start-up ends the run.
+    if (status != 0) s.con.exit_program();
 }
 
 }  // namespace calcorin

@@ -304,14 +304,13 @@ std::string law_change_text(const lawchange& law) {
     return out;
 }
 
-int load_law_changes(console& con, lawchange& law, const fixed_text<80>& ref_dir) {
-    const std::string path = full_path(ref_dir.str(), law_change_file_name);
+int load_law_change_file(console& con, lawchange& law, const std::string& path, std::string_view shown_name) {
     std::ifstream in(path);
     if (!in) {
         con.line("   Could not open " + fmt_text(path, could_not_open_width));
         return file_not_opened;
     }
-    con.line("   Reading law changes from " + fmt_text(law_change_file_name, file_name_width));
+    con.line("   Reading law changes from " + fmt_text(shown_name, file_name_width));
     law_file_reader reader(in);
     if (!reader.indicators(law) || !read_changes_in_force(reader, law)) {
         con.line(reader.failure_text());
@@ -319,6 +318,10 @@ int load_law_changes(console& con, lawchange& law, const fixed_text<80>& ref_dir
     }
     law.jind_total = sum_of_indicators(law);
     return 0;
+}
+
+int load_law_changes(console& con, lawchange& law, const fixed_text<80>& ref_dir) {
+    return load_law_change_file(con, law, full_path(ref_dir.str(), law_change_file_name), law_change_file_name);
 }
 
 int save_law_changes(console& con, const lawchange& law, const fixed_text<80>& ref_dir) {

@@ -2,6 +2,7 @@
 // The law-change file "lawchg.dat": the indicators of the thirty changes and
 // the years and amounts of those in force, one value a line.
 #include <string>
+#include <string_view>
 
 #include "base/fixed_text.h"
 #include "base/message_numbers.h"
@@ -22,6 +23,9 @@ inline constexpr int law_change_read_exit_status = 1;
 // law_change_read_failed, or file_not_opened (text_files.h) when the file
 // cannot be opened (its path has been shown; the caller ends the run).
 int load_law_changes(console& con, lawchange& law, const fixed_text<80>& ref_dir);
+// The same from a law-change file at `path`, named `shown_name` in the
+// reading line.
+int load_law_change_file(console& con, lawchange& law, const std::string& path, std::string_view shown_name);
 
 // Writes `law` to the file; 0, or 95 when the file cannot be written (the
 // previous file then stays as it was).

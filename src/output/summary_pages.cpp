@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "casedata/entry_texts.h"
+#include "compute/windfall_elimination.h"
 #include "base/month_names.h"
 #include "console/messages.h"
 #include "base/fixed_format.h"
@@ -15,6 +16,13 @@
 namespace calcorin {
 
 namespace {
+
+// A noncovered pension whose windfall reduction a later act repealed for the
+// benefit's month (computation years from 2025): the page says why no
+// reduction was made.
+bool wep_repeal_shown(const report_context& ctx) {
+    return ctx.worker.noncovered_pension > 0.0f && wep_repealed(ctx.parms, ctx.worker);
+}
 
 constexpr int msg_based_on_special_minimum = 246;
 constexpr int msg_based_on_support_pia = 247;
@@ -370,6 +378,7 @@ void write_estimate_page(output_file& out, const report_context& ctx) {
     other_method_lines(out, r);
     if (r.wep_status < 0) out.line("   WEP considered, but not applied");
     if (r.wep_status > 0) out.line("   WEP applied");
+    if (wep_repeal_shown(ctx)) out.line("   WEP not applied: repealed for months after December 2023");
     write_insured_warnings(out, ctx);
     if (is_disability_case(w)) {
         out.empty_lines(1);
@@ -393,6 +402,8 @@ void write_summary_of_results(output_file& out, print_state& state, const report
         old_age_lines(out, ctx);
     if (w.noncovered_pension > 0.0f)
         out.line("      Noncovered monthly pension = " + fmt_real(w.noncovered_pension, 8, 2));
+    if (wep_repeal_shown(ctx))
+        out.line("      Windfall elimination not applied: repealed for months after December 2023");
     for (int m = 1; m <= method_count; ++m) {
         out.empty_lines(1);
         out.line("      " + fmt_text(method_title(m), method_title_width));

@@ -1,6 +1,7 @@
 #include "casedata/case_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
@@ -1221,7 +1222,7 @@ std::string file_error(int status) {
 }
 
 fs::path scratch_folder(const char* name) {
-    const fs::path dir = fs::temp_directory_path() / ("calcorin_case_file_" + std::string(name));
+    const fs::path dir = fs::temp_directory_path() / ("calcorin_case_file_" + std::to_string(::getpid()) + "_" + std::string(name));
     fs::remove_all(dir);
     fs::create_directories(dir);
     return dir;

@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "compute/wage_indexed_pia_series.h"
 #include "rules/ages_and_factors.h"
 
@@ -375,4 +379,68 @@ TEST(select_high_years, works_for_the_method_being_computed) {
     EXPECT_EQ(r.ame_meth[method_new_start], 525) << "12600 / 24";
     EXPECT_EQ(r.ame_meth[method_wage_indexed], 0);
     EXPECT_EQ(r.high_n_flag[method_new_start][1971], 1);
+}
+
+namespace {
+
+// The years an exchange sort of every year of the span leaves in the n
+// highest places, and the total of their values in rising order: the choice
+// among equal earnings and the total to the last bit.
+struct exchange_sorted {
+    std::vector<int> years;
+    double total = 0.0;
+};
+
+exchange_sorted exchange_sort_of_every_year(const std::vector<float>& earnings, int first, int n) {
+    std::vector<double> value(earnings.begin(), earnings.end());
+    std::vector<int> year_at;
+    for (std::size_t i = 0; i < earnings.size(); ++i) year_at.push_back(first + static_cast<int>(i));
+    const std::size_t count = value.size();
+    for (std::size_t i = 0; i + 1 < count; ++i)
+        for (std::size_t j = i + 1; j < count; ++j)
+            if (value[i] > value[j]) {
+                std::swap(value[i], value[j]);
+                std::swap(year_at[i], year_at[j]);
+            }
+    exchange_sorted sorted;
+    for (std::size_t i = count > static_cast<std::size_t>(n) ? count - n : 0; i < count; ++i) {
+        sorted.total += value[i];
+        sorted.years.push_back(year_at[i]);
+    }
+    std::sort(sorted.years.begin(), sorted.years.end());
+    return sorted;
+}
+
+}  // namespace
+
+TEST(select_high_years, the_years_and_total_of_an_exchange_sort_of_every_year_among_many_ties) {
+    std::uint64_t state = 1997;
+    const auto next = [&state](int below) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(below));
+    };
+    for (int round = 0; round < 300; ++round) {
+        SCOPED_TRACE(round);
+        const int first = 1951 + next(20);
+        const int count = 1 + next(60);
+        const int n = next(45);
+        // Few distinct amounts, so that most places are ties; cents that a
+        // float holds only approximately.
+        const float amounts[] = {0.0f, 1234.56f, 1234.56f, 5000.0f, 23132.67f, 65400.0f, 0.01f, 999.99f};
+        std::vector<float> earnings;
+        for (int i = 0; i < count; ++i) earnings.push_back(amounts[next(round % 7 + 2)]);
+        workerdata w;
+        piaparms parms;
+        lawchange law;
+        piadata r;
+        for (int i = 0; i < count; ++i) r.earn_used[method_wage_indexed][first + i] = earnings[static_cast<std::size_t>(i)];
+        select_high_years(method_wage_indexed, w, parms, law, r, first, first + count - 1, n, first + count - 1, 1997);
+        const exchange_sorted expected = exchange_sort_of_every_year(earnings, first, n);
+        std::vector<int> selected;
+        for (int y = 1937; y <= 2075; ++y)
+            if (r.high_n_flag[method_wage_indexed][y] == 1) selected.push_back(y);
+        EXPECT_EQ(selected, expected.years);
+        EXPECT_EQ(r.earn_used[method_wage_indexed][0], static_cast<float>(expected.total));
+        EXPECT_EQ(r.ame_meth[method_wage_indexed], n > 0 ? static_cast<int>(expected.total / (n * 12)) : 0);
+    }
 }

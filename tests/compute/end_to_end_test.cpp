@@ -12,6 +12,7 @@
 #include "casedata/case_file.h"
 #include "casedata/validation.h"
 #include "compute/covered_worker.h"
+#include "compute/end_to_end_cases.h"
 #include "compute/driver.h"
 #include "console/console.h"
 #include "output/screen_summary.h"
@@ -66,23 +67,17 @@ struct calculation {
 };
 
 using testing::covered_worker;
-
-// A man born on February 2 (attained birth date February 1), entitled in
-// February 1995, with earnings at the contribution and benefit base every
-// year 1955-1994 (earnings type "maximum").
-void maximum_earner(workerdata& w, int birth_year) {
-    covered_worker(w, 1, {2, 2, birth_year}, 1955, 1994, 1);
-    w.entitle_date = {2, 1995};
-}
-
-// Born February 2, 1933, entitled at 62 in February 1995, with 20000 dollars
-// of covered earnings in each year 1980-1987 and coverage abroad.
-void totalization_worker(workerdata& w) {
-    covered_worker(w, 1, {2, 2, 1933}, 1980, 1987, 0);
-    w.entitle_date = {2, 1995};
-    w.totalization = true;
-    for (int y = 1980; y <= 1987; ++y) w.earn_oasdi[y] = 20000.0;
-}
+using testing::maximum_earner;
+using testing::totalization_worker;
+using testing::low_earner;
+using testing::disabled_worker;
+using testing::young_survivor_of_a_maximum_earner;
+using testing::totalization_worker_without_quarters;
+using testing::worker_with_a_noncovered_pension;
+using testing::statement_worker;
+using testing::very_low_earner;
+using testing::young_survivor_of_a_very_low_earner;
+using testing::maximum_earner_entitled_in_2000;
 
 struct maximum_case {
     const char* name;
@@ -182,25 +177,6 @@ TEST(EndToEnd, PriceIndexingWithoutItsSeriesIndexesByTheAverageWage) {
 }
 
 
-// A low earner whose earnings just reach a year of coverage every year
-// 1955-1994: the special minimum gives the PIA; entitled at 66, so the
-// delayed increment brings in the wage-indexed PIA as the support PIA.
-void low_earner(workerdata& w) {
-    maximum_earner(w, 1929);
-    // A quarter of the old-law base before 1991, 15 percent from 1991,
-    // raised to the next 100 dollars.
-    const double earnings[] = {
-        1100, 1100, 1100, 1100, 1200, 1200, 1200, 1200, 1200, 1200,  // 1955-1964
-        1200, 1700, 1700, 2000, 2000, 2000, 2000, 2300, 2700, 3300,  // 1965-1974
-        3600, 3900, 4200, 4500, 4800, 5100, 5600, 6100, 6700, 7100,  // 1975-1984
-        7500, 7900, 8200, 8400, 9000, 9600, 6000, 6300, 6500, 6800,  // 1985-1994
-    };
-    for (int y = 1955; y <= 1994; ++y) {
-        w.earn_type[y] = 0;
-        w.earn_oasdi[y] = earnings[y - 1955];
-    }
-}
-
 TEST(EndToEnd, SpecialMinimumWinsForALowEarner) {
     calculation c;
     low_earner(c.worker);
@@ -242,16 +218,6 @@ TEST(EndToEnd, SpecialMinimumWinsForALowEarner) {
     EXPECT_NE(c.screen.str().find("   Working on special minimum PIA"), std::string::npos);
 }
 
-// A disabled worker: born February 2, 1950, onset March 15, 1994, waiting
-// period from April, entitled September 1994, low earnings (45 percent of the
-// average wage) 1972-1993.
-void disabled_worker(workerdata& w) {
-    covered_worker(w, 3, {2, 2, 1950}, 1972, 1993, 4);
-    w.onset_date = {3, 15, 1994};
-    w.waiting_start = {4, 1994};
-    w.entitle_date = {9, 1994};
-}
-
 TEST(EndToEnd, DisabilityWithItsFamilyMaximum) {
     calculation c;
     disabled_worker(c.worker);
@@ -284,15 +250,6 @@ TEST(EndToEnd, DisabilityWithItsFamilyMaximum) {
     EXPECT_EQ(r.ins_status_dib, '1');
     EXPECT_EQ(r.dib_quarters, 40);
     EXPECT_EQ(r.dib_required, 20);
-}
-
-// A young survivor: the worker, born February 2, 1955, died in June 1995
-// with earnings at the base 1977-1995.
-void young_survivor_of_a_maximum_earner(workerdata& w) {
-    covered_worker(w, 2, {2, 2, 1955}, 1977, 1995, 1);
-    w.survivor_type = 1;
-    w.death_date = {6, 1995};
-    w.entitle_date = {6, 1995};
 }
 
 TEST(EndToEnd, YoungSurvivor) {
@@ -365,23 +322,10 @@ TEST(EndToEnd, TotalizationProRating) {
     EXPECT_EQ(r.ben_after_round, 189.0);
 }
 
-void totalization_worker_without_quarters(workerdata& w) {
-    totalization_worker(w);
-    for (int y = 1980; y <= 1987; ++y) w.earn_oasdi[y] = 0.0;
-}
-
 TEST(EndToEnd, TotalizationWithoutQuartersOfCoverage) {
     calculation c;
     totalization_worker_without_quarters(c.worker);
     EXPECT_EQ(c.run(), 198);  // "Must have some quarters of coverage"
-}
-
-// A worker with a pension from noncovered work of 1000 dollars a month and
-// 20 years at the base (1975-1994), entitled at 62 in February 1995.
-void worker_with_a_noncovered_pension(workerdata& w) {
-    covered_worker(w, 1, {2, 2, 1933}, 1975, 1994, 1);
-    w.entitle_date = {2, 1995};
-    w.noncovered_pension = 1000.0f;
 }
 
 TEST(EndToEnd, WindfallEliminationWithANoncoveredPension) {
@@ -405,18 +349,6 @@ TEST(EndToEnd, WindfallEliminationWithANoncoveredPension) {
     EXPECT_NEAR(r.mfb, 1505.90, 1e-9);
     EXPECT_NEAR(r.ben_before_round, 648.50, 1e-9);
     EXPECT_EQ(r.ben_after_round, 648.0);
-}
-
-// A personal earnings and benefit statement, processed in March 1997, for a
-// man born June 10, 1950 (attained birth date June 9) with 30000 dollars of
-// earnings every year from 1972, no planned retirement age given. The
-// statement assumptions hold the average wage at its 1995 level and pay no
-// benefit increase from 1997, so the bases stay at 65400 (old law 48600).
-void statement_worker(workerdata& w) {
-    covered_worker(w, 4, {6, 10, 1950}, 1972, 1998, 0);
-    w.process_month = 3;
-    for (int y = 1972; y <= 1998; ++y) w.earn_oasdi[y] = 30000.0;
-    w.bi_assumption = w.awi_assumption = 6;
 }
 
 TEST(EndToEnd, StatementWithItsFiveEstimates) {
@@ -481,18 +413,6 @@ TEST(EndToEnd, StatementWithItsFiveEstimates) {
     EXPECT_EQ(w.last_year, 1996);
 }
 
-// A worker first eligible in 1980 under the 1977 Act but eligible before
-// 1982 under the old law: the frozen minimum is computed. Born February 2,
-// 1918, entitled at 65 in February 1983, with 500 dollars a year 1960-1979.
-// The transitional guarantee applies to this worker as well (old-law
-// eligibility 1980 is within 1979 + 5), so only the amounts of the two
-// methods are checked here; the choice is shown by the next case.
-void very_low_earner(workerdata& w) {
-    covered_worker(w, 1, {2, 2, 1918}, 1960, 1979, 0);
-    w.entitle_date = {2, 1983};
-    for (int y = 1960; y <= 1979; ++y) w.earn_oasdi[y] = 500.0;
-}
-
 TEST(EndToEnd, FrozenMinimumForAVeryLowEarner) {
     calculation c;
     very_low_earner(c.worker);
@@ -514,19 +434,6 @@ TEST(EndToEnd, FrozenMinimumForAVeryLowEarner) {
     EXPECT_EQ(r.meth_flag[5], 1);
     EXPECT_EQ(r.pia_meth[5], 0.0);
     EXPECT_NE(c.screen.str().find("   Working on frozen minimum PIA"), std::string::npos);
-}
-
-// The frozen minimum gives the PIA of a young survivor: the worker, born
-// February 2, 1925, died in June 1981 with 500 dollars a year 1960-1980.
-// Eligibility and old-law eligibility are the year of death, 1981 (before
-// 1982: frozen minimum), and the death comes before attaining 62 (February
-// 1987): no transitional guarantee.
-void young_survivor_of_a_very_low_earner(workerdata& w) {
-    covered_worker(w, 2, {2, 2, 1925}, 1960, 1980, 0);
-    w.survivor_type = 1;
-    w.death_date = {6, 1981};
-    w.entitle_date = {6, 1981};
-    for (int y = 1960; y <= 1980; ++y) w.earn_oasdi[y] = 500.0;
 }
 
 TEST(EndToEnd, FrozenMinimumGivesTheYoungSurvivorsPia) {
@@ -576,17 +483,7 @@ TEST(EndToEnd, NothingLeftFromAnEarlierCalculation) {
 // them. A second calculation in the same run must project them the same way,
 // not keep the bases an earlier case's projection left there.
 void maximum_earner_in_2000(calculation& c, int wage_base_code) {
-    covered_worker(c.worker, 1, {2, 2, 1936}, 1955, 1999, 1);
-    c.worker.entitle_date = {2, 2000};
-    c.worker.wage_base_code = wage_base_code;
-    if (wage_base_code == 2) {
-        const double bases[] = {70000.0, 72000.0, 75000.0};
-        const double old_law[] = {52000.0, 53500.0, 55000.0};
-        for (int i = 0; i < 3; ++i) {
-            c.parms.wage_base[1998 + i] = bases[i];
-            c.parms.wage_base_old_law[1998 + i] = old_law[i];
-        }
-    }
+    maximum_earner_entitled_in_2000(c.worker, c.parms, wage_base_code);
 }
 
 TEST(EndToEnd, AdHocBasesAreProjectedAfterTheBenefitYearInEveryCalculation) {

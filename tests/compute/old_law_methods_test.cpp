@@ -53,34 +53,14 @@
 #include "compute/driver.h"
 #include "console/console.h"
 #include "reference/reference_files.h"
+#include "support/shipped_calculation.h"
 
 namespace calcorin {
 namespace {
 
 constexpr double exact = 1e-6;
 
-struct calculation {
-    std::istringstream keys;
-    std::ostringstream screen;
-    console con{keys, screen};
-    console_progress progress{con};
-    workerdata worker;
-    piaparms parms;
-    lawchange law;
-    piadata results;
-
-    calculation() {
-        parms.comp_year = 1997;
-        const fixed_text<80> data_dir(std::string(CALCORIN_DATA_DIR) + "/");
-        EXPECT_EQ(load_reference_amounts(con, parms, data_dir), 0) << screen.str();
-    }
-
-    int run() {
-        if (const int status = validate_case(worker, parms, law, results); status != 0) return status;
-        if (const int status = precompute(progress, worker, parms, law, results); status != 0) return status;
-        return compute(progress, worker, parms, law, results);
-    }
-};
+using calculation = testing::shipped_calculation;
 
 // A worker of sex `sex` (1 man, 2 woman) born February 2 (attained birth
 // date February 1) of `birth_year`, with `amount` of covered earnings every

@@ -16,6 +16,7 @@
 #include "compute/method_order.h"
 #include "console/console.h"
 #include "reference/reference_files.h"
+#include "support/shipped_calculation.h"
 
 namespace calcorin {
 namespace {
@@ -350,28 +351,7 @@ TEST(OldStartMethod, ChangeNoOldStart) {
 
 // --- Whole cases ---
 
-struct calculation {
-    std::istringstream keys;
-    std::ostringstream screen;
-    console con{keys, screen};
-    console_progress progress{con};
-    workerdata worker;
-    piaparms parms;
-    lawchange law;
-    piadata results;
-
-    calculation() {
-        parms.comp_year = 1997;
-        const fixed_text<80> data_dir(std::string(CALCORIN_DATA_DIR) + "/");
-        EXPECT_EQ(load_reference_amounts(con, parms, data_dir), 0) << screen.str();
-    }
-
-    int run() {
-        if (const int status = validate_case(worker, parms, law, results); status != 0) return status;
-        if (const int status = precompute(progress, worker, parms, law, results); status != 0) return status;
-        return compute(progress, worker, parms, law, results);
-    }
-};
+using calculation = testing::shipped_calculation;
 
 // A woman born February 2 of `birth_year`, old-age case entitled (and
 // benefit) in February of `entitled`, with `early` each year of

@@ -14,34 +14,13 @@
 #include "compute/wage_indexed_pia.h"
 #include "console/console.h"
 #include "reference/reference_files.h"
+#include "support/shipped_calculation.h"
 #include "support/published_later.h"
 
 namespace calcorin {
 namespace {
 
-// One calculation with the shipped reference files of `comp_year`.
-struct calculation {
-    std::istringstream keys;
-    std::ostringstream screen;
-    console con{keys, screen};
-    console_progress progress{con};
-    workerdata worker;
-    piaparms parms;
-    lawchange law;
-    piadata results;
-
-    explicit calculation(int comp_year) {
-        parms.comp_year = comp_year;
-        const fixed_text<80> data_dir(std::string(CALCORIN_DATA_DIR) + "/");
-        EXPECT_EQ(load_reference_amounts(con, parms, data_dir), 0) << screen.str();
-    }
-
-    int run() {
-        if (const int status = validate_case(worker, parms, law, results); status != 0) return status;
-        if (const int status = precompute(progress, worker, parms, law, results); status != 0) return status;
-        return compute(progress, worker, parms, law, results);
-    }
-};
+using calculation = testing::shipped_calculation;
 
 // The published bend points of every year of first eligibility 1998-2026
 // come out of the file of that computation year (it holds the average wage

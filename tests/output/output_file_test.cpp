@@ -3,6 +3,7 @@
 #include "output/output_file.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -27,8 +28,11 @@ struct screen {
 class in_scratch_folder : public ::testing::Test {
 protected:
     void SetUp() override {
+        // The process number keeps two builds running the suite at once out
+        // of each other's folders.
         folder_ = fs::temp_directory_path() /
-                  ("calcorin_output_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("calcorin_output_" + std::to_string(::getpid()) + "_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         previous_ = fs::current_path();

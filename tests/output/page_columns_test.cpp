@@ -112,4 +112,41 @@ TEST(page_columns, earnings_record_row_of_the_statement) {
     EXPECT_EQ(*first, "     1937-50       $    0     $     0      $    0      $    0");
 }
 
+// A noncovered pension under a computation year from 2025: for a benefit
+// month from January 2024 the windfall reduction was repealed, and both the
+// estimate page and the Summary of Results say so; for December 2023, or
+// under an earlier computation year, the provision is as before and no such
+// line is printed. (The stored line lacks its carriage-control blank.)
+TEST(page_notes, windfall_repeal_said_on_the_estimate_and_summary_pages) {
+    struct row {
+        int comp_year;
+        month_year benefit;
+        bool repeal_shown;
+    } rows[] = {{2026, {1, 2024}, true}, {2026, {12, 2023}, false}, {1997, {1, 2024}, false}};
+    for (const row& x : rows) {
+        SCOPED_TRACE(x.comp_year * 100 + x.benefit.month);
+        records r;
+        r.worker->benefit_type = r.worker->benefit_kind = kind_old_age;
+        r.worker->entitle_date = r.worker->benefit_date = x.benefit;
+        r.worker->first_year = r.worker->last_year = 2020;
+        r.results->span_first_year = r.results->span_last_year = 2020;
+        r.worker->noncovered_pension = 500.0f;
+        r.parms->comp_year = x.comp_year;
+        output_file estimate;
+        write_estimate_page(estimate, r.context());
+        EXPECT_EQ(estimate.contents().find("\n  WEP not applied: repealed for months after December 2023\n") !=
+                      std::string::npos,
+                  x.repeal_shown)
+            << estimate.contents();
+        output_file summary;
+        print_state state;
+        write_summary_of_results(summary, state, r.context());
+        EXPECT_EQ(summary.contents().find(
+                      "\n     Windfall elimination not applied: repealed for months after December 2023\n") !=
+                      std::string::npos,
+                  x.repeal_shown)
+            << summary.contents();
+    }
+}
+
 }  // namespace

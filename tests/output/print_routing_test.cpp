@@ -3,6 +3,7 @@
 #include "output/print_routing.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <memory>
@@ -43,7 +44,8 @@ class print_menu_files : public ::testing::Test {
 protected:
     void SetUp() override {
         folder_ = fs::temp_directory_path() /
-                  ("calcorin_routing_" + std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
+                  ("calcorin_routing_" + std::to_string(::getpid()) + "_" +
+                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
         fs::remove_all(folder_);
         fs::create_directories(folder_);
         previous_ = fs::current_path();

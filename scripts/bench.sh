@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# Times calcorin-batch on N ordinary case files made up from a fixed seed
+# (old-age, survivor and disability cases, earnings over 10 to 45 years,
+# written by the program's own case-file writer) against a plain read of the
+# same files (cat to /dev/null), in one run, and prints both times and their
+# ratio. A timing, never a test:
+#
+#   bash scripts/bench.sh [N] [THREADS]      (defaults: 100000 cases, 1 thread)
+set -euo pipefail
+top="$(cd "$(dirname "$0")/.." && pwd)"
+count="${1:-100000}"
+threads="${2:-1}"
+build="$top/build-bench"
+
+bash "$top/scripts/ensure-tools.sh"
+cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALCORIN_TESTS=OFF >/dev/null
+cmake --build "$build" -j 4 --target calcorin-batch calcorin-case-files >/dev/null
+
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+"$build/calcorin-case-files" "$top/data" "$work/cases" "$count" 1997
+
+seconds_of() {
+  local start end
+  start="$(date +%s.%N)"
+  "$@"
+  end="$(date +%s.%N)"
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }'
+}
+
+read_files() { find "$work/cases" -type f -exec cat {} + > /dev/null; }
+run_batch() {
+  "$build/calcorin-batch" --quiet --threads "$threads" --data "$top/data" "$work/cases" > "$work/rows.out" || true
+}
+
+# Both read the files from the page cache: read them once first.
+read_files
+cat_time="$(seconds_of read_files)"
+batch_time="$(seconds_of run_batch)"
+rows="$(wc -l < "$work/rows.out")"
+failed="$(grep -vc '"message_number":null' "$work/rows.out" || true)"
+
+printf 'cases:            %d (%d rows, %d with a message), %d thread(s), %s cores\n' \
+  "$count" "$rows" "$failed" "$threads" "$(nproc)"
+printf 'cat to /dev/null: %8.3f s\n' "$cat_time"
+printf 'calcorin-batch:   %8.3f s  (%.0f cases per second)\n' "$batch_time" "$(awk -v n="$count" -v t="$batch_time" 'BEGIN { print n / t }')"
+printf 'ratio:            %8.2f\n' "$(awk -v a="$batch_time" -v b="$cat_time" 'BEGIN { print a / b }')"

@@ -1,0 +1,82 @@
+#pragma once
+// One case of a batch run, computed exactly as the console program computes
+// a case it opens: the file read into a fresh case record and a copy of the
+// published reference data, validation after the read and again before the
+// calculation, precompute and compute. Nothing is written to the case file.
+#include <array>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "base/dates.h"
+#include "compute/driver.h"
+#include "records/lawchange.h"
+#include "records/piadata.h"
+#include "records/piaparms.h"
+#include "records/workerdata.h"
+
+namespace calcorin {
+
+// The figures of one calculation that a batch row shows.
+struct case_figures {
+    int message = 0;          // message number that stopped the case, 0 when none did
+    std::string failure;      // what stopped a case before any message could (a file not read)
+    int benefit_type = 0;     // 0 when the file was not read
+    int comp_year = 0;
+    double pia = 0.0;
+    double mfb = 0.0;
+    double ben_before_round = 0.0;
+    double ben_after_round = 0.0;
+    int ihigh = 0;
+    int ame = 0;
+    char ins_status = ' ';
+    char ins_status_2 = ' ';
+    char ins_status_dib = ' ';
+    float ben_factor = 1.0f;
+    month_year entitle_date;
+    age_years_months age_ent;
+    std::array<double, statement_estimate_count + 1> stmt_pia{};
+    std::array<double, statement_estimate_count + 1> stmt_mfb{};
+    std::array<double, statement_estimate_count + 1> stmt_ben{};
+
+    bool failed() const { return message != 0 || !failure.empty(); }
+};
+
+// The records one thread works in; each thread has its own. The published
+// reference data and the law-change records are only read.
+struct case_workspace {
+    workerdata read_worker;   // the case as its file holds it
+    piaparms read_parms;      // the published data with the series the case file carries
+    workerdata worker;        // the case of one calculation
+    piaparms parms;           // the reference data of one calculation (its per-case part)
+    piadata results;
+};
+
+// The laws a batch computes each case under: one, or present law and a
+// proposal.
+struct batch_laws {
+    const lawchange* first = nullptr;   // the data folder's law changes, or present law with --law
+    const lawchange* second = nullptr;  // the law-change file of --law, else none
+};
+
+// Reads the case file's bytes into the workspace. Returns 0 or the message
+// number of the first failing check of the reader.
+int read_case_bytes(std::string_view bytes, const piaparms& published, case_workspace& ws);
+
+// The case as read, calculated under `law`, as the console program does;
+// with `projections` (made from the published data the case was read with)
+// a case of sets 1 to 6 with automatic bases takes its projections from
+// there.
+case_figures calculate_case(const lawchange& law, case_workspace& ws, const projection_table* projections = nullptr);
+
+// The same with the entitlement and benefit dates set to `month`.
+case_figures calculate_case_entitled_in(const month_year& month, const lawchange& law, case_workspace& ws,
+                                        const projection_table* projections = nullptr);
+
+// The months of the claiming table of the case as read: each month from the
+// month the worker attains the earliest retirement age to the month of
+// attaining 70, in order. Empty, with `message` set, when the case does not
+// pass validation; empty with message 0 when it is not an old-age case.
+std::vector<month_year> claiming_months(const lawchange& law, case_workspace& ws, int& message);
+
+}  // namespace calcorin
