@@ -104,7 +104,11 @@ void data_setup_menu(session& s) {
         case 1: setup_configuration(s.con, s.parms, s.case_dir, s.config_path_2); break;
         case 2: setup_reference_amounts(s.con, s.parms, s.ref_dir); break;
         case 4: setup_field_office(s.con, s.parms, s.ref_dir); break;
-        case 5: law_change_entry(s.con, s.law, s.parms, s.ref_dir); break;
+        case 5: {
+            const int status = enter_law_changes(s.con, s.law, s.ref_dir);
+            if (status != 0) s.con.show_error(status);
+            break;
+        }
         default: break;  // the computation year comes only from its file
     }
 }

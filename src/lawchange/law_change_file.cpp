@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cfloat>
 #include <cmath>
+#include <cstdlib>
 #include <fstream>
 #include <string_view>
 
@@ -32,9 +33,7 @@ int highest_indicator(int change) {
 }
 
 
-// The amounts of the changes are single-precision values: one outside that
-// range would be held as an infinity and written back as no number at all.
-bool fits_single_precision(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
+bool fits_single_precision(double v) { return amount_fits_law_change_file(v); }
 
 bool has_spmin_amount(int type) { return type % 2 == 1; }
 bool has_spmin_max_years(int type) { return type % 4 == 2 || type % 4 == 3; }
@@ -77,7 +76,7 @@ public:
         double v = 0.0;
         if (!check(reader_.read_real(v), law_value::data)) return false;
         if (!fits_single_precision(v)) return refuse(law_value::data);
-        dest = static_cast<float>(v);
+        dest = in_file_decimals(v);
         return true;
     }
 
@@ -153,7 +152,7 @@ bool read_new_formula(law_file_reader& r, lawchange& law) {
         std::vector<double> pct;
         std::vector<long> bp;
         if (!r.amounts(n + 1, pct) || !r.counts(n, bp)) return false;
-        for (int k = 1; k <= n + 1; ++k) law.alt_pct(k, y) = static_cast<float>(pct[static_cast<std::size_t>(k - 1)]);
+        for (int k = 1; k <= n + 1; ++k) law.alt_pct(k, y) = in_file_decimals(pct[static_cast<std::size_t>(k - 1)]);
         for (int k = 2; k <= n + 1; ++k) law.alt_bp(k, y) = static_cast<int>(bp[static_cast<std::size_t>(k - 2)]);
     }
     return true;
@@ -186,8 +185,8 @@ bool read_korvel(law_file_reader& r, lawchange& law) {
     if (!fits_single_precision(v[2]) || !fits_single_precision(v[3])) return r.refuse(law_value::data);
     law.JSTART(1, change_korvel) = static_cast<int>(v[0]);
     law.JSTART(2, change_korvel) = static_cast<int>(v[1]);
-    law.korvel_earn_amount = static_cast<float>(v[2]);
-    law.korvel_min_pia = static_cast<float>(v[3]);
+    law.korvel_earn_amount = in_file_decimals(v[2]);
+    law.korvel_min_pia = in_file_decimals(v[3]);
     return true;
 }
 
@@ -260,6 +259,15 @@ void write_special_minimum(std::string& out, const lawchange& law) {
 }
 
 }  // namespace
+
+// The amounts of the changes are single-precision values: one outside that
+// range would be held as an infinity and written back as no number at all.
+bool amount_fits_law_change_file(double value) { return std::isfinite(value) && std::fabs(value) <= FLT_MAX; }
+
+float in_file_decimals(double value) {
+    const std::string line = real_digits(static_cast<float>(value), 2);
+    return static_cast<float>(std::strtod(line.c_str(), nullptr));
+}
 
 std::string law_change_text(const lawchange& law) {
     std::string out;

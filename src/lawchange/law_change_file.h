@@ -31,6 +31,15 @@ int load_law_change_file(console& con, lawchange& law, const std::string& path, 
 // previous file then stays as it was).
 int save_law_changes(console& con, const lawchange& law, const fixed_text<80>& ref_dir);
 
+// Whether an amount can stand on an amount line of the file and be read
+// back: a finite value within single precision.
+bool amount_fits_law_change_file(double value);
+
+// An amount as its line in the file holds it: the single-precision value of
+// its two decimals. Entry and loader both take amounts so, so the record of
+// the run that entered the changes is the record the next start-up loads.
+float in_file_decimals(double value);
+
 // The file's text for `law`.
 std::string law_change_text(const lawchange& law);
 

@@ -15,6 +15,7 @@
 #include "compute/pia_tables.h"
 #include "compute/special_minimum.h"
 #include "base/fixed_format.h"
+#include "output/change_in_law_lines.h"
 #include "output/method_titles.h"
 #include "output/summary_notes.h"
 
@@ -732,6 +733,7 @@ void write_detailed_sections(report_pages& out, const report_context& c) {
     if (computed(r, method_special_min)) write_special_minimum(out, c);
     if (computed(r, method_reindexed_widow)) write_reindexed_widow(out, c);
     if (computed(r, method_frozen_min)) write_frozen_minimum(out, c);
+    if (computed(r, method_law_change)) write_change_in_law_page(out, c);
     write_contributions(out, c);
 }
 

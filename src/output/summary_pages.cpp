@@ -9,6 +9,7 @@
 #include "base/month_names.h"
 #include "console/messages.h"
 #include "base/fixed_format.h"
+#include "output/law_change_section.h"
 #include "output/method_titles.h"
 #include "output/summary_notes.h"
 
@@ -414,6 +415,7 @@ void write_summary_of_results(output_file& out, print_state& state, const report
         }
     }
     result_lines(out, r);
+    if (ctx.law.jind_total > 0) report_law_changes(out, ctx.law);
     assumption_lines(out, ctx);
     if (r.qc_total < r.qc_required) write_theoretical_note(out, ctx);
     if (is_disability_case(w)) {

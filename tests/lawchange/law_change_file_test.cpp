@@ -162,6 +162,24 @@ TEST_F(law_change_file, korvel_and_specified_increases_read_back) {
     EXPECT_EQ(back.korvel_min_pia, 800.0f);
 }
 
+// A file edited by hand may carry more decimals than its lines are written
+// with: the record holds what a file written from it holds, so the changes
+// entered in a run and those loaded at the next start-up are the same.
+TEST_F(law_change_file, amounts_are_taken_to_the_two_decimals_of_their_lines) {
+    write(indicators({{2, 1}, {30, 1}}, " 1990\n 1999\n 0.905\n 1990 2000 2.125 12.344\n"));
+    lawchange law;
+    ASSERT_EQ(load(law), 0);
+    // 0.905 in single precision is 0.90499997; 2.125 is exact, its half
+    // goes away from zero.
+    EXPECT_EQ(law.bp_wage_fraction, 0.90f);
+    EXPECT_EQ(law.korvel_earn_amount, 2.13f);
+    EXPECT_EQ(law.korvel_min_pia, 12.34f);
+    const lawchange back = round_trip(law);
+    EXPECT_EQ(back.bp_wage_fraction, law.bp_wage_fraction);
+    EXPECT_EQ(back.korvel_earn_amount, law.korvel_earn_amount);
+    EXPECT_EQ(back.korvel_min_pia, law.korvel_min_pia);
+}
+
 TEST_F(law_change_file, a_failed_write_is_reported_and_keeps_the_old_file) {
     write(indicators({}));
     lawchange law;
