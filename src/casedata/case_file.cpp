@@ -12,13 +12,11 @@
 #include <string_view>
 #include <vector>
 
-#include <stdlib.h>  // mkstemp
-#include <sys/stat.h>  // fchmod, umask
-#include <unistd.h>  // close
-
+#include "base/file_replacement.h"
+#include "base/free_form.h"
 #include "casedata/novis_normalise.h"
 #include "casedata/validation.h"
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 
@@ -28,9 +26,6 @@ namespace {
 // Names and opening
 
 constexpr int case_name_width = 40;
-constexpr int untitled_case_message = 99;
-constexpr int stored_case_in_error = 69;
-constexpr int benefit_year_too_late = 119;
 constexpr int last_case_year = last_handled_year;
 
 std::string cut_at_first_blank(const std::string& text) { return text.substr(0, text.find(' ')); }
@@ -53,20 +48,12 @@ void report_file_error(console& con, int status) {
 int file_status_from_errno() { return errno != 0 ? errno : EIO; }
 
 int create_temp_beside(case_write_unit& unit) {
-    std::string pattern = unit.path + ".XXXXXX";
+    if (const int status = begin_file_replacement(unit.path, unit.temp_path); status != 0) return status;
     errno = 0;
-    const int fd = mkstemp(pattern.data());
-    if (fd < 0) return file_status_from_errno();
-    // The case file gets the permissions any newly created file would get.
-    const mode_t mask = umask(0);
-    umask(mask);
-    fchmod(fd, 0666 & ~mask);
-    ::close(fd);
-    unit.temp_path = pattern;
     unit.stream.open(unit.temp_path, std::ios::out | std::ios::trunc);
     if (!unit.stream) {
         const int status = file_status_from_errno();
-        std::remove(unit.temp_path.c_str());
+        abandon_file_replacement(unit.temp_path);
         return status;
     }
     return 0;
@@ -158,41 +145,18 @@ bool catchup_given(char flag) { return flag == 'Y' || flag == 'y'; }
 // extra values on the last line ignored); texts are taken by position.
 class case_lines {
 public:
-    explicit case_lines(std::istream& in) : in_(in) {}
+    explicit case_lines(std::istream& in) : reader_(in, case_file_separators) {}
 
     std::optional<std::string> next_line() {
         std::string text;
-        if (!std::getline(in_, text)) return std::nullopt;
-        if (!text.empty() && text.back() == '\r') text.pop_back();
+        if (reader_.read_line(text) != read_outcome::ok) return std::nullopt;
         return text;
     }
 
-    std::optional<std::vector<std::string>> values(int count) {
-        std::vector<std::string> found;
-        while (static_cast<int>(found.size()) < count) {
-            auto text = next_line();
-            if (!text) return std::nullopt;
-            split_values(*text, found);
-        }
-        found.resize(static_cast<std::size_t>(count));
-        return found;
-    }
+    free_form_reader& numbers() { return reader_; }
 
 private:
-    static void split_values(const std::string& text, std::vector<std::string>& found) {
-        std::string value;
-        for (char c : text) {
-            if (c == ',' || c == ' ' || c == '\t') {
-                if (!value.empty()) found.push_back(value);
-                value.clear();
-            } else {
-                value += c;
-            }
-        }
-        if (!value.empty()) found.push_back(value);
-    }
-
-    std::istream& in_;
+    free_form_reader reader_;
 };
 
 // Every integer line is an I4 line: a value wider than four columns was not
@@ -201,13 +165,12 @@ private:
 bool fits_i4(long long value) { return value >= -999 && value <= 9999; }
 
 bool read_ints(case_lines& in, int count, std::vector<int>& out) {
-    auto values = in.values(count);
-    if (!values) return false;
+    std::vector<long> values;
+    if (in.numbers().read_integers(count, values) != read_outcome::ok) return false;
     out.clear();
-    for (const auto& v : *values) {
-        auto n = parse_integer(v);
-        if (!n || !fits_i4(*n)) return false;
-        out.push_back(static_cast<int>(*n));
+    for (const long n : values) {
+        if (!fits_i4(n)) return false;
+        out.push_back(static_cast<int>(n));
     }
     return true;
 }
@@ -241,15 +204,7 @@ bool read_month_day_year(case_lines& in, month_day_year& date) {
 }
 
 bool read_reals(case_lines& in, int count, std::vector<double>& out) {
-    auto values = in.values(count);
-    if (!values) return false;
-    out.clear();
-    for (const auto& v : *values) {
-        auto n = parse_real(v);
-        if (!n) return false;
-        out.push_back(*n);
-    }
-    return true;
+    return in.numbers().read_reals(count, out) == read_outcome::ok;
 }
 
 bool read_real(case_lines& in, double& value) {
@@ -296,22 +251,22 @@ struct case_reader {
 bool is_statement(const case_reader& r) { return is_statement_case(r.w); }
 
 #define CASE_READ(expr) \
-    if (!(expr)) return stored_case_in_error
+    if (!(expr)) return msg_stored_case_in_error
 
 int read_header(case_reader& r) {
     CASE_READ(read_int(r.in, r.stored_comp_year));
     // The year the case was saved in places the keyboard series; a year the
     // program never handles cannot have written this file.
-    if (r.stored_comp_year < 1937 || r.stored_comp_year > last_case_year) return stored_case_in_error;
+    if (r.stored_comp_year < 1937 || r.stored_comp_year > last_case_year) return msg_stored_case_in_error;
     return 0;
 }
 
 int read_worker_and_type(case_reader& r) {
     workerdata& w = r.w;
     CASE_READ(read_int(r.in, w.sex));
-    if (w.sex != 1 && w.sex != 2) return 1;
+    if (w.sex != 1 && w.sex != 2) return msg_sex;
     CASE_READ(read_int(r.in, w.benefit_type));
-    if (w.benefit_type < 1 || w.benefit_type > 4) return 6;
+    if (w.benefit_type < 1 || w.benefit_type > 4) return msg_benefit_type;
     w.benefit_kind = benefit_kind_of(w.benefit_type);
     CASE_READ(read_flag(r.in, w.recalc));
     CASE_READ(read_flag(r.in, w.totalization));
@@ -326,15 +281,15 @@ int latest_birth_year(const case_reader& r) {
 
 int read_birth_date(case_reader& r) {
     CASE_READ(read_month_day_year(r.in, r.w.birth_date));
-    if (!month_day_valid(r.w.birth_date)) return 4;
-    if (r.w.birth_date.year < 1800 || r.w.birth_date.year > latest_birth_year(r)) return 55;
+    if (!month_day_valid(r.w.birth_date)) return msg_birth_month;
+    if (r.w.birth_date.year < 1800 || r.w.birth_date.year > latest_birth_year(r)) return msg_birth_year;
     return 0;
 }
 
 int read_dates(case_reader& r) {
     workerdata& w = r.w;
     CASE_READ(read_int(r.in, w.process_month));
-    if (is_statement(r) && !month_valid(w.process_month)) return 56;
+    if (is_statement(r) && !month_valid(w.process_month)) return msg_novis_process_month;
     CASE_READ(read_month_year(r.in, w.entitle_date));
     CASE_READ(read_month_year(r.in, w.benefit_date));
     CASE_READ(read_int(r.in, w.retire_age));
@@ -348,7 +303,7 @@ int read_dates(case_reader& r) {
         copy_entitlement_to_benefit(w);
     }
     // The benefit year ends the keyboard series and indexes them.
-    if (w.benefit_date.year > last_case_year) return benefit_year_too_late;
+    if (w.benefit_date.year > last_case_year) return msg_benefit_year_too_late;
     return 0;
 }
 
@@ -360,26 +315,26 @@ bool projection_pct_in_range(float pct) { return pct >= 0.0f && pct <= 9.9f; }
 int read_first_years(case_reader& r) {
     workerdata& w = r.w;
     CASE_READ(read_int(r.in, w.back_proj_code));
-    if (w.back_proj_code < 0 || w.back_proj_code > 2) return 25;
+    if (w.back_proj_code < 0 || w.back_proj_code > 2) return msg_backward_projection_code;
     CASE_READ(read_float(r.in, w.back_proj_pct));
-    if (!projection_pct_in_range(w.back_proj_pct)) return 106;
+    if (!projection_pct_in_range(w.back_proj_pct)) return msg_backward_projection_pct;
     CASE_READ(read_int(r.in, w.first_year));
-    if (!is_case_year(w.first_year)) return 8;
+    if (!is_case_year(w.first_year)) return msg_first_year_range;
     CASE_READ(read_int(r.in, w.first_year_before_proj));
-    if (!is_case_year(w.first_year_before_proj)) return 8;
+    if (!is_case_year(w.first_year_before_proj)) return msg_first_year_range;
     return check_first_years(w);
 }
 
 int read_last_years(case_reader& r) {
     workerdata& w = r.w;
     CASE_READ(read_int(r.in, w.fwd_proj_code));
-    if (w.fwd_proj_code < 0 || w.fwd_proj_code > 2) return 27;
+    if (w.fwd_proj_code < 0 || w.fwd_proj_code > 2) return msg_forward_projection_code;
     CASE_READ(read_float(r.in, w.fwd_proj_pct));
-    if (!projection_pct_in_range(w.fwd_proj_pct)) return 108;
+    if (!projection_pct_in_range(w.fwd_proj_pct)) return msg_forward_projection_pct;
     CASE_READ(read_int(r.in, w.last_year_before_proj));
-    if (w.last_year_before_proj > last_case_year) return 9;
+    if (w.last_year_before_proj > last_case_year) return msg_first_after_last;
     CASE_READ(read_int(r.in, w.last_year));
-    if (w.last_year > last_case_year) return 9;
+    if (w.last_year > last_case_year) return msg_first_after_last;
     const int status = check_last_years(w);
     r.stored_last_year_before_proj = w.last_year_before_proj;
     r.stored_last_year = w.last_year;
@@ -392,7 +347,7 @@ int read_earn_types(case_reader& r) {
         int type = 0;
         CASE_READ(read_int(r.in, type));
         if (is_statement(r)) type = 0;
-        if (type < 0 || type > 4) return 7;
+        if (type < 0 || type > 4) return msg_earnings_type;
         w.earn_type[y] = type;
     }
     return 0;
@@ -411,12 +366,12 @@ int read_quarters_of_coverage(case_reader& r) {
     CASE_READ(read_int(r.in, w.qc_1937));
     CASE_READ(read_int(r.in, w.qc_1951));
     normalise_qc_totals(w);
-    if (w.qc_1937 < 0) return 33;
-    if (w.qc_1951 < 0) return 40;
+    if (w.qc_1937 < 0) return msg_qc_1937_totals;
+    if (w.qc_1951 < 0) return msg_qc_totals;
     if (!has_qc_by_year(w)) return 0;
     for (int y = w.first_year; y <= last_qc_year(w); ++y) {
         CASE_READ(read_int(r.in, w.qc_year[y]));
-        if (w.qc_year[y] < 0 || w.qc_year[y] > 4) return 41;
+        if (w.qc_year[y] < 0 || w.qc_year[y] > 4) return msg_annual_qcs;
     }
     w.qc_1937 = sum_qc_years(w, 1937);
     w.qc_1951 = sum_qc_years(w, 1951);
@@ -436,7 +391,7 @@ int read_death_and_survivor(case_reader& r) {
     if (!survivor) {
         w.survivor_type = 0;
     } else if (w.survivor_type < 1 || w.survivor_type > 3) {
-        return 13;
+        return msg_survivor_type;
     }
     return 0;
 }
@@ -444,12 +399,12 @@ int read_death_and_survivor(case_reader& r) {
 int read_disability(case_reader& r) {
     workerdata& w = r.w;
     CASE_READ(read_int(r.in, w.disab_code));
-    if (w.disab_code < 0 || w.disab_code > 1) return 23;
-    if (w.benefit_kind == kind_disability && w.disab_code != 1) return 24;
+    if (w.disab_code < 0 || w.disab_code > 1) return msg_disability_code;
+    if (w.benefit_kind == kind_disability && w.disab_code != 1) return msg_disability_code_0;
     if (is_statement(r)) w.disab_code = 0;
     CASE_READ(read_month_day_year(r.in, w.onset_date));
     if (w.disab_code == 1) {
-        if (!month_day_valid(w.onset_date)) return 14;
+        if (!month_day_valid(w.onset_date)) return msg_onset_month;
         if (const int status = check_onset(w); status != 0) return status;
     }
     return 0;
@@ -462,9 +417,9 @@ int read_prior_entitlement(case_reader& r) {
         w.prior_entitle_date = {};
         return 0;
     }
-    if (!month_valid(w.prior_entitle_date.month)) return 42;
-    if (w.prior_entitle_date.year < w.onset_date.year) return 43;
-    if (w.prior_entitle_date.year > w.entitle_date.year) return 44;
+    if (!month_valid(w.prior_entitle_date.month)) return msg_prior_entitlement_month;
+    if (w.prior_entitle_date.year < w.onset_date.year) return msg_prior_entitlement_too_early;
+    if (w.prior_entitle_date.year > w.entitle_date.year) return msg_prior_entitlement_too_late;
     return 0;
 }
 
@@ -475,9 +430,9 @@ int read_waiting_period(case_reader& r) {
         w.waiting_start = {};
         return 0;
     }
-    if (!month_valid(w.waiting_start.month)) return 45;
-    if (w.waiting_start.year < w.onset_date.year) return 46;
-    if (w.waiting_start.year > w.entitle_date.year) return 47;
+    if (!month_valid(w.waiting_start.month)) return msg_waiting_month;
+    if (w.waiting_start.year < w.onset_date.year) return msg_waiting_too_early;
+    if (w.waiting_start.year > w.entitle_date.year) return msg_waiting_too_late;
     return 0;
 }
 
@@ -485,16 +440,16 @@ int read_widow_dates(case_reader& r) {
     workerdata& w = r.w;
     CASE_READ(read_month_day_year(r.in, w.widow_birth_date));
     if (w.survivor_type == 2 || w.survivor_type == 3) {
-        if (!month_day_valid(w.widow_birth_date)) return 17;
+        if (!month_day_valid(w.widow_birth_date)) return msg_widow_birth_month;
         // The same years as entry accepts.
-        if (w.widow_birth_date.year < 1800) return 147;
-        if (w.widow_birth_date.year > last_case_year) return 148;
+        if (w.widow_birth_date.year < 1800) return msg_widow_birth_year_too_early;
+        if (w.widow_birth_date.year > last_case_year) return msg_widow_birth_year_too_late;
     }
     CASE_READ(read_month_day_year(r.in, w.widow_onset_date));
     if (w.survivor_type == 2) {
-        if (!month_day_valid(w.widow_onset_date)) return 34;
-        if (w.widow_onset_date.year < 1940) return 36;
-        if (w.widow_onset_date.year > last_case_year) return 37;
+        if (!month_day_valid(w.widow_onset_date)) return msg_widow_onset_month;
+        if (w.widow_onset_date.year < 1940) return msg_widow_onset_too_early;
+        if (w.widow_onset_date.year > last_case_year) return msg_widow_onset_too_late;
     }
     return 0;
 }
@@ -506,10 +461,10 @@ int read_widow_dates(case_reader& r) {
 // refused rather than computed with nothing in them.
 template <typename Series, typename Read>
 int read_series_years(case_reader& r, int first, int first_kept, Series& series, Read read_value) {
-    if (first > first_kept) return stored_case_in_error;
+    if (first > first_kept) return msg_stored_case_in_error;
     for (int y = first; y <= r.w.benefit_date.year; ++y) {
         auto value = read_value();
-        if (!value) return stored_case_in_error;
+        if (!value) return msg_stored_case_in_error;
         if (y >= first_kept && series.holds(y)) series[y] = *value;
     }
     return 0;
@@ -537,21 +492,21 @@ auto checked_float(case_reader& r, InRange in_range, int message, int& status) {
 int read_keyboard_benefit_increases(case_reader& r) {
     int out_of_range = 0;
     const int status = read_series_years(r, r.stored_comp_year, r.p.comp_year, r.p.bi_pct,
-                                         checked_float(r, increase_in_range, 110, out_of_range));
+                                         checked_float(r, increase_in_range, msg_bi_increase_range, out_of_range));
     if (out_of_range != 0) return out_of_range;
     if (status != 0) return status;
     fixed_text<1> flag;
     CASE_READ(read_text_at(r.in, 1, flag));
     char answer = flag[0];
     upper_first(answer);
-    if (answer != 'Y' && answer != 'N') return 31;
+    if (answer != 'Y' && answer != 'N') return msg_catchup_answer;
     r.w.catchup_flag = answer;
     if (answer == 'Y') {
         for (int k = 1; k <= 10; ++k) {
             std::vector<double> row;
             CASE_READ(read_reals(r.in, 8, row));
             for (double pct : row)
-                if (!increase_in_range(pct)) return 123;
+                if (!increase_in_range(pct)) return msg_catchup_increase;
             for (int j = 1; j <= 8; ++j) r.p.catchup(k, j) = row[static_cast<std::size_t>(j - 1)];
         }
     } else {
@@ -563,7 +518,7 @@ int read_keyboard_benefit_increases(case_reader& r) {
 
 int read_benefit_increase_choice(case_reader& r) {
     CASE_READ(read_int(r.in, r.w.bi_assumption));
-    if (r.w.bi_assumption < 1 || r.w.bi_assumption > 7) return 19;
+    if (r.w.bi_assumption < 1 || r.w.bi_assumption > 7) return msg_bi_assumption;
     if (r.w.bi_assumption == keyboard_set) return read_keyboard_benefit_increases(r);
     r.w.catchup_flag = 'N';
     return 0;
@@ -572,14 +527,14 @@ int read_benefit_increase_choice(case_reader& r) {
 int read_average_wage_choice(case_reader& r) {
     workerdata& w = r.w;
     CASE_READ(read_int(r.in, w.awi_assumption));
-    if (w.awi_assumption < 1 || w.awi_assumption > 7) return 20;
+    if (w.awi_assumption < 1 || w.awi_assumption > 7) return msg_awi_assumption;
     if (is_statement(r)) {
         if (const int status = check_novis_assumptions(w); status != 0) return status;
     }
     if (w.awi_assumption != keyboard_set) return 0;
     int out_of_range = 0;
     const int status = read_series_years(r, r.stored_comp_year - 1, r.p.comp_year - 1, r.p.awi_pct,
-                                         checked_float(r, awi_increase_in_range, 111, out_of_range));
+                                         checked_float(r, awi_increase_in_range, msg_awi_increase_range, out_of_range));
     if (out_of_range != 0) return out_of_range;
     if (status != 0) return status;
     CASE_READ(read_text_at(r.in, 2, w.awi_title));
@@ -594,14 +549,14 @@ int read_ad_hoc_bases(case_reader& r, year_series<double, 1937>& series) {
         if (v < 0.0 || v > 9999999.0) in_range = false;
         return in_range ? std::optional<double>(v) : std::nullopt;
     });
-    if (!in_range) return 39;
+    if (!in_range) return msg_maximum_wage_base;
     return status;
 }
 
 int read_wage_base_choice(case_reader& r) {
     workerdata& w = r.w;
     CASE_READ(read_int(r.in, w.wage_base_code));
-    if (w.wage_base_code != 1 && w.wage_base_code != 2) return 21;
+    if (w.wage_base_code != 1 && w.wage_base_code != 2) return msg_wage_base_code;
     // The bases stored decide what the file holds, even where a statement
     // case then uses the automatic provisions.
     const bool ad_hoc = w.wage_base_code == 2;
@@ -633,7 +588,7 @@ int read_earnings_years(case_reader& r, int first, int last, year_series<double,
 int read_earnings(case_reader& r) {
     workerdata& w = r.w;
     if (const int status = read_earnings_years(r, w.first_year_before_proj, w.last_year_before_proj,
-                                               w.earn_oasdi, true, 28);
+                                               w.earn_oasdi, true, msg_earnings_amount);
         status != 0)
         return status;
     if (!w.medicare) return 0;
@@ -644,7 +599,7 @@ int read_tax_types(case_reader& r) {
     workerdata& w = r.w;
     for (int y = w.first_year; y <= w.last_year; ++y) {
         CASE_READ(read_int(r.in, w.tax_type[y]));
-        if (w.tax_type[y] != 0 && w.tax_type[y] != 1) return 48;
+        if (w.tax_type[y] != 0 && w.tax_type[y] != 1) return msg_tax_type;
     }
     return 0;
 }
@@ -669,7 +624,7 @@ int bring_statement_to_current_year(case_reader& r) {
 
 int read_pension(case_reader& r) {
     CASE_READ(read_float(r.in, r.w.noncovered_pension));
-    if (r.w.noncovered_pension < 0.0f || r.w.noncovered_pension > 9999999.0f) return 22;
+    if (r.w.noncovered_pension < 0.0f || r.w.noncovered_pension > 9999999.0f) return msg_noncovered_pension;
     return 0;
 }
 
@@ -757,8 +712,8 @@ int open_case_for_write(console& con, const fixed_text<80>& case_dir, fixed_text
                         case_write_unit& unit) {
     ask_case_file_name(con, case_file_name);
     if (name_is_empty(case_file_name)) {
-        con.show_error(untitled_case_message);
-        return untitled_case_message;
+        con.show_error(msg_untitled_case);
+        return msg_untitled_case;
     }
     unit.path = case_file_path(case_dir, case_file_name);
     const int status = create_temp_beside(unit);
@@ -865,15 +820,11 @@ int write_case(console& con, case_write_unit& unit, const workerdata& worker, co
     int status = unit.stream ? 0 : file_status_from_errno();
     unit.stream.close();
     if (status == 0 && unit.stream.fail()) status = file_status_from_errno();
-    if (status == 0) {
-        std::error_code ec;
-        std::filesystem::rename(unit.temp_path, unit.path, ec);
-        if (ec) status = ec.value() != 0 ? ec.value() : EIO;
-    }
-    if (status != 0) {
-        std::remove(unit.temp_path.c_str());
-        report_file_error(con, status);
-    }
+    if (status == 0)
+        status = finish_file_replacement(unit.temp_path, unit.path);
+    else
+        abandon_file_replacement(unit.temp_path);
+    if (status != 0) report_file_error(con, status);
     return status;
 }
 

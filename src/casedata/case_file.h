@@ -7,10 +7,10 @@
 #include <iosfwd>
 #include <string>
 
-#include "casedata/fixed_text.h"
-#include "casedata/workerdata.h"
-#include "frontend/console.h"
-#include "reference/piaparms.h"
+#include "base/fixed_text.h"
+#include "records/workerdata.h"
+#include "console/console.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -1,7 +1,7 @@
 #pragma once
-#include "casedata/workerdata.h"
-#include "frontend/console.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "console/console.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

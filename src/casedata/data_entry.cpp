@@ -6,8 +6,8 @@
 #include "casedata/entry_forms.h"
 #include "casedata/novis_normalise.h"
 #include "casedata/validation.h"
-#include "compute/ages_and_factors.h"
-#include "compute/earnings.h"
+#include "rules/ages_and_factors.h"
+#include "rules/earnings.h"
 #include "reference/projections.h"
 
 namespace calcorin {

@@ -7,7 +7,7 @@
 
 #include "casedata/entry_form_helper.h"
 #include "casedata/entry_forms.h"
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 
@@ -64,7 +64,7 @@ void form_bi_keyboard(console& con, workerdata& worker, piaparms& parms) {
                     prompt_with_year("   Enter catchup benefit increase for year of eligibility",
                                      parms.comp_year - 1 + k) +
                     "\n" + prompt_with_year("   for increase in December", parms.comp_year + 1 + j);
-                parms.catchup(k, j) = ask_real_below(con, prompt, 0.0, highest_increase_excluded, 123);
+                parms.catchup(k, j) = ask_real_below(con, prompt, 0.0, highest_increase_excluded, msg_catchup_increase);
             }
     }
     form_bi_title(con, worker);
@@ -81,7 +81,7 @@ void form_awi_keyboard(console& con, workerdata& worker, piaparms& parms) {
     for (int y = first; y <= last; ++y)
         parms.awi_pct[y] = static_cast<float>(
             ask_real_in_range(con, prompt_with_year("   Enter average wage percentage increase for", y),
-                              lowest_awi_increase, highest_awi_increase, 111));
+                              lowest_awi_increase, highest_awi_increase, msg_awi_increase_range));
     form_awi_title(con, worker);
 }
 
@@ -101,10 +101,10 @@ void form_wage_bases(console& con, const workerdata& worker, piaparms& parms) {
     }
     for (int y = first; y <= last; ++y)
         parms.wage_base[y] = ask_real_in_range(con, prompt_with_year("   Enter wage base for ", y), 0.0,
-                                               highest_wage_base, 39);
+                                               highest_wage_base, msg_maximum_wage_base);
     for (int y = first; y <= last; ++y)
         parms.wage_base_old_law[y] = ask_real_in_range(con, prompt_with_year("   Enter old-law wage base for ", y),
-                                                       0.0, highest_wage_base, 39);
+                                                       0.0, highest_wage_base, msg_maximum_wage_base);
 }
 
 }  // namespace calcorin

@@ -5,7 +5,7 @@
 #include "casedata/entry_form_helper.h"
 #include "casedata/entry_forms.h"
 #include "casedata/entry_texts.h"
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 

@@ -4,7 +4,7 @@
 #include "casedata/entry_form_helper.h"
 #include "casedata/entry_forms.h"
 #include "casedata/validation.h"
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 
@@ -15,11 +15,11 @@ constexpr int earliest_earnings_year = 1937;
 }  // namespace
 
 void form_birth_date(console& con, workerdata& worker, int latest_year) {
-    auto v = ask_numbers<long>(con, "   Enter date of birth (month,day,year)", 3, [&](std::vector<long>& d) {
+    auto v = ask_numbers<long>(con, "   Enter date of birth (month,day,year)", 3, [&](std::vector<long>& d) -> int {
         if (int f = month_check(d[0])) return f;
         if (int f = day_check(d[1])) return f;
         d[2] = full_year(d[2]);
-        return d[2] > latest_year || d[2] < earliest_birth_year ? 55 : 0;
+        return d[2] > latest_year || d[2] < earliest_birth_year ? msg_birth_year : 0;
     });
     worker.birth_date = date_of(v);
 }
@@ -33,7 +33,9 @@ void form_process_month(console& con, workerdata& worker, int comp_year) {
 
 void form_retire_age(console& con, workerdata& worker) {
     auto v = ask_numbers<long>(con, "   Planned age of retirement", 1,
-                               [](std::vector<long>& a) { return a[0] < 0 || a[0] > 99 ? 104 : 0; });
+                               [](std::vector<long>& a) {
+                                   return a[0] < 0 || a[0] > 99 ? msg_planned_retirement_age : 0;
+                               });
     worker.retire_age = static_cast<int>(v[0]);
 }
 
@@ -42,21 +44,21 @@ void form_entitlement(console& con, workerdata& worker) {
     con.line("   1 month unless date of birth is on first or second day of month, in");
     con.line("   which case initial month of entitlement can be as early as month of");
     con.line("   62nd birthday.");
-    auto v = ask_numbers<long>(con, "   Enter date of entitlement (month,year)", 2, [](std::vector<long>& d) {
+    auto v = ask_numbers<long>(con, "   Enter date of entitlement (month,year)", 2, [](std::vector<long>& d) -> int {
         d[1] = full_year(d[1]);
         if (int f = month_check(d[0])) return f;
-        if (d[1] < earliest_benefit_year) return 3;
-        return d[1] > last_handled_year ? 103 : 0;
+        if (d[1] < earliest_benefit_year) return msg_entitlement_year;
+        return d[1] > last_handled_year ? msg_entitlement_year_too_late : 0;
     });
     worker.entitle_date = month_year_of(v);
 }
 
 void form_benefit_date(console& con, workerdata& worker) {
-    ask_numbers<long>(con, "   Enter date of desired benefit (month,year)", 2, [&](std::vector<long>& d) {
+    ask_numbers<long>(con, "   Enter date of desired benefit (month,year)", 2, [&](std::vector<long>& d) -> int {
         d[1] = full_year(d[1]);
         if (int f = month_check(d[0])) return f;
-        if (d[1] < earliest_benefit_year) return 118;
-        if (d[1] > last_handled_year) return 119;
+        if (d[1] < earliest_benefit_year) return msg_benefit_year_too_early;
+        if (d[1] > last_handled_year) return msg_benefit_year_too_late;
         return try_field(worker, worker.benefit_date, month_year_of(d), check_benefit_date);
     });
 }
@@ -65,7 +67,7 @@ int form_first_year(console& con, int latest_year, int variant) {
     static constexpr const char* prompts[] = {"   Enter first year for which there are earnings:",
                                               "   Enter first year of earnings before projection:",
                                               "   Enter first year of earnings after projection:"};
-    auto v = ask_numbers<long>(con, prompts[variant], 1, [&](std::vector<long>& y) {
+    auto v = ask_numbers<long>(con, prompts[variant], 1, [&](std::vector<long>& y) -> int {
         y[0] = full_year(y[0]);
         return y[0] < earliest_earnings_year || y[0] > latest_year ? 8 : 0;
     });
@@ -76,7 +78,7 @@ int form_last_year(console& con, int variant) {
     static constexpr const char* prompts[] = {"   Enter last year for which there are earnings:",
                                               "   Enter last year of earnings before projection:",
                                               "   Enter last year of earnings after projection:"};
-    auto v = ask_numbers<long>(con, prompts[variant], 1, [](std::vector<long>& y) {
+    auto v = ask_numbers<long>(con, prompts[variant], 1, [](std::vector<long>& y) -> int {
         y[0] = full_year(y[0]);
         return y[0] > last_handled_year ? 9 : 0;
     });
@@ -85,12 +87,12 @@ int form_last_year(console& con, int variant) {
 
 void form_back_proj_pct(console& con, workerdata& worker) {
     worker.back_proj_pct =
-        static_cast<float>(ask_real_in_range(con, "   Enter backward earnings projection percentage:", 0.0, 9.9, 106));
+        static_cast<float>(ask_real_in_range(con, "   Enter backward earnings projection percentage:", 0.0, 9.9, msg_backward_projection_pct));
 }
 
 void form_fwd_proj_pct(console& con, workerdata& worker) {
     worker.fwd_proj_pct =
-        static_cast<float>(ask_real_in_range(con, "   Enter forward earnings projection percentage:", 0.0, 9.9, 108));
+        static_cast<float>(ask_real_in_range(con, "   Enter forward earnings projection percentage:", 0.0, 9.9, msg_forward_projection_pct));
 }
 
 }  // namespace calcorin

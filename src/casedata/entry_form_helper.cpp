@@ -1,6 +1,6 @@
 #include "casedata/entry_form_helper.h"
 
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 

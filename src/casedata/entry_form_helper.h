@@ -8,8 +8,9 @@
 #include <type_traits>
 #include <vector>
 
-#include "casedata/dates.h"
-#include "frontend/console.h"
+#include "base/dates.h"
+#include "base/message_numbers.h"
+#include "console/console.h"
 
 namespace calcorin {
 

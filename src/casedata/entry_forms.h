@@ -3,9 +3,9 @@
 // (or of the reference record, for the series a case supplies itself) and
 // returns only when the answer passes its checks. Case modification calls the
 // same forms when a reviewed value is not correct.
-#include "casedata/workerdata.h"
-#include "frontend/console.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "console/console.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -4,7 +4,7 @@
 // computation year, are all given year by year, and are projected forward
 // at 0 percent; the statement has no death, no disability and no backward
 // projection of its own.
-#include "casedata/workerdata.h"
+#include "records/workerdata.h"
 
 namespace calcorin {
 

@@ -1,7 +1,7 @@
 #include "casedata/validation.h"
 
 #include "casedata/novis_normalise.h"
-#include "compute/ages_and_factors.h"
+#include "rules/ages_and_factors.h"
 
 namespace calcorin {
 

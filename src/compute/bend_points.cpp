@@ -1,6 +1,6 @@
 #include "compute/bend_points.h"
 
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 
 namespace calcorin {
 

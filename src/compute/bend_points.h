@@ -2,7 +2,7 @@
 // Bend points of the 1977 Act's PIA and family-maximum formulas. Both move
 // with the average wage of the second year before eligibility, measured
 // against the average wage of 1977.
-#include "reference/piaparms.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 #include "compute/law_change_hooks.h"
 
 namespace calcorin {
@@ -19,7 +19,7 @@ constexpr int last_price_table_year = 1978;
 // Under retroactive wage indexing the increases also run for eligibility
 // before 1979.
 bool retroactive_indexing(const workerdata& worker, const lawchange& law) {
-    return law_change_in_force_for(law, 29, worker.benefit_date.year);
+    return in_force(law, change_retroactive_indexing, worker.benefit_date.year);
 }
 
 // The percentage of the benefit increase of year `year`.

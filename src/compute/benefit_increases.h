@@ -2,10 +2,10 @@
 // The annual benefit increases (with the catch-up increases of the chosen
 // assumptions) that carry an amount from eligibility to the date of benefit,
 // and the growth of amounts under the statement's real-wage assumption.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

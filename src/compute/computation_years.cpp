@@ -65,7 +65,7 @@ int first_year_used(const workerdata& worker) {
 void elapsed_years_count(const workerdata& worker, const lawchange& law, const piadata& results,
                          int from_1937, int& elapsed_years, int& disability_years) {
     const int start = std::max(from_1937 ? 1936 : 1950, results.dob_adj.year + 21);
-    const bool age_65_point = law_change_in_force_for(law, 8, results.elig_yr_old);
+    const bool age_65_point = in_force(law, change_age_65_computation_point, results.elig_yr_old);
     const int close =
         closing_year(worker, age_65_point ? elig_year_age65(worker, law, results) : results.elig_yr);
     const int most = age_65_point ? 43 : 40;
@@ -82,8 +82,8 @@ int dropout_years_allowed(const workerdata& worker, const lawchange& law, const 
                           int elapsed_years) {
     int dropout = dropout_reference_date(worker) > month_year{8, 1954} ? 5 : 0;
     if (disability_dropout_applies(worker) && elapsed_years / 5 < 5) dropout = elapsed_years / 5;
-    if (law_change_in_force(law, 15) && results.elig_yr >= law.JSTART(1, 15) - 2 &&
-        worker.entitle_date.year >= law.JSTART(1, 15))
+    if (in_force(law, change_di_dropout) && results.elig_yr >= law.JSTART(1, change_di_dropout) - 2 &&
+        worker.entitle_date.year >= law.JSTART(1, change_di_dropout))
         dropout = 5;
     return dropout;
 }
@@ -108,7 +108,7 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
     const int last = std::min(results.last_yr, earnings.last_year);
 
     year_series<float, 1937> cpi_index_series;
-    const bool cpi_indexing = law_change_in_force(law, 4);
+    const bool cpi_indexing = in_force(law, change_cpi_indexing);
     if (cpi_indexing) cpi_index_build(parms, law, cpi_index_series);
     // Change 4 indexes by its own series; a year the series leaves empty
     // (its index is not built for it) is indexed by the average wage as
@@ -132,10 +132,10 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
     }
 }
 
-void select_high_years(const workerdata& worker, const piaparms& parms, const lawchange& law,
+void select_high_years(int method, const workerdata& worker, const piaparms& parms, const lawchange& law,
                        piadata& results, int first, int last, int n, int last_again, int elig) {
     using series = year_series<float, 1937>;
-    const int m = results.ihigh;
+    const int m = method;
     auto& used = results.earn_used[m];
     auto& flags = results.high_n_flag[m];
     first = std::max(first, series::first_year);
@@ -162,8 +162,8 @@ void select_high_years(const workerdata& worker, const piaparms& parms, const la
                     std::swap(year_at[i], year_at[j]);
                 }
         if (elig >= 1979 && (m == method_old_start || m == method_new_start) &&
-            (law_change_in_force(law, 19) || law_change_in_force(law, 20) ||
-             law_change_in_force(law, 22) || law_change_in_force(law, 26)))
+            (in_force(law, change_quarn_notch) || in_force(law, change_zelvic_notch_1) ||
+             in_force(law, change_ombrel_1) || in_force(law, change_ombrel_2_zelvic_4)))
             special_weighting(law, results, m, std::span<double>(value.data(), count),
                               std::span<int>(year_at.data(), count), last_again);
     }
@@ -176,8 +176,8 @@ void select_high_years(const workerdata& worker, const piaparms& parms, const la
     used[0] = static_cast<float>(total);
     results.ame_meth[m] = n > 0 ? static_cast<int>(total / (n * 12)) : 0;
 
-    if (count > 1 && m == method_wage_indexed && law_change_in_force(law, 28) && elig > 1991)
-        childcare_dropin(worker, parms, law, results, first, last, n, last_again, elig, law.JIND[28]);
+    if (count > 1 && m == method_wage_indexed && in_force(law, change_childcare_dropin) && elig > 1991)
+        childcare_dropin(worker, parms, law, results, first, last, n, last_again, elig, law.JIND[change_childcare_dropin]);
 }
 
 }  // namespace calcorin

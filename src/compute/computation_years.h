@@ -3,10 +3,10 @@
 // computation years, the indexing of earnings to the average wage of the
 // indexing year, and the selection of the highest years that gives the AIME
 // (or, on unindexed earnings, the AME of the older methods).
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 
@@ -42,12 +42,12 @@ void computation_years(const workerdata& worker, const lawchange& law, const pia
 void index_earnings(const workerdata& worker, const piaparms& parms, const lawchange& law,
                     piadata& results);
 
-// For the method `ihigh`: the `n` highest earn_used years from `first` to
-// `last` flagged in high_n_flag, their total in earn_used(ihigh, 0) and the
+// For method `method`: the `n` highest earn_used years from `first` to
+// `last` flagged in high_n_flag, their total in earn_used(method, 0) and the
 // average monthly amount over n x 12 months, truncated to whole dollars, in
-// ame_meth(ihigh). `last_again` is the weighting end year handed to the
+// ame_meth(method). `last_again` is the weighting end year handed to the
 // law-change weighting; `elig` the calling method's eligibility year.
-void select_high_years(const workerdata& worker, const piaparms& parms, const lawchange& law,
+void select_high_years(int method, const workerdata& worker, const piaparms& parms, const lawchange& law,
                        piadata& results, int first, int last, int n, int last_again, int elig);
 
 }  // namespace calcorin

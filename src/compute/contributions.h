@@ -2,9 +2,9 @@
 // The worker's yearly employee contributions for the detailed report: OASI,
 // DI and OASDI on the earnings limited to the contribution and benefit base,
 // HI on the earnings limited to the HI base, and their totals.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -2,9 +2,11 @@
 
 #include <algorithm>
 
+#include "base/message_numbers.h"
 #include "compute/computation_years.h"
 #include "compute/contributions.h"
-#include "compute/earnings.h"
+#include "rules/ages_and_factors.h"
+#include "rules/earnings.h"
 #include "compute/insured_status.h"
 #include "compute/method_order.h"
 #include "compute/statement_estimates.h"
@@ -16,7 +18,6 @@ namespace {
 
 constexpr int keyboard_assumptions = 7;
 constexpr int ad_hoc_wage_bases = 2;
-constexpr int msg_no_quarters_of_coverage = 198;  // "Must have some quarters of coverage"
 
 // The projected part of every reference series the case needs.
 int complete_reference_series(const workerdata& worker, piaparms& parms) {
@@ -69,7 +70,7 @@ void insured_status_of_case(const workerdata& worker, const lawchange& law, piad
 }
 
 // One estimate: everything from the 1937-1950 earnings to the methods.
-int compute_estimate(console& con, workerdata& worker, const piaparms& parms, const lawchange& law,
+int compute_estimate(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
                      piadata& results) {
     results.earn_1937_50 = earn_total_1950(worker, results, earn_col_total);
     compute_taxes(worker, parms, results);
@@ -83,21 +84,23 @@ int compute_estimate(console& con, workerdata& worker, const piaparms& parms, co
     computation_years(worker, law, results, 0, results.n_comp, results.dropout_years,
                       results.elapsed_years);
     if (worker.benefit_kind == kind_disability) disability_insured(worker, results);
-    run_methods(con, worker, parms, law, results);
+    run_methods(progress, worker, parms, law, results);
     return 0;
 }
 
 }  // namespace
 
-int precompute(console&, workerdata& worker, piaparms& parms, const lawchange&, piadata& results) {
-    results.interactive = 1;
+int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
+    // The facts validation derived are derived afresh from the case, so the
+    // results never depend on what ran before in the session.
+    if (const int status = facts_of_case(worker, law, results); status != 0) return status;
     if (const int status = complete_reference_series(worker, parms); status != 0) return status;
     // A statement case prepares its earnings in each estimate.
     if (!is_statement_case(worker)) prepare_case_earnings(worker, parms, results);
     return 0;
 }
 
-int compute(console& con, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
+int compute(progress_sink& progress, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
     const bool statement = is_statement_case(worker);
     const int estimates = statement ? statement_estimate_count : 1;
     for (int k = 1; k <= estimates; ++k) {
@@ -105,7 +108,7 @@ int compute(console& con, workerdata& worker, piaparms& parms, const lawchange& 
             if (const int status = statement_estimate(k, worker, parms, law, results); status != 0)
                 return status;
         }
-        if (const int status = compute_estimate(con, worker, parms, law, results); status != 0)
+        if (const int status = compute_estimate(progress, worker, parms, law, results); status != 0)
             return status;
         if (statement) store_statement_results(k, worker, parms, law, results);
     }

@@ -4,7 +4,7 @@
 
 #include "compute/benefit_increases.h"
 #include "compute/bend_points.h"
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 
 namespace calcorin {
 
@@ -49,7 +49,7 @@ double dib_mfb(const workerdata& worker, const piaparms& parms, const lawchange&
     const int elig = results.elig_yr;
     results.mfb_elig_meth[m] = round_dime(static_cast<double>(0.85f) * aime, elig - 1);
     double carried = results.mfb_elig_meth[m];
-    apply_increases(worker, parms, law, results, elig, law.JIND[10], law.JSTART(1, 10),
+    apply_increases(worker, parms, law, results, elig, law.JIND[change_no_increase_in_elig_year], law.JSTART(1, change_no_increase_in_elig_year),
                     results.incr_count_meth[method_wage_indexed], carried, results.catchup_row);
     if (carried > limit) {
         results.dib_mfb_factor[m] = 1.5f;

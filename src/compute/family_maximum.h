@@ -5,10 +5,10 @@
 // but not below the PIA).
 #include <array>
 
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

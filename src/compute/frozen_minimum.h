@@ -3,11 +3,11 @@
 // dollars, which the 1977 Act kept for workers eligible from 1979 who were
 // eligible under the old law before 1982, carried forward by the benefit
 // increases.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "base/progress_sink.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 
@@ -16,7 +16,7 @@ namespace calcorin {
 int frozen_minimum_increase_year(const workerdata& worker, const piadata& results);
 
 // Method 7, "Frozen Minimum (1977 Act)".
-void frozen_minimum(console& con, const workerdata& worker, const piaparms& parms,
+void frozen_minimum(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                     const lawchange& law, piadata& results);
 
 }  // namespace calcorin

@@ -3,11 +3,11 @@
 // of the averages, and the insured status codes that the reports print:
 // fully insured, currently insured (young survivors), insured for
 // totalization, and disability insured.
-#include "casedata/dates.h"
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "base/dates.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -5,11 +5,11 @@
 // and the PIA under a change in law. The driver calls each where its
 // conditions hold; each leaves its method's results at 0 and meth_flag 0,
 // which the reports show as "Not applicable".
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "base/progress_sink.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 
@@ -24,19 +24,19 @@ struct old_start_saved {
 };
 
 // Method 1, "Old-Start Calculation", with its own work area `saved`.
-void old_start_pia(console& con, const workerdata& worker, const piaparms& parms,
+void old_start_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                    const lawchange& law, piadata& results, old_start_saved& saved);
 // Method 2, "New-Start Calculation (pre-1977 Act)".
-void new_start_pia(console& con, const workerdata& worker, const piaparms& parms,
+void new_start_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                    const lawchange& law, piadata& results);
 // Method 4, "Transitional Guarantee (1977 Act)".
-void transitional_guarantee_pia(console& con, const workerdata& worker, const piaparms& parms,
+void transitional_guarantee_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                                 const lawchange& law, piadata& results);
 // Method 6, "Re-indexed Widow (1983 Act)".
-void reindexed_widow_pia(console& con, const workerdata& worker, const piaparms& parms,
+void reindexed_widow_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                          const lawchange& law, piadata& results);
 // Method 8, "Change in law", with the transitional-guarantee period in years.
-void law_change_pia(console& con, const workerdata& worker, const piaparms& parms,
+void law_change_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                     const lawchange& law, piadata& results, int guarantee_period);
 
 }  // namespace calcorin

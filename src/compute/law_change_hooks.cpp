@@ -2,12 +2,6 @@
 
 namespace calcorin {
 
-bool law_change_in_force(const lawchange& law, int change) { return law.JIND[change] >= 1; }
-
-bool law_change_in_force_for(const lawchange& law, int change, int year) {
-    return law_change_in_force(law, change) && year >= law.JSTART(1, change);
-}
-
 // The hooks below act only for proposals that are not built yet; with no
 // change in force each leaves its step's values untouched.
 

@@ -5,19 +5,13 @@
 // does at its hook is later work; the call sites are all in place.
 #include <span>
 
-#include "casedata/workerdata.h"
-#include "casedata/year_series.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "base/year_series.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
-
-// Whether change `change` (1..30) is in force: its indicator is 1 or more.
-bool law_change_in_force(const lawchange& law, int change);
-// Whether change `change` is in force and `year` is at or after its first
-// year JSTART(1, change).
-bool law_change_in_force_for(const lawchange& law, int change, int year);
 
 // Change 8, age-65 computation point: the alternative eligibility year
 // (calendar year) that ends the elapsed years. Until the change is built it

@@ -31,11 +31,9 @@ constexpr std::array<int, method_row_count + 1> row_methods{
     method_law_change,       // 11
 };
 
-bool in_force(const lawchange& law, int change) { return law_change_in_force(law, change); }
-
 // Change 29 (retroactive wage indexing) in force for the benefit year.
 bool retroactive_indexing(const workerdata& w, const lawchange& law) {
-    return law_change_in_force_for(law, 29, w.benefit_date.year);
+    return in_force(law, change_retroactive_indexing, w.benefit_date.year);
 }
 
 // Survivor of a worker who died at or after attaining 62, or not a survivor case.
@@ -52,27 +50,23 @@ bool in_guarantee_period(const workerdata& w, const piadata& r, int period) {
            not_survivor_or_died_from_62(w, r) && !w.totalization;
 }
 
-bool any_in_force(const lawchange& law, std::initializer_list<int> changes) {
-    return std::any_of(changes.begin(), changes.end(), [&](int c) { return in_force(law, c); });
-}
-
 }  // namespace
 
 int method_of_row(int row) { return row_methods.at(static_cast<std::size_t>(row)); }
 
 int guarantee_period(const lawchange& law) {
     int period = 5;
-    if (law.JIND[17] > 0) period = 5 * law.JIND[17];
-    if (law.JIND[19] == 1) period = 5;
-    if (law.JIND[21] > 0) period = 5 * law.JIND[21];
-    if (law.JIND[22] > 0) period = 13;
-    if (law.JIND[25] > 0) period = 5 * law.JIND[25];
-    if (law.JIND[26] > 0) period = 10;
+    if (law.JIND[change_tg_average_old_law] > 0) period = 5 * law.JIND[change_tg_average_old_law];
+    if (law.JIND[change_quarn_notch] == 1) period = 5;
+    if (law.JIND[change_zelvic_notch_2] > 0) period = 5 * law.JIND[change_zelvic_notch_2];
+    if (law.JIND[change_ombrel_1] > 0) period = 13;
+    if (law.JIND[change_zelvic_notch_3] > 0) period = 5 * law.JIND[change_zelvic_notch_3];
+    if (law.JIND[change_ombrel_2_zelvic_4] > 0) period = 10;
     return period;
 }
 
 int guarantee_period_extended(const lawchange& law, int period) {
-    if (law.JIND[18] == 2 || law.JIND[16] == 2 || law.JIND[17] == 2) return 10;
+    if (law.JIND[change_tg_average_type_16] == 2 || law.JIND[change_tg_earnings_after_62] == 2 || law.JIND[change_tg_average_old_law] == 2) return 10;
     return period;
 }
 
@@ -88,12 +82,12 @@ bool method_row_applies(int row, const workerdata& w, const lawchange& law, cons
     case 1:
         return not_tot && benefit_year > 1972;
     case 2:
-        return not_tot && in_force(law, 1) && r.elig_yr >= 1979;
+        return not_tot && in_force(law, change_pre_1977_law) && r.elig_yr >= 1979;
     case 3:
         return not_tot && !is_disability_case(w) && r.elig_yr_old < 1979 + period && r.elig_yr >= 1979 &&
-               any_in_force(law, {17, 19, 21, 22, 25, 26});
+               any_in_force(law, {change_tg_average_old_law, change_quarn_notch, change_zelvic_notch_2, change_ombrel_1, change_zelvic_notch_3, change_ombrel_2_zelvic_4});
     case 4:
-        return not_tot && !is_disability_case(w) && in_force(law, 20) && r.elig_yr >= 1979;
+        return not_tot && !is_disability_case(w) && in_force(law, change_zelvic_notch_1) && r.elig_yr >= 1979;
     case 5:
         return !retroactive_indexing(w, law) && r.elig_yr < 1979 && benefit_year > 1952 &&
                (!is_survivor_case(w) || w.death_date.year > 1952);
@@ -112,7 +106,7 @@ bool method_row_applies(int row, const workerdata& w, const lawchange& law, cons
     case 10:
         return not_tot && r.elig_yr >= 1979 && r.elig_yr_old < 1982;
     case 11:
-        return any_in_force(law, {17, 18, 19, 26}) && in_guarantee_period(w, r, period);
+        return any_in_force(law, {change_tg_average_old_law, change_tg_average_type_16, change_quarn_notch, change_ombrel_2_zelvic_4}) && in_guarantee_period(w, r, period);
     default:
         return false;
     }
@@ -147,40 +141,40 @@ void clear_method_results(piadata& r) {
 }
 
 void increases_to_benefit_date(const workerdata& w, piadata& r) {
-    r.incr_count_meth[method_new_start] = 0;
+    r.incr_count_since_1975 = 0;
     const int benefit_year = w.benefit_date.year;
     if (benefit_year <= 1974) return;
     // Increases took effect in June from 1975; the 1983 amendments moved them
     // to December.
     r.incr_month = benefit_year >= 1983 ? 12 : 6;
-    r.incr_count_meth[method_new_start] = benefit_year - 1975;
-    if (w.benefit_date.month >= r.incr_month) r.incr_count_meth[method_new_start] += 1;
+    r.incr_count_since_1975 = benefit_year - 1975;
+    if (w.benefit_date.month >= r.incr_month) r.incr_count_since_1975 += 1;
 }
 
 namespace {
 
-void run_method(int method, console& con, workerdata& worker, const piaparms& parms,
+void run_method(int method, progress_sink& progress, workerdata& worker, const piaparms& parms,
                 const lawchange& law, piadata& results, int period) {
     switch (method) {
     case method_old_start: {
         old_start_saved saved;
-        old_start_pia(con, worker, parms, law, results, saved);
+        old_start_pia(progress, worker, parms, law, results, saved);
         break;
     }
-    case method_new_start: new_start_pia(con, worker, parms, law, results); break;
-    case method_wage_indexed: wage_indexed_pia(con, worker, parms, law, results); break;
-    case method_transitional: transitional_guarantee_pia(con, worker, parms, law, results); break;
-    case method_special_min: special_minimum(con, worker, parms, law, results); break;
-    case method_reindexed_widow: reindexed_widow_pia(con, worker, parms, law, results); break;
-    case method_frozen_min: frozen_minimum(con, worker, parms, law, results); break;
-    case method_law_change: law_change_pia(con, worker, parms, law, results, period); break;
+    case method_new_start: new_start_pia(progress, worker, parms, law, results); break;
+    case method_wage_indexed: wage_indexed_pia(progress, worker, parms, law, results); break;
+    case method_transitional: transitional_guarantee_pia(progress, worker, parms, law, results); break;
+    case method_special_min: special_minimum(progress, worker, parms, law, results); break;
+    case method_reindexed_widow: reindexed_widow_pia(progress, worker, parms, law, results); break;
+    case method_frozen_min: frozen_minimum(progress, worker, parms, law, results); break;
+    case method_law_change: law_change_pia(progress, worker, parms, law, results, period); break;
     default: break;
     }
 }
 
 }  // namespace
 
-void run_methods(console& con, workerdata& worker, const piaparms& parms, const lawchange& law,
+void run_methods(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
                  piadata& results) {
     clear_method_results(results);
     increases_to_benefit_date(worker, results);
@@ -192,7 +186,7 @@ void run_methods(console& con, workerdata& worker, const piaparms& parms, const 
         // longer period of a 10-year guarantee.
         if (row == 6) period = guarantee_period_extended(law, period);
         if (method_row_applies(row, worker, law, results, period))
-            run_method(method_of_row(row), con, worker, parms, law, results, period);
+            run_method(method_of_row(row), progress, worker, parms, law, results, period);
     }
     choose_pia(results);
     choose_support_pia(results);

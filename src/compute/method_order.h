@@ -1,11 +1,11 @@
 #pragma once
 // The method orchestrator: which PIA methods a case allows, in which order
 // they run, and the choice among their results.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "base/progress_sink.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 
@@ -34,13 +34,13 @@ bool method_row_applies(int row, const workerdata& worker, const lawchange& law,
 // Clears the results that each calculation rebuilds method by method.
 void clear_method_results(piadata& results);
 
-// incr_count_meth(2) and incr_month: the benefit increases from June 1975
+// incr_count_since_1975 and incr_month: the benefit increases from June 1975
 // to the date of benefit.
 void increases_to_benefit_date(const workerdata& worker, piadata& results);
 
 // Runs every method the case allows, chooses the PIA, the support PIA, the
 // family maximum and the monthly benefit.
-void run_methods(console& con, workerdata& worker, const piaparms& parms, const lawchange& law,
+void run_methods(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
                  piadata& results);
 
 }  // namespace calcorin

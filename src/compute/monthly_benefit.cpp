@@ -2,7 +2,7 @@
 
 #include <cmath>
 
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 #include "compute/family_maximum.h"
 
 namespace calcorin {

@@ -1,10 +1,10 @@
 #pragma once
 // The choice among the methods' PIAs, the support PIA, the family maximum of
 // a disability case and the monthly benefit with its final rounding.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

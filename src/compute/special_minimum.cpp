@@ -4,13 +4,12 @@
 #include <cmath>
 
 #include "compute/benefit_increases.h"
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 
 namespace calcorin {
 
 namespace {
 
-constexpr int new_special_minimum = 13;  // law change 13
 // Law change 13 from this sub-type on sets its own share of the base.
 constexpr int first_share_subtype = 4;
 
@@ -32,7 +31,7 @@ constexpr float family_share = 1.5f;
 // The 1977 Act froze the amount per year at 11.50 for January 1979 and
 // carries it forward by the increases from June 1979 on.
 constexpr int first_increase_year = 1979;
-// incr_count_meth(2) counts the increases from June 1975; the first four
+// incr_count_since_1975 counts the increases from June 1975; the first four
 // (1975 to 1978) are already in the 11.50.
 constexpr int increases_before_1979 = 4;
 
@@ -41,14 +40,14 @@ int early_years_credit(const workerdata& w, const piadata& r) {
     return std::min(static_cast<int>(earnings / earnings_per_early_year), most_early_years);
 }
 
-bool is_new_special_minimum_subtype(const lawchange& law, int residue_low, int residue_high) {
-    const int residue = law.JIND[new_special_minimum] % 4;
+bool is_change_new_special_minimum_subtype(const lawchange& law, int residue_low, int residue_high) {
+    const int residue = law.JIND[change_new_special_minimum] % 4;
     return residue >= residue_low && residue <= residue_high;
 }
 
 int years_cap(const workerdata& w, const lawchange& law) {
-    if (w.entitle_date.year >= law.JSTART(1, new_special_minimum) &&
-        is_new_special_minimum_subtype(law, 2, 3))
+    if (w.entitle_date.year >= law.JSTART(1, change_new_special_minimum) &&
+        is_change_new_special_minimum_subtype(law, 2, 3))
         return law.spmin_max_years;
     return usual_years_cap;
 }
@@ -82,7 +81,7 @@ void step_one_increase(const piaparms& parms, piadata& r, int year) {
 void carry_forward_from_1979(const piaparms& parms, piadata& r) {
     r.mfb_meth[method_special_min] = family_floor(r.pia_meth[method_special_min], 1978);
     r.mfb_elig_meth[method_special_min] = r.mfb_meth[method_special_min];
-    const int increases = std::max(r.incr_count_meth[method_new_start] - increases_before_1979, 0);
+    const int increases = std::max(r.incr_count_since_1975 - increases_before_1979, 0);
     for (int k = 0; k < increases; ++k) step_one_increase(parms, r, first_increase_year + k);
     r.incr_count_meth[method_special_min] = increases;
 }
@@ -90,8 +89,8 @@ void carry_forward_from_1979(const piaparms& parms, piadata& r) {
 }  // namespace
 
 float spmin_required_fraction(int year, const lawchange& law) {
-    if (law.JIND[new_special_minimum] >= first_share_subtype &&
-        year >= law.JSTART(1, new_special_minimum))
+    if (law.JIND[change_new_special_minimum] >= first_share_subtype &&
+        year >= law.JSTART(1, change_new_special_minimum))
         return law.spmin_pct_base;
     return year < 1991 ? share_before_1991 : share_from_1991;
 }
@@ -106,8 +105,8 @@ double year_of_coverage_earnings(float fraction, double old_law_base) {
 }
 
 int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchange& law,
-                      piadata& r, int ihigh) {
-    const bool special_minimum_count = ihigh == method_special_min;
+                      piadata& r, int method) {
+    const bool special_minimum_count = method == method_special_min;
     const int early_years = early_years_credit(w, r);
     if (special_minimum_count) r.yoc_1937_50 = early_years;
 
@@ -127,7 +126,7 @@ int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchang
 }
 
 float spmin_amount_for(const month_year& date, const lawchange& law) {
-    if (law.JIND[new_special_minimum] % 2 == 1 && date.year >= law.JSTART(1, new_special_minimum))
+    if (law.JIND[change_new_special_minimum] % 2 == 1 && date.year >= law.JSTART(1, change_new_special_minimum))
         return law.spmin_amount;
     if (date >= month_year{1, 1973} && date <= month_year{2, 1974}) return 8.50f;
     if (date >= month_year{3, 1974} && date <= month_year{12, 1978}) return 9.00f;
@@ -138,10 +137,10 @@ int spmin_table_mfb(const workerdata&, const piaparms&, const lawchange&, piadat
     return 0;
 }
 
-void special_minimum(console& con, const workerdata& w, const piaparms& parms,
+void special_minimum(progress_sink& progress, const workerdata& w, const piaparms& parms,
                      const lawchange& law, piadata& r) {
     constexpr int m = method_special_min;
-    if (r.interactive == 1) con.line("   Working on special minimum PIA");
+    progress.line("   Working on special minimum PIA");
     r.meth_flag[m] = 1;
     r.ihigh = m;
 

@@ -3,12 +3,12 @@
 // coverage beyond 10, at most 20 such years, for long-time low earners. This
 // file also counts the years of coverage, which the windfall elimination
 // provision uses with its own requirement.
-#include "casedata/dates.h"
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "base/dates.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "base/progress_sink.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 
@@ -22,13 +22,13 @@ float spmin_required_fraction(int year, const lawchange& law);
 // old-law base `old_law_base`, to the cent.
 double year_of_coverage_earnings(float fraction, double old_law_base);
 
-// Years of coverage counted for method `ihigh`: the credit for 1937-1950
+// Years of coverage counted for method `method`: the credit for 1937-1950
 // plus each year from 1951 whose earnings reach the share of the old-law
 // base. For the special minimum (method 5) it also fills yoc_1937_50,
 // spmin_pct_year and high_n_flag(5, .); any other method (the windfall
 // provision) counts every year at a quarter of the base.
 int years_of_coverage(const workerdata& worker, const piaparms& parms, const lawchange& law,
-                      piadata& results, int ihigh);
+                      piadata& results, int method);
 
 // Dollars per year of coverage for benefits of the month `date`.
 float spmin_amount_for(const month_year& date, const lawchange& law);
@@ -41,7 +41,7 @@ int spmin_table_mfb(const workerdata& worker, const piaparms& parms, const lawch
                     piadata& results, int flag);
 
 // Method 5, "Special Minimum".
-void special_minimum(console& con, const workerdata& worker, const piaparms& parms,
+void special_minimum(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                      const lawchange& law, piadata& results);
 
 }  // namespace calcorin

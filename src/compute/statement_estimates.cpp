@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
-#include "compute/ages_and_factors.h"
-#include "compute/earnings.h"
+#include "base/message_numbers.h"
+#include "rules/ages_and_factors.h"
+#include "rules/earnings.h"
 #include "compute/family_maximum.h"
 #include "compute/monthly_benefit.h"
 
@@ -25,7 +26,6 @@ int age_in_processing_month(const workerdata& worker, const piaparms& parms, con
 
 namespace {
 
-constexpr int msg_benefit_year_too_late = 119;  // "Year of benefit is too late"
 
 month_year processing_month(const workerdata& worker, const piaparms& parms) {
     return {worker.process_month, parms.comp_year};

@@ -2,10 +2,10 @@
 // The personal earnings and benefit statement computes the case five times:
 // retirement at 70, at the normal retirement age and at the planned age, a
 // survivor benefit and a disability benefit as of the processing month.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "compute/benefit_increases.h"
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 
 namespace calcorin {
 
@@ -69,11 +69,11 @@ double carried_back_to_eligibility(const piaparms& parms, const piadata& results
 
 }  // namespace
 
-void prorate_totalization(const piaparms& parms, piadata& results, int elig_year) {
-    const int m = results.ihigh;
+void prorate_totalization(int method, const piaparms& parms, piadata& results, int elig_year) {
+    const int m = method;
     results.pia_theo_elig_meth[m] = results.pia_elig_meth[m];
     results.pia_theo_meth[m] = results.pia_meth[m];
-    const int rounding_year = 1974 + results.incr_count_meth[method_new_start];
+    const int rounding_year = 1974 + results.incr_count_since_1975;
     results.pia_meth[m] =
         round_dime(results.qc_total * results.pia_meth[m] / (4 * results.n_comp), rounding_year);
     results.pia_elig_meth[m] = carried_back_to_eligibility(parms, results, m, elig_year);

@@ -2,9 +2,9 @@
 // Totalization: a worker with coverage under an agreement with another
 // country gets the share of the theoretical PIA that his quarters of
 // coverage here bear to the quarters of his computation years.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 
@@ -19,9 +19,9 @@ double inverse_round_dime(double amount, int rounding_year);
 // dollar more for eligibility after 1982.
 int aime_for_pia(const piadata& results, double pia_at_elig, int elig_year);
 
-// The totalization pro-rating of the PIA of method ihigh, whose increases
+// The totalization pro-rating of the PIA of method `method`, whose increases
 // ran from eligibility year `elig_year`: the pro-rata PIA at the date of
 // benefit, carried back to eligibility, and from 1979 the pro-rata AIME.
-void prorate_totalization(const piaparms& parms, piadata& results, int elig_year);
+void prorate_totalization(int method, const piaparms& parms, piadata& results, int elig_year);
 
 }  // namespace calcorin

@@ -5,7 +5,7 @@
 #include "compute/benefit_increases.h"
 #include "compute/bend_points.h"
 #include "compute/computation_years.h"
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 #include "compute/family_maximum.h"
 #include "compute/law_change_hooks.h"
 #include "compute/totalization.h"
@@ -29,13 +29,7 @@ int bracket_part(int amount, int lower, int upper) {
 // Whether the alternative formula with three bend points (four brackets)
 // is in force for eligibility year `elig_year`.
 bool four_bracket_formula(const lawchange& law, int elig_year) {
-    return law_change_in_force_for(law, 5, elig_year) && law.alt_bp_count == 3;
-}
-
-bool any_in_force(const lawchange& law, std::initializer_list<int> changes) {
-    for (int c : changes)
-        if (law_change_in_force(law, c)) return true;
-    return false;
+    return in_force(law, change_new_formula, elig_year) && law.alt_bp_count == 3;
 }
 
 }  // namespace
@@ -53,9 +47,9 @@ void pia_bend_points(const piaparms& parms, int elig_year, std::array<int, 5>& b
     bend_points[3] = wage_indexed_bend_point(second_pia_bend_point_1979, ratio);
 }
 
-float pia_formula(const lawchange& law, piadata& results, const std::array<int, 5>& bend_points,
+float pia_formula(int method, const lawchange& law, piadata& results, const std::array<int, 5>& bend_points,
                   const std::array<float, 5>& pct, int elig_year) {
-    const int m = results.ihigh;
+    const int m = method;
     const int aime = results.ame_meth[m];
     std::array<int, 5> portion{};
     portion[1] = std::min(aime, bend_points[2]);
@@ -76,12 +70,12 @@ float pia_formula(const lawchange& law, piadata& results, const std::array<int, 
     return pia;
 }
 
-void wage_indexed_pia(console& con, const workerdata& worker, const piaparms& parms,
+void wage_indexed_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                       const lawchange& law, piadata& results) {
     const int m = method_wage_indexed;
     const int elig = results.index_yr;
-    const bool pre_1977_law = law_change_in_force(law, 1);
-    if (results.interactive == 1 && !pre_1977_law) con.line("   Working on wage-indexed PIA");
+    const bool pre_1977_law = in_force(law, change_pre_1977_law);
+    if (!pre_1977_law) progress.line("   Working on wage-indexed PIA");
     // Earnings are indexed to the average wage of the second year before
     // eligibility; there is none before 1937.
     if (!bend_point_wages_known(parms, elig)) return;
@@ -93,27 +87,27 @@ void wage_indexed_pia(console& con, const workerdata& worker, const piaparms& pa
     results.ihigh = m;
     results.table_meth[m] = table_1977_act;
     index_earnings(worker, parms, law, results);
-    select_high_years(worker, parms, law, results, results.first_yr, results.last_yr, results.n_comp,
+    select_high_years(m, worker, parms, law, results, results.first_yr, results.last_yr, results.n_comp,
                       results.last_yr, results.elig_yr);
 
-    if (any_in_force(law, {2, 3, 5, 6, 7})) lc_bend_points(parms, law, elig, results.pia_bp);
-    if (any_in_force(law, {5, 9})) lc_formula_pcts(law, elig, results.pia_pct);
-    const float formula_pia = pia_formula(law, results, results.pia_bp, results.pia_pct, elig);
+    if (any_in_force(law, {change_bp_fraction_of_wage, change_bp_cpi, change_new_formula, change_bp_specified_rates, change_bp_wage_minus_constant})) lc_bend_points(parms, law, elig, results.pia_bp);
+    if (any_in_force(law, {change_new_formula, change_declining_percents})) lc_formula_pcts(law, elig, results.pia_pct);
+    const float formula_pia = pia_formula(m, law, results, results.pia_bp, results.pia_pct, elig);
     results.pia_elig_meth[m] = round_dime(formula_pia, elig - 1);
     windfall_elimination(worker, parms, law, results, elig);
 
     results.pia_meth[m] = results.pia_elig_meth[m];
     stmt_growth(worker, parms, results, elig, m);
-    apply_increases(worker, parms, law, results, elig, law.JIND[10], law.JSTART(1, 10),
+    apply_increases(worker, parms, law, results, elig, law.JIND[change_no_increase_in_elig_year], law.JSTART(1, change_no_increase_in_elig_year),
                     results.incr_count_meth[m], results.pia_meth[m], results.catchup_row);
     mfb_bend_points(parms, results, elig, results.mfb_bp);
-    if (worker.totalization) prorate_totalization(parms, results, elig);
+    if (worker.totalization) prorate_totalization(m, parms, results, elig);
 
     mfb_formula(results, m, elig, results.pia_elig_meth[m], results.mfb_elig_meth[m],
                 results.mfb_meth[m]);
     stmt_growth_mfb(worker, parms, results, elig);
     int mfb_increases = 0;
-    apply_increases(worker, parms, law, results, elig, law.JIND[10], law.JSTART(1, 10), mfb_increases,
+    apply_increases(worker, parms, law, results, elig, law.JIND[change_no_increase_in_elig_year], law.JSTART(1, change_no_increase_in_elig_year), mfb_increases,
                     results.mfb_meth[m], results.catchup_row);
 }
 

@@ -4,11 +4,11 @@
 // average wage, carried to the date of benefit by the benefit increases.
 #include <array>
 
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "base/progress_sink.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 
@@ -20,17 +20,17 @@ void pia_percentages(std::array<float, 5>& pct);
 // `elig_year`: 180 and 1085 dollars moved by the wage ratio and rounded.
 void pia_bend_points(const piaparms& parms, int elig_year, std::array<int, 5>& bend_points);
 
-// The PIA before rounding for the AIME ame_meth(ihigh): the sum of each
+// The PIA before rounding for the AIME ame_meth(method): the sum of each
 // percentage times the part of the AIME in its bracket, accumulated in
-// single precision; the parts are kept in aime_portion(., ihigh). Four
+// single precision; the parts are kept in aime_portion(., method). Four
 // brackets when the alternative formula with three bend points is in force
 // for `elig_year`.
-float pia_formula(const lawchange& law, piadata& results, const std::array<int, 5>& bend_points,
+float pia_formula(int method, const lawchange& law, piadata& results, const std::array<int, 5>& bend_points,
                   const std::array<float, 5>& pct, int elig_year);
 
 // Method 3, "Wage-Indexed Formula (1977 Act)": PIA and MFB at eligibility
 // and at the date of benefit.
-void wage_indexed_pia(console& con, const workerdata& worker, const piaparms& parms,
+void wage_indexed_pia(progress_sink& progress, const workerdata& worker, const piaparms& parms,
                       const lawchange& law, piadata& results);
 
 }  // namespace calcorin

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "compute/dime_rounding.h"
+#include "rules/dime_rounding.h"
 #include "compute/special_minimum.h"
 
 namespace calcorin {
@@ -22,7 +22,7 @@ float wep_first_pct(int elig_year, int benefit_year, int years_of_coverage) {
 
 bool wep_skipped(const workerdata& worker, const lawchange& law, const piadata& results,
                  int elig_year) {
-    const bool eliminated = law.JIND[12] == 1 && elig_year >= law.JSTART(1, 12);
+    const bool eliminated = law.JIND[change_new_windfall] == 1 && elig_year >= law.JSTART(1, change_new_windfall);
     return eliminated || !wep_applies(worker, results.elig_yr);
 }
 

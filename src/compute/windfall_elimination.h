@@ -3,10 +3,10 @@
 // covered by this insurance gets a lower first percentage in the PIA
 // formula, unless he has 30 or more years of coverage. The reduction is
 // never more than half the pension.
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

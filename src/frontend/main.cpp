@@ -3,7 +3,7 @@
 #include <exception>
 #include <memory>
 
-#include "frontend/console.h"
+#include "console/console.h"
 #include "frontend/main_menu.h"
 #include "frontend/session.h"
 

@@ -42,7 +42,7 @@ void report_status(session& s, int status) {
 void open_case(session& s) {
     std::ifstream unit;
     if (open_case_for_read(s.con, s.case_dir, s.case_file_name, unit) > 0) return;
-    s.con.show_note(290);
+    s.con.show_note(msg_reading_case);
     const int status = read_case(unit, s.worker, s.parms);
     if (status > 0) {
         report_status(s, status);
@@ -68,7 +68,7 @@ void save_case(session& s) {
     case_write_unit unit;
     s.last_status = open_case_for_write(con, s.case_dir, s.case_file_name, unit);
     if (s.last_status != 0) return;
-    con.show_note(292);
+    con.show_note(msg_writing_case);
     s.last_status = write_case(con, unit, s.worker, s.parms);
 }
 
@@ -117,12 +117,13 @@ void pia_calculation(session& s) {
         return;
     }
     con.title_screen(33, "PIA calculation");
-    status = precompute(con, s.worker, s.parms, s.law, s.results);
+    console_progress screen(con);
+    status = precompute(screen, s.worker, s.parms, s.law, s.results);
     if (status > 0) {
         report_status(s, status);
         return;
     }
-    status = compute(con, s.worker, s.parms, s.law, s.results);
+    status = compute(screen, s.worker, s.parms, s.law, s.results);
     if (status > 0) {
         report_status(s, status);
         return;

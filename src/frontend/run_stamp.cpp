@@ -2,7 +2,7 @@
 
 #include <ctime>
 
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 

@@ -1,8 +1,8 @@
 #pragma once
-#include "casedata/fixed_text.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "base/fixed_text.h"
+#include "console/console.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

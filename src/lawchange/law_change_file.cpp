@@ -4,8 +4,8 @@
 #include <fstream>
 #include <string_view>
 
-#include "output/fixed_format.h"
-#include "reference/text_files.h"
+#include "base/fixed_format.h"
+#include "base/text_files.h"
 
 namespace calcorin {
 
@@ -14,23 +14,21 @@ namespace {
 constexpr int file_name_width = 15;
 constexpr int could_not_open_width = 50;
 
-// Changes whose first and last years index the per-year tables.
-constexpr int new_formula_change = 5;
-constexpr int specified_increase_change = 6;
-
 // Highest indicator a change may hold: 1, or the last of its sub-types.
 int highest_indicator(int change) {
     switch (change) {
-        case 12: return 2;                          // windfall
-        case 13: return 7;                          // special minimum
-        case 16: case 17: case 18: case 21: return 2;  // guarantee period
-        case 26: return 2;                          // declining excess
-        case 28: return 8;                          // child-care
+        case change_new_windfall: return 2;
+        case change_new_special_minimum: return 7;
+        case change_tg_earnings_after_62:
+        case change_tg_average_old_law:
+        case change_tg_average_type_16:
+        case change_zelvic_notch_2: return 2;  // guarantee period
+        case change_ombrel_2_zelvic_4: return 2;  // declining excess
+        case change_childcare_dropin: return 8;
         default: return 1;
     }
 }
 
-bool in_force(const lawchange& law, int change) { return law.JIND[change] >= 1; }
 
 bool has_spmin_amount(int type) { return type % 2 == 1; }
 bool has_spmin_max_years(int type) { return type % 4 == 2 || type % 4 == 3; }
@@ -125,13 +123,13 @@ bool years_within(int first, int last, int lowest, int highest) {
     return first >= lowest && first <= highest && last >= lowest && last <= highest;
 }
 
-bool read_first_and_last(law_file_reader& r, lawchange& law, int change) {
+bool read_first_and_last(law_file_reader& r, lawchange& law, law_change_number change) {
     return r.year(law.JSTART(1, change)) && r.year(law.JSTART(2, change));
 }
 
 bool read_new_formula(law_file_reader& r, lawchange& law) {
-    int& first = law.JSTART(1, new_formula_change);
-    int& last = law.JSTART(2, new_formula_change);
+    int& first = law.JSTART(1, change_new_formula);
+    int& last = law.JSTART(2, change_new_formula);
     if (!r.year_pair(first, last)) return false;
     using formula_table = decltype(law.alt_pct);
     if (!years_within(first, last, formula_table::first_col, formula_table::last_col))
@@ -150,9 +148,9 @@ bool read_new_formula(law_file_reader& r, lawchange& law) {
 }
 
 bool read_specified_increases(law_file_reader& r, lawchange& law) {
-    if (!read_first_and_last(r, law, specified_increase_change)) return false;
-    const int first = law.JSTART(1, specified_increase_change);
-    const int last = law.JSTART(2, specified_increase_change);
+    if (!read_first_and_last(r, law, change_bp_specified_rates)) return false;
+    const int first = law.JSTART(1, change_bp_specified_rates);
+    const int last = law.JSTART(2, change_bp_specified_rates);
     using increases = decltype(law.bp_increase);
     if (!years_within(first, last, increases::first_year, increases::last_year))
         return r.refuse(law_value::years);
@@ -162,8 +160,8 @@ bool read_specified_increases(law_file_reader& r, lawchange& law) {
 }
 
 bool read_special_minimum(law_file_reader& r, lawchange& law) {
-    const int type = law.JIND[13];
-    if (!r.year(law.JSTART(1, 13))) return false;
+    const int type = law.JIND[change_new_special_minimum];
+    if (!r.year(law.JSTART(1, change_new_special_minimum))) return false;
     if (has_spmin_amount(type) && !r.amount(law.spmin_amount)) return false;
     if (has_spmin_max_years(type) && !r.count(law.spmin_max_years)) return false;
     if (has_spmin_pct_base(type) && !r.amount(law.spmin_pct_base)) return false;
@@ -173,29 +171,31 @@ bool read_special_minimum(law_file_reader& r, lawchange& law) {
 bool read_korvel(law_file_reader& r, lawchange& law) {
     std::vector<double> v;
     if (!r.mixed("iirr", v)) return false;
-    law.JSTART(1, 30) = static_cast<int>(v[0]);
-    law.JSTART(2, 30) = static_cast<int>(v[1]);
+    law.JSTART(1, change_korvel) = static_cast<int>(v[0]);
+    law.JSTART(2, change_korvel) = static_cast<int>(v[1]);
     law.korvel_earn_amount = static_cast<float>(v[2]);
     law.korvel_min_pia = static_cast<float>(v[3]);
     return true;
 }
 
 bool read_changes_in_force(law_file_reader& r, lawchange& law) {
-    if (in_force(law, 2) && !(read_first_and_last(r, law, 2) && r.amount(law.bp_wage_fraction))) return false;
-    if (in_force(law, 3) && !read_first_and_last(r, law, 3)) return false;
-    if (in_force(law, 4) && !read_first_and_last(r, law, 4)) return false;
-    if (in_force(law, 5) && !read_new_formula(r, law)) return false;
-    if (in_force(law, 6) && !read_specified_increases(r, law)) return false;
-    if (in_force(law, 7) && !(read_first_and_last(r, law, 7) && r.amount(law.lc_constant_pct))) return false;
-    if (in_force(law, 8) && !r.year(law.JSTART(1, 8))) return false;
-    if (in_force(law, 9) && !(read_first_and_last(r, law, 9) && r.amount(law.lc_constant_pct))) return false;
-    if (in_force(law, 10) && !r.year(law.JSTART(1, 10))) return false;
-    if (in_force(law, 11) && !r.year(law.JSTART(1, 11))) return false;
-    if (in_force(law, 12) && !r.year(law.JSTART(1, 12))) return false;
-    if (in_force(law, 13) && !read_special_minimum(r, law)) return false;
-    for (int change : {14, 15, 23, 24, 27, 29})
+    if (in_force(law, change_bp_fraction_of_wage) && !(read_first_and_last(r, law, change_bp_fraction_of_wage) && r.amount(law.bp_wage_fraction))) return false;
+    if (in_force(law, change_bp_cpi) && !read_first_and_last(r, law, change_bp_cpi)) return false;
+    if (in_force(law, change_cpi_indexing) && !read_first_and_last(r, law, change_cpi_indexing)) return false;
+    if (in_force(law, change_new_formula) && !read_new_formula(r, law)) return false;
+    if (in_force(law, change_bp_specified_rates) && !read_specified_increases(r, law)) return false;
+    if (in_force(law, change_bp_wage_minus_constant) && !(read_first_and_last(r, law, change_bp_wage_minus_constant) && r.amount(law.lc_constant_pct))) return false;
+    if (in_force(law, change_age_65_computation_point) && !r.year(law.JSTART(1, change_age_65_computation_point))) return false;
+    if (in_force(law, change_declining_percents) && !(read_first_and_last(r, law, change_declining_percents) && r.amount(law.lc_constant_pct))) return false;
+    if (in_force(law, change_no_increase_in_elig_year) && !r.year(law.JSTART(1, change_no_increase_in_elig_year))) return false;
+    if (in_force(law, change_no_reindexed_widow) && !r.year(law.JSTART(1, change_no_reindexed_widow))) return false;
+    if (in_force(law, change_new_windfall) && !r.year(law.JSTART(1, change_new_windfall))) return false;
+    if (in_force(law, change_new_special_minimum) && !read_special_minimum(r, law)) return false;
+    for (const law_change_number change : {change_no_old_start, change_di_dropout, change_no_pia_table,
+                                           change_no_transitional, change_retirement_age_65,
+                                           change_retroactive_indexing})
         if (in_force(law, change) && !r.year(law.JSTART(1, change))) return false;
-    if (in_force(law, 30) && !read_korvel(r, law)) return false;
+    if (in_force(law, change_korvel) && !read_korvel(r, law)) return false;
     return true;
 }
 
@@ -213,18 +213,18 @@ void amount_line(std::string& out, double value) {
     out += ' ' + field + '\n';
 }
 
-void write_first_and_last(std::string& out, const lawchange& law, int change) {
+void write_first_and_last(std::string& out, const lawchange& law, law_change_number change) {
     integer_line(out, law.JSTART(1, change));
     integer_line(out, law.JSTART(2, change));
 }
 
 void write_new_formula(std::string& out, const lawchange& law) {
-    write_first_and_last(out, law, new_formula_change);
+    write_first_and_last(out, law, change_new_formula);
     integer_line(out, law.alt_bp_count);
     // The tables hold at most three bend points and the years 1937..2075.
     const int n = std::clamp(law.alt_bp_count, 0, 3);
-    const int first = std::max(law.JSTART(1, new_formula_change), 1937);
-    const int last = std::min(law.JSTART(2, new_formula_change), last_handled_year);
+    const int first = std::max(law.JSTART(1, change_new_formula), 1937);
+    const int last = std::min(law.JSTART(2, change_new_formula), last_handled_year);
     for (int y = first; y <= last; ++y) {
         for (int k = 1; k <= n + 1; ++k) amount_line(out, law.alt_pct(k, y));
         for (int k = 2; k <= n + 1; ++k) integer_line(out, law.alt_bp(k, y));
@@ -232,15 +232,15 @@ void write_new_formula(std::string& out, const lawchange& law) {
 }
 
 void write_specified_increases(std::string& out, const lawchange& law) {
-    write_first_and_last(out, law, specified_increase_change);
-    const int first = std::max(law.JSTART(1, specified_increase_change), 1951);
-    const int last = std::min(law.JSTART(2, specified_increase_change), last_handled_year);
+    write_first_and_last(out, law, change_bp_specified_rates);
+    const int first = std::max(law.JSTART(1, change_bp_specified_rates), 1951);
+    const int last = std::min(law.JSTART(2, change_bp_specified_rates), last_handled_year);
     for (int y = first; y <= last; ++y) amount_line(out, law.bp_increase[y]);
 }
 
 void write_special_minimum(std::string& out, const lawchange& law) {
-    const int type = law.JIND[13];
-    integer_line(out, law.JSTART(1, 13));
+    const int type = law.JIND[change_new_special_minimum];
+    integer_line(out, law.JSTART(1, change_new_special_minimum));
     if (has_spmin_amount(type)) amount_line(out, law.spmin_amount);
     if (has_spmin_max_years(type)) integer_line(out, law.spmin_max_years);
     if (has_spmin_pct_base(type)) amount_line(out, law.spmin_pct_base);
@@ -251,30 +251,32 @@ void write_special_minimum(std::string& out, const lawchange& law) {
 std::string law_change_text(const lawchange& law) {
     std::string out;
     for (int i = 1; i <= law_change_count; ++i) integer_line(out, law.JIND[i]);
-    if (in_force(law, 2)) {
-        write_first_and_last(out, law, 2);
+    if (in_force(law, change_bp_fraction_of_wage)) {
+        write_first_and_last(out, law, change_bp_fraction_of_wage);
         amount_line(out, law.bp_wage_fraction);
     }
-    if (in_force(law, 3)) write_first_and_last(out, law, 3);
-    if (in_force(law, 4)) write_first_and_last(out, law, 4);
-    if (in_force(law, 5)) write_new_formula(out, law);
-    if (in_force(law, 6)) write_specified_increases(out, law);
-    if (in_force(law, 7)) {
-        write_first_and_last(out, law, 7);
+    if (in_force(law, change_bp_cpi)) write_first_and_last(out, law, change_bp_cpi);
+    if (in_force(law, change_cpi_indexing)) write_first_and_last(out, law, change_cpi_indexing);
+    if (in_force(law, change_new_formula)) write_new_formula(out, law);
+    if (in_force(law, change_bp_specified_rates)) write_specified_increases(out, law);
+    if (in_force(law, change_bp_wage_minus_constant)) {
+        write_first_and_last(out, law, change_bp_wage_minus_constant);
         amount_line(out, law.lc_constant_pct);
     }
-    if (in_force(law, 8)) integer_line(out, law.JSTART(1, 8));
-    if (in_force(law, 9)) {
-        write_first_and_last(out, law, 9);
+    if (in_force(law, change_age_65_computation_point)) integer_line(out, law.JSTART(1, change_age_65_computation_point));
+    if (in_force(law, change_declining_percents)) {
+        write_first_and_last(out, law, change_declining_percents);
         amount_line(out, law.lc_constant_pct);
     }
-    for (int change : {10, 11, 12})
+    for (const law_change_number change : {change_no_increase_in_elig_year, change_no_reindexed_widow, change_new_windfall})
         if (in_force(law, change)) integer_line(out, law.JSTART(1, change));
-    if (in_force(law, 13)) write_special_minimum(out, law);
-    for (int change : {14, 15, 23, 24, 27, 29})
+    if (in_force(law, change_new_special_minimum)) write_special_minimum(out, law);
+    for (const law_change_number change : {change_no_old_start, change_di_dropout, change_no_pia_table,
+                                           change_no_transitional, change_retirement_age_65,
+                                           change_retroactive_indexing})
         if (in_force(law, change)) integer_line(out, law.JSTART(1, change));
-    if (in_force(law, 30)) {
-        write_first_and_last(out, law, 30);
+    if (in_force(law, change_korvel)) {
+        write_first_and_last(out, law, change_korvel);
         amount_line(out, law.korvel_earn_amount);
         amount_line(out, law.korvel_min_pia);
     }
@@ -286,7 +288,7 @@ int load_law_changes(console& con, lawchange& law, const fixed_text<80>& ref_dir
     std::ifstream in(path);
     if (!in) {
         con.line("   Could not open " + fmt_text(path, could_not_open_width));
-        con.exit_program();
+        return file_not_opened;
     }
     con.line("   Reading law changes from " + fmt_text(law_change_file_name, file_name_width));
     law_file_reader reader(in);

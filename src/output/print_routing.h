@@ -1,11 +1,11 @@
 #pragma once
 // The printer screen, the print menu and the output files.
-#include "casedata/fixed_text.h"
-#include "casedata/workerdata.h"
-#include "compute/piadata.h"
-#include "frontend/console.h"
-#include "lawchange/lawchange.h"
-#include "reference/piaparms.h"
+#include "base/fixed_text.h"
+#include "records/workerdata.h"
+#include "records/piadata.h"
+#include "console/console.h"
+#include "records/lawchange.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

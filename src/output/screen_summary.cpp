@@ -3,18 +3,14 @@
 #include <cmath>
 #include <string>
 
-#include "output/fixed_format.h"
+#include "base/message_numbers.h"
+#include "base/fixed_format.h"
 
 namespace calcorin {
 
 namespace {
 
 // Message numbers of the warnings shown above the results.
-constexpr int msg_not_insured_totalization = 190;
-constexpr int msg_insured_regular = 191;
-constexpr int msg_not_fully_insured = 192;
-constexpr int msg_later_earnings_not_used = 193;
-constexpr int msg_earnings_limited = 194;
 
 // Fewest quarters of coverage earned under this system alone that a
 // totalization benefit needs.

@@ -2,7 +2,7 @@
 // Projection of the reference series beyond the last historical year, from
 // the assumption set chosen for the case. Each routine returns 0 or a message
 // number.
-#include "reference/piaparms.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -2,8 +2,8 @@
 
 #include <fstream>
 
-#include "output/fixed_format.h"
-#include "reference/text_files.h"
+#include "base/fixed_format.h"
+#include "base/text_files.h"
 
 namespace calcorin {
 
@@ -15,15 +15,16 @@ constexpr int could_not_open_width = 50;
 constexpr int title_width = 65;
 constexpr int fo_width = 40;
 
-// The "Could not open" failure of the small reference files ends the run.
-[[noreturn]] void could_not_open(console& con, const std::string& path) {
+// The "Could not open" failure of the small reference files; the caller
+// ends the run.
+int could_not_open(console& con, const std::string& path) {
     con.line("   Could not open " + fmt_text(path, could_not_open_width));
-    con.exit_program();
+    return file_not_opened;
 }
 
-[[noreturn]] void unable_to_open(console& con, const std::string& path) {
+int unable_to_open(console& con, const std::string& path) {
     con.line("   Unable to open " + fmt_text(path, long_name_width));
-    con.exit_program();
+    return file_not_opened;
 }
 
 void report_read_failure(console& con, read_outcome outcome, const std::string& name, int width) {
@@ -112,7 +113,7 @@ int load_configuration(console& con, piaparms& p, fixed_text<80>& case_dir,
                        fixed_text<80>& config_path_2) {
     const std::string path = full_path("", configuration_file_name);
     std::ifstream in(path);
-    if (!in) could_not_open(con, path);
+    if (!in) return could_not_open(con, path);
     free_form_reader reader(in);
     std::vector<long> modes;
     std::string dir, second, cmd, tail;
@@ -153,7 +154,7 @@ int save_configuration(console& con, const piaparms& p, const fixed_text<80>& co
 int load_comp_year(console& con, piaparms& p, const fixed_text<80>& ref_dir) {
     const std::string path = full_path(ref_dir.str(), comp_year_file_name);
     std::ifstream in(path);
-    if (!in) could_not_open(con, path);
+    if (!in) return could_not_open(con, path);
     con.line("   Reading computation year from " + fmt_text(comp_year_file_name, short_name_width));
     free_form_reader reader(in);
     long year = 0;
@@ -170,7 +171,7 @@ int load_comp_year(console& con, piaparms& p, const fixed_text<80>& ref_dir) {
 int load_field_office(console& con, piaparms& p, const fixed_text<80>& ref_dir) {
     const std::string path = full_path(ref_dir.str(), field_office_file_name);
     std::ifstream in(path);
-    if (!in) could_not_open(con, path);
+    if (!in) return could_not_open(con, path);
     free_form_reader reader(in);
     std::array<fo_line, 6> lines;
     for (fo_line& line : lines) {
@@ -212,7 +213,7 @@ int load_reference_amounts(console& con, piaparms& p, const fixed_text<80>& ref_
         return msg_historical_amounts_in_error;
     }
     std::ifstream in(path);
-    if (!in) unable_to_open(con, path);
+    if (!in) return unable_to_open(con, path);
     free_form_reader reader(in);
     read_outcome got = read_all_blocks(reader, p, c);
     if (got == read_outcome::ok && !average_wages_positive(p, c - 2)) got = read_outcome::error;
@@ -253,7 +254,7 @@ int load_titles(console& con, piaparms& p, const fixed_text<80>& ref_dir) {
     const std::string name = titles_file_name(p.comp_year);
     const std::string path = full_path(ref_dir.str(), name);
     std::ifstream in(path);
-    if (!in) unable_to_open(con, path);
+    if (!in) return unable_to_open(con, path);
     con.line("   Reading titles of assumptions from " + fmt_text(name, 40));
     free_form_reader reader(in);
     std::array<std::string, 4> lines;

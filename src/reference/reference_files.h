@@ -2,12 +2,15 @@
 // Loaders and savers of the reference files: computation year, historical
 // amounts, assumption titles, configuration and field-office address.
 // Each returns 0 or a message number. A loader that cannot open its file
-// shows the file's path and ends the run through exit_program.
+// shows the file's path and returns file_not_opened (text_files.h); the
+// caller ends the run.
 #include <string>
 
-#include "casedata/fixed_text.h"
-#include "frontend/console.h"
-#include "reference/piaparms.h"
+#include "base/fixed_text.h"
+#include "base/message_numbers.h"
+#include "base/text_files.h"
+#include "console/console.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 
@@ -19,15 +22,6 @@ inline constexpr const char* field_office_file_name = "fo.dat";
 inline constexpr int earliest_comp_year = 1979;
 inline constexpr int latest_comp_year = 2074;
 
-// Status messages.
-inline constexpr int msg_configuration_in_error = 67;
-inline constexpr int msg_historical_amounts_in_error = 72;
-inline constexpr int msg_cannot_read_title = 77;
-inline constexpr int msg_cannot_save_configuration = 80;
-inline constexpr int msg_cannot_save_historical_amounts = 81;
-inline constexpr int msg_base_year_in_error = 88;
-inline constexpr int msg_field_office_in_error = 91;
-inline constexpr int msg_cannot_save_field_office = 92;
 
 std::string historical_amounts_file_name(int comp_year);
 std::string titles_file_name(int comp_year);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 #include "reference/reference_files.h"
 
 namespace calcorin {
@@ -205,7 +205,7 @@ void show_field_office(console& con, const piaparms& p) {
 
 void setup_configuration(console& con, piaparms& parms, fixed_text<80>& case_dir,
                          fixed_text<80>& config_path_2) {
-    load_configuration(con, parms, case_dir, config_path_2);
+    if (load_configuration(con, parms, case_dir, config_path_2) == file_not_opened) con.exit_program();
     con.title_screen(25, "Review or update configuration");
     con.line_at(4, "Enter choice for review or update of configuration:");
     con.line_at(4, "0 to skip review of configuration");
@@ -225,7 +225,9 @@ void setup_configuration(console& con, piaparms& parms, fixed_text<80>& case_dir
 }
 
 void setup_reference_amounts(console& con, piaparms& parms, const fixed_text<80>& ref_dir) {
-    const bool loaded = load_reference_amounts(con, parms, ref_dir) == 0;
+    const int status = load_reference_amounts(con, parms, ref_dir);
+    if (status == file_not_opened) con.exit_program();
+    const bool loaded = status == 0;
     const int comp_year = parms.comp_year;
     // An update needs the amounts of the year loaded, and a following year
     // that the series still hold.

@@ -2,9 +2,9 @@
 // The setup programs of the Data setup menu: configuration, historical
 // amounts, field-office address. Each works on piaparms in memory and writes
 // its reference file.
-#include "casedata/fixed_text.h"
-#include "frontend/console.h"
-#include "reference/piaparms.h"
+#include "base/fixed_text.h"
+#include "console/console.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

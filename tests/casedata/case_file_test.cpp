@@ -11,6 +11,7 @@
 #include <string>
 #include <vector>
 
+#include "support/file_faults.h"
 #include "support/transcript.h"
 
 using namespace calcorin;
@@ -1242,6 +1243,31 @@ TEST(case_file_save, a_save_that_cannot_be_put_in_place_keeps_the_old_file_and_s
     EXPECT_EQ(run.out.str(), name_prompt + file_error(status));
     EXPECT_TRUE(fs::is_directory(dir / "taken" / "inside"));
     EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);  // no temporary left
+}
+
+// A case file the analyst may not write is not replaced: the save fails as
+// opening it for writing would, with its file error.
+TEST(case_file_save, a_read_only_case_file_is_a_file_error_and_is_kept) {
+    const fs::path dir = scratch_folder("readonly");
+    const fixed_text<80> case_dir = (dir.string() + "/");
+    calcorin::testing::write_file(dir / "smith", "previous contents\n");
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(dir / "smith", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    auto p = reference_1997();
+    std::string why;
+    const auto shown = calcorin::testing::run_unprivileged(
+        [&] {
+            console_run run("smith\n");
+            fixed_text<40> name;
+            case_write_unit unit;
+            const int status = open_case_for_write(run.con, case_dir, name, unit);
+            return std::to_string(status) + "\n" + run.out.str();
+        },
+        why);
+    if (!shown) GTEST_SKIP() << why;
+    EXPECT_EQ(*shown, std::to_string(EACCES) + "\n" + name_prompt + file_error(EACCES));
+    EXPECT_EQ(calcorin::testing::read_file(dir / "smith"), "previous contents\n");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
 }
 
 TEST(case_file_save, a_folder_that_does_not_exist_is_a_file_error) {

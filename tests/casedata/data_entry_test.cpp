@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "casedata/entry_forms.h"
-#include "frontend/messages.h"
+#include "console/messages.h"
 
 using namespace calcorin;
 

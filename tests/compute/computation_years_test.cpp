@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "compute/wage_indexed_pia_series.h"
+#include "rules/ages_and_factors.h"
 
 using namespace calcorin;
 
@@ -19,8 +20,9 @@ struct old_age_case {
         worker.benefit_kind = kind_old_age;
         worker.entitle_date = entitled;
         worker.benefit_date = entitled;
-        results.dob_adj = {6, 15, birth_year};
-        results.elig_yr = results.elig_yr_old = results.index_yr = birth_year + 62;
+        // Attained birth date June 15 of birth_year; eligible at 62.
+        worker.birth_date = {6, 16, birth_year};
+        ages_and_eligibility(worker, law, results);
     }
     int elapsed(int from_1937 = 0) {
         int elapsed_years = 0, disability_years = 0;
@@ -301,7 +303,6 @@ namespace {
 
 // Method 3's earnings for the years from `first` on.
 void set_earnings(piadata& r, int first, std::initializer_list<float> values) {
-    r.ihigh = method_wage_indexed;
     int y = first;
     for (float v : values) r.earn_used[method_wage_indexed][y++] = v;
 }
@@ -320,7 +321,7 @@ TEST(select_high_years, exchange_sort_decides_a_tie_for_the_last_place) {
     // Exchanging equal values as well would select 1990 and 1991, a stable
     // sort 1991 and 1993.
     set_earnings(r, 1990, {2000, 2000, 1000, 2000});
-    select_high_years(w, parms, law, r, 1990, 1993, 2, 1993, 1997);
+    select_high_years(method_wage_indexed, w, parms, law, r, 1990, 1993, 2, 1993, 1997);
     const auto& flags = r.high_n_flag[method_wage_indexed];
     EXPECT_EQ(flags[1990], 1);
     EXPECT_EQ(flags[1991], 0);
@@ -352,7 +353,7 @@ TEST(select_high_years, divisor_is_always_n_times_12) {
         piadata r;
         set_earnings(r, t.earnings_from, t.earnings);
         r.high_n_flag[method_wage_indexed][1950] = 1;  // from a previous selection
-        select_high_years(w, parms, law, r, t.first, t.last, t.n, t.last, 1997);
+        select_high_years(method_wage_indexed, w, parms, law, r, t.first, t.last, t.n, t.last, 1997);
         EXPECT_EQ(r.earn_used[method_wage_indexed][0], t.total) << t.working;
         EXPECT_EQ(r.ame_meth[method_wage_indexed], t.aime) << t.working;
         EXPECT_EQ(r.high_n_flag[method_wage_indexed][1950], 0) << "flags cleared first";
@@ -370,11 +371,10 @@ TEST(select_high_years, works_for_the_method_being_computed) {
     piaparms parms;
     lawchange law;
     piadata r;
-    r.ihigh = method_new_start;
     r.earn_used[method_new_start][1970] = 4800;
     r.earn_used[method_new_start][1971] = 7800;
     r.earn_used[method_wage_indexed][1971] = 99999;
-    select_high_years(w, parms, law, r, 1970, 1971, 2, 1971, 1975);
+    select_high_years(method_new_start, w, parms, law, r, 1970, 1971, 2, 1971, 1975);
     EXPECT_EQ(r.ame_meth[method_new_start], 525) << "12600 / 24";
     EXPECT_EQ(r.ame_meth[method_wage_indexed], 0);
     EXPECT_EQ(r.high_n_flag[method_new_start][1971], 1);

@@ -8,6 +8,7 @@
 #include "compute/monthly_benefit.h"
 #include "compute/statement_estimates.h"
 #include "compute/totalization.h"
+#include "rules/ages_and_factors.h"
 
 namespace calcorin {
 namespace {
@@ -116,7 +117,6 @@ TEST(MonthlyBenefit, RoundingYearAndWholeDollarsFromJune1982) {
         w.benefit_date = x.benefit;
         piadata r;
         r.pia = 523.40;
-        r.ihigh = 3;
         r.ben_factor = 0.8f;
         monthly_benefit(w, r);
         EXPECT_NEAR(r.ben_before_round, x.before, 1e-9) << x.entitle.year << "/" << x.entitle.month;
@@ -182,16 +182,16 @@ TEST(IncreasesToBenefitDate, JuneIncreasesUntil1982DecemberFrom1983) {
         w.benefit_date = x.benefit;
         piadata r;
         increases_to_benefit_date(w, r);
-        EXPECT_EQ(r.incr_count_meth[2], x.count) << x.benefit.month << "/" << x.benefit.year;
+        EXPECT_EQ(r.incr_count_since_1975, x.count) << x.benefit.month << "/" << x.benefit.year;
         EXPECT_EQ(r.incr_month, x.month);
     }
     workerdata w;
     w.benefit_date = {12, 1974};
     piadata r;
     r.incr_month = 6;  // kept from an earlier calculation
-    r.incr_count_meth[2] = 9;
+    r.incr_count_since_1975 = 9;
     increases_to_benefit_date(w, r);
-    EXPECT_EQ(r.incr_count_meth[2], 0);
+    EXPECT_EQ(r.incr_count_since_1975, 0);
     EXPECT_EQ(r.incr_month, 6);
 }
 
@@ -223,8 +223,8 @@ struct order_case {
         w.birth_date = {5, 1, 1928};
         w.entitle_date = {6, 1992};
         w.benefit_date = {6, 1992};
-        r.dob_adj = {4, 30, 1928};
-        r.elig_yr = r.elig_yr_old = r.index_yr = 1990;
+        // Attained birth date April 30, 1928; eligible 1990.
+        ages_and_eligibility(w, law, r);
     }
     std::string rows_that_run(int period = 5) const {
         std::string s;
@@ -384,7 +384,6 @@ TEST(ProrateTotalization, ShareOfThePiaCarriedBackToEligibility) {
         parms.bi_pct[1991] = 3.7f;
         parms.catchup(1, 2) = x.catchup_1991;
         piadata r;
-        r.ihigh = 3;
         r.catchup_row = 1;
         r.qc_total = 40;
         r.n_comp = 35;
@@ -392,10 +391,10 @@ TEST(ProrateTotalization, ShareOfThePiaCarriedBackToEligibility) {
         r.pia_elig_meth[3] = 850.0;
         r.ame_meth[3] = 2000;
         r.incr_count_meth[3] = 2;
-        r.incr_count_meth[2] = 17;
+        r.incr_count_since_1975 = 17;
         r.pia_bp = {0, 0, 356, 2145, 0};
         r.pia_pct = {0.0f, 0.90f, 0.32f, 0.15f, 0.0f};
-        prorate_totalization(parms, r, 1990);
+        prorate_totalization(method_wage_indexed, parms, r, 1990);
         EXPECT_EQ(r.pia_theo_meth[3], 1000.0);
         EXPECT_EQ(r.pia_theo_elig_meth[3], 850.0);
         EXPECT_NEAR(r.pia_meth[3], 285.70, 1e-9);
@@ -416,16 +415,15 @@ TEST(ProrateTotalization, IncreaseTakenBackWithItsSinglePrecisionFactor) {
     parms.comp_year = 1997;
     parms.bi_pct[1991] = 3.7f;
     piadata r;
-    r.ihigh = 3;
     r.catchup_row = 1;
     r.qc_total = 40;
     r.n_comp = 10;
     r.pia_meth[3] = 106.50;
     r.incr_count_meth[3] = 1;
-    r.incr_count_meth[2] = 17;
+    r.incr_count_since_1975 = 17;
     r.pia_bp = {0, 0, 370, 2230, 0};
     r.pia_pct = {0.0f, 0.90f, 0.32f, 0.15f, 0.0f};
-    prorate_totalization(parms, r, 1991);
+    prorate_totalization(method_wage_indexed, parms, r, 1991);
     EXPECT_NEAR(r.pia_meth[3], 106.50, 1e-9);
     EXPECT_NEAR(r.pia_elig_meth[3], 102.80, 1e-9);
     EXPECT_EQ(r.ame_meth[3], 115);
@@ -434,12 +432,12 @@ TEST(ProrateTotalization, IncreaseTakenBackWithItsSinglePrecisionFactor) {
 TEST(LawChange, InForceFromItsFirstYear) {
     lawchange law;
     law.JSTART(1, 29) = 1990;
-    EXPECT_FALSE(law_change_in_force_for(law, 29, 1995));  // indicator 0
+    EXPECT_FALSE(in_force(law, change_retroactive_indexing, 1995));  // indicator 0
     law.JIND[29] = 1;
-    EXPECT_FALSE(law_change_in_force_for(law, 29, 1989));
-    EXPECT_TRUE(law_change_in_force_for(law, 29, 1990));
-    EXPECT_TRUE(law_change_in_force(law, 29));
-    EXPECT_FALSE(law_change_in_force(law, 28));
+    EXPECT_FALSE(in_force(law, change_retroactive_indexing, 1989));
+    EXPECT_TRUE(in_force(law, change_retroactive_indexing, 1990));
+    EXPECT_TRUE(in_force(law, change_retroactive_indexing));
+    EXPECT_FALSE(in_force(law, change_childcare_dropin));
 }
 
 TEST(LawChange, HooksLeavePresentLawAsItIs) {

@@ -9,7 +9,7 @@
 
 #include "casedata/validation.h"
 #include "compute/driver.h"
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/reference_files.h"
 
 namespace calcorin {
@@ -21,6 +21,7 @@ struct calculation {
     std::istringstream keys;
     std::ostringstream screen;
     console con{keys, screen};
+    console_progress progress{con};
     workerdata worker;
     piaparms parms;
     lawchange law;
@@ -32,11 +33,30 @@ struct calculation {
         EXPECT_EQ(load_reference_amounts(con, parms, data_dir), 0) << screen.str();
     }
 
-    // validate_case, precompute, compute; the first non-zero message.
+    // validate_case, precompute, compute; the first non-zero message. A case
+    // that passed validation gives the same results in a session that did
+    // not validate it (precompute derives every fact it needs from the case).
     int run() {
+        const piaparms parms_before = parms;
         if (const int status = validate_case(worker, parms, law, results); status != 0) return status;
-        if (const int status = precompute(con, worker, parms, law, results); status != 0) return status;
-        return compute(con, worker, parms, law, results);
+        const workerdata validated = worker;
+        if (const int status = precompute(progress, worker, parms, law, results); status != 0) return status;
+        const int status = compute(progress, worker, parms, law, results);
+        expect_same_in_a_fresh_session(validated, parms_before, status);
+        return status;
+    }
+
+    void expect_same_in_a_fresh_session(const workerdata& validated, const piaparms& parms_before, int status) const {
+        null_progress_sink quiet;
+        workerdata fresh_worker = validated;
+        piaparms fresh_parms = parms_before;
+        piadata fresh_results;
+        int fresh_status = precompute(quiet, fresh_worker, fresh_parms, law, fresh_results);
+        if (fresh_status == 0) fresh_status = compute(quiet, fresh_worker, fresh_parms, law, fresh_results);
+        EXPECT_EQ(fresh_status, status) << "not validated in this session";
+        EXPECT_TRUE(fresh_results == results) << "results differ when the session did not validate the case";
+        EXPECT_EQ(fresh_results.pia, results.pia);
+        EXPECT_EQ(fresh_results.ben_after_round, results.ben_after_round);
     }
 };
 

@@ -7,6 +7,9 @@
 
 #include <sstream>
 
+#include "console/console.h"
+#include "rules/ages_and_factors.h"
+
 namespace calcorin {
 namespace {
 
@@ -18,12 +21,15 @@ struct frozen_case {
     std::istringstream in;
     std::ostringstream out;
     console con{in, out};
+    console_progress screen{con};
+    null_progress_sink quiet_sink;
+    bool shows_progress = false;  // the caller's choice: the screen or no lines
 
     // Born February 2, 1917: attained birth date February 1, 1917, so 62 in
     // 1979 and 65 in 1982.
     frozen_case(month_year entitlement) {
         w.birth_date = {2, 2, 1917};
-        r.dob_adj = {2, 1, 1917};
+        attained_birth_dates(w, r);
         w.entitle_date = entitlement;
         w.benefit_date = entitlement;
         r.incr_month = entitlement.year >= 1983 ? 12 : 6;
@@ -34,7 +40,7 @@ struct frozen_case {
         } increases[] = {{1979, 9.9f}, {1980, 14.3f}, {1981, 11.2f}, {1982, 7.4f}, {1983, 3.5f}};
         for (const auto& i : increases) p.bi_pct[i.year] = i.pct;
     }
-    void run() { frozen_minimum(con, w, p, law, r); }
+    void run() { frozen_minimum(shows_progress ? static_cast<progress_sink&>(screen) : quiet_sink, w, p, law, r); }
 };
 
 TEST(FrozenMinimum, IncreasesFromEntitlementBeforeAge65) {
@@ -100,7 +106,7 @@ TEST(FrozenMinimum, ProgressLineOnlyWhenInteractive) {
     quiet.run();
     EXPECT_EQ(quiet.out.str(), "");
     frozen_case shown({6, 1980});
-    shown.r.interactive = 1;
+    shown.shows_progress = true;
     shown.run();
     EXPECT_EQ(shown.out.str(), "   Working on frozen minimum PIA\n");
 }

@@ -4,7 +4,7 @@
 
 #include <memory>
 
-#include "compute/ages_and_factors.h"
+#include "rules/ages_and_factors.h"
 
 using namespace calcorin;
 

@@ -7,6 +7,8 @@
 
 #include <sstream>
 
+#include "console/console.h"
+
 namespace calcorin {
 namespace {
 
@@ -174,13 +176,16 @@ struct special_minimum_case : coverage_case {
     std::ostringstream out;
     std::istringstream in;
     console con{in, out};
+    console_progress screen{con};
+    null_progress_sink quiet_sink;
+    bool shows_progress = false;  // the caller's choice: the screen or no lines
 
     special_minimum_case(int years, month_year benefit) {
         covered_years(1951, 1950 + years);
         w.entitle_date = benefit;
         w.benefit_date = benefit;
         r.incr_month = benefit.year >= 1983 ? 12 : 6;
-        r.incr_count_meth[method_new_start] =
+        r.incr_count_since_1975 =
             benefit.year - 1975 + (benefit.month >= r.incr_month ? 1 : 0);
         const struct {
             int year;
@@ -188,7 +193,7 @@ struct special_minimum_case : coverage_case {
         } increases[] = {{1979, 9.9f}, {1980, 14.3f}, {1981, 11.2f}, {1982, 7.4f}};
         for (const auto& i : increases) p.bi_pct[i.year] = i.pct;
     }
-    void run() { special_minimum(con, w, p, law, r); }
+    void run() { special_minimum(shows_progress ? static_cast<progress_sink&>(screen) : quiet_sink, w, p, law, r); }
 };
 
 TEST(SpecialMinimum, PublishedJune1979AmountsByYearsOfCoverage) {
@@ -292,7 +297,7 @@ TEST(SpecialMinimum, ProgressLineOnlyWhenInteractive) {
     quiet.run();
     EXPECT_EQ(quiet.out.str(), "");
     special_minimum_case shown(11, {6, 1979});
-    shown.r.interactive = 1;
+    shown.shows_progress = true;
     shown.run();
     EXPECT_EQ(shown.out.str(), "   Working on special minimum PIA\n");
     EXPECT_EQ(shown.r.ihigh, method_special_min);

@@ -4,7 +4,7 @@
 // 1997, as the historical amounts file of that year holds them.
 #include <utility>
 
-#include "reference/piaparms.h"
+#include "records/piaparms.h"
 
 namespace calcorin::test_series {
 

@@ -4,7 +4,9 @@
 
 #include <sstream>
 
-#include "compute/dime_rounding.h"
+#include "console/console.h"
+
+#include "rules/dime_rounding.h"
 #include "compute/wage_indexed_pia_series.h"
 
 using namespace calcorin;
@@ -18,7 +20,6 @@ struct formula_case {
     std::array<float, 5> pct{};
 
     explicit formula_case(int aime) {
-        results.ihigh = method_wage_indexed;
         results.ame_meth[method_wage_indexed] = aime;
         pia_percentages(pct);
     }
@@ -32,6 +33,8 @@ struct published_case {
     std::istringstream in;
     std::ostringstream out;
     console con{in, out};
+    console_progress screen{con};
+    null_progress_sink quiet;
     workerdata worker;
     piaparms parms = test_series::published_1997();
     lawchange law;
@@ -40,7 +43,6 @@ struct published_case {
     published_case() {
         worker.benefit_kind = kind_old_age;
         worker.entitle_date = worker.benefit_date = {9, 1982};
-        results.interactive = 1;
         results.index_yr = results.elig_yr = results.elig_yr_old = 1979;
         results.first_yr = 1980;
         results.last_yr = 1981;
@@ -77,7 +79,7 @@ TEST(pia_formula, brackets_of_the_aime) {
     for (const row& r : rows) {
         formula_case c(r.aime);
         const std::array<int, 5> bp{0, 0, 180, 1085, 0};
-        const float pia = pia_formula(c.law, c.results, bp, c.pct, 1979);
+        const float pia = pia_formula(method_wage_indexed, c.law, c.results, bp, c.pct, 1979);
         for (int k = 1; k <= 4; ++k)
             EXPECT_EQ(c.results.aime_portion[k][method_wage_indexed], r.portions[k]) << r.working << " " << k;
         // The sum carries single-precision error (451.6000061 for 451.60),
@@ -91,7 +93,7 @@ TEST(pia_formula, alternative_formula_with_three_bend_points) {
     const std::array<int, 5> bp{0, 0, 100, 200, 300};
     c.pct[4] = 0.10f;
     // Without the alternative formula: 0.9 x 100 + 0.32 x 100 + 0.15 x 200 = 152.
-    EXPECT_NEAR(pia_formula(c.law, c.results, bp, c.pct, 1995), 152.0, 1e-4);
+    EXPECT_NEAR(pia_formula(method_wage_indexed, c.law, c.results, bp, c.pct, 1995), 152.0, 1e-4);
     EXPECT_EQ(c.results.aime_portion[3][method_wage_indexed], 200.0f);
     EXPECT_EQ(c.results.aime_portion[4][method_wage_indexed], 0.0f);
 
@@ -99,16 +101,16 @@ TEST(pia_formula, alternative_formula_with_three_bend_points) {
     c.law.JSTART(1, 5) = 1990;
     c.law.alt_bp_count = 3;
     // Four brackets of 100 each: 90 + 32 + 15 + 10 = 147.
-    EXPECT_NEAR(pia_formula(c.law, c.results, bp, c.pct, 1995), 147.0, 1e-4);
+    EXPECT_NEAR(pia_formula(method_wage_indexed, c.law, c.results, bp, c.pct, 1995), 147.0, 1e-4);
     for (int k = 1; k <= 4; ++k) EXPECT_EQ(c.results.aime_portion[k][method_wage_indexed], 100.0f) << k;
 
     c.law.alt_bp_count = 2;
-    EXPECT_NEAR(pia_formula(c.law, c.results, bp, c.pct, 1995), 152.0, 1e-4) << "two bend points: three brackets";
+    EXPECT_NEAR(pia_formula(method_wage_indexed, c.law, c.results, bp, c.pct, 1995), 152.0, 1e-4) << "two bend points: three brackets";
 }
 
 TEST(wage_indexed_pia, published_worked_computation) {
     published_case c;
-    wage_indexed_pia(c.con, c.worker, c.parms, c.law, c.results);
+    wage_indexed_pia(c.screen, c.worker, c.parms, c.law, c.results);
     const int m = method_wage_indexed;
     EXPECT_EQ(c.out.str(), "   Working on wage-indexed PIA\n");
     EXPECT_EQ(c.results.meth_flag[m], 1);
@@ -129,7 +131,7 @@ TEST(wage_indexed_pia, published_worked_computation) {
 TEST(wage_indexed_pia, not_computed_under_pre_1977_law_or_without_an_indexing_wage) {
     published_case c;
     c.law.JIND[1] = 1;
-    wage_indexed_pia(c.con, c.worker, c.parms, c.law, c.results);
+    wage_indexed_pia(c.screen, c.worker, c.parms, c.law, c.results);
     EXPECT_EQ(c.out.str(), "") << "no progress line under pre-1977 law";
     EXPECT_EQ(c.results.meth_flag[method_wage_indexed], 0);
     EXPECT_EQ(c.results.pia_meth[method_wage_indexed], 0.0);
@@ -138,8 +140,7 @@ TEST(wage_indexed_pia, not_computed_under_pre_1977_law_or_without_an_indexing_wa
     // Retroactive indexing for eligibility in 1938: no average wage of 1936.
     published_case early;
     early.results.index_yr = early.results.elig_yr = 1938;
-    early.results.interactive = 0;
-    wage_indexed_pia(early.con, early.worker, early.parms, early.law, early.results);
+    wage_indexed_pia(early.quiet, early.worker, early.parms, early.law, early.results);
     EXPECT_EQ(early.results.meth_flag[method_wage_indexed], 0);
     EXPECT_EQ(early.out.str(), "");
 }
@@ -165,7 +166,7 @@ TEST(wage_indexed_pia, windfall_elimination_after_the_pia_at_eligibility) {
     c.results.earn[earn_col_total][1994] = 24000.0;
     c.results.earn[earn_col_total_limited] = {};
     c.results.earn[earn_col_total_limited][1994] = 24000.0;
-    wage_indexed_pia(c.con, c.worker, c.parms, c.law, c.results);
+    wage_indexed_pia(c.screen, c.worker, c.parms, c.law, c.results);
     const int m = method_wage_indexed;
     EXPECT_EQ(c.results.ame_meth[m], 1000);
     EXPECT_EQ(c.results.yoc_wep, 1);
@@ -197,7 +198,7 @@ TEST(wage_indexed_pia, statement_growth_of_the_pia_and_of_the_family_maximum) {
     c.results.incr_month = 12;
     c.results.earn[earn_col_total_limited] = {};
     c.results.earn[earn_col_total_limited][1999] = 24000.0;
-    wage_indexed_pia(c.con, c.worker, c.parms, c.law, c.results);
+    wage_indexed_pia(c.screen, c.worker, c.parms, c.law, c.results);
     const int m = method_wage_indexed;
     EXPECT_EQ(c.results.pia_bp, (std::array<int, 5>{0, 0, 531, 3202, 0}));
     EXPECT_EQ(c.results.mfb_bp, (std::array<int, 5>{0, 0, 679, 980, 1278}));

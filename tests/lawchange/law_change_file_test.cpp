@@ -6,9 +6,10 @@
 #include <fstream>
 #include <sstream>
 
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/scratch_folder.h"
 #include "lawchange/law_change_file.h"
+#include "support/file_faults.h"
 
 namespace fs = std::filesystem;
 
@@ -163,11 +164,47 @@ TEST_F(law_change_file, korvel_and_specified_increases_read_back) {
 
 TEST_F(law_change_file, a_failed_write_is_reported_and_keeps_the_old_file) {
     write(indicators({}));
-    fs::create_directory(dir / "lawchg.dat.tmp");
     lawchange law;
     law.JIND[1] = 1;
-    EXPECT_EQ(save_law_changes(con, law, prefix), 95);
+    {
+        const testing::failing_file_writes full_disk;
+        EXPECT_EQ(save_law_changes(con, law, prefix), 95);
+    }
     EXPECT_EQ(written(), indicators({}));
+}
+
+TEST_F(law_change_file, a_read_only_file_is_not_replaced) {
+    write(indicators({}));
+    fs::permissions(dir, fs::perms::all);
+    fs::permissions(dir / "lawchg.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string why;
+    const auto shown = testing::run_unprivileged(
+        [&] {
+            lawchange law;
+            law.JIND[1] = 1;
+            const int status = save_law_changes(con, law, prefix);
+            return std::to_string(status) + "\n" + out.str();
+        },
+        why);
+    if (!shown) GTEST_SKIP() << why;
+    EXPECT_EQ(shown->substr(0, 3), "95\n") << *shown;
+    EXPECT_NE(shown->find("   Could not open "), std::string::npos) << *shown;
+    EXPECT_EQ(written(), indicators({}));
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 1);
+}
+
+TEST_F(law_change_file, a_file_named_like_the_old_temporary_is_left_alone) {
+    write(indicators({}));
+    std::ofstream(dir / "lawchg.dat.tmp") << "kept\n";
+    lawchange law;
+    law.JIND[1] = 1;
+    EXPECT_EQ(save_law_changes(con, law, prefix), 0);
+    EXPECT_EQ(written(), indicators({{1, 1}}));
+    std::ifstream kept(dir / "lawchg.dat.tmp");
+    std::string line;
+    std::getline(kept, line);
+    EXPECT_EQ(line, "kept");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), 2);
 }
 
 // Files that must be refused, with the words shown.
@@ -196,6 +233,12 @@ INSTANTIATE_TEST_SUITE_P(
         refused_file{"four bend points", indicators({{5, 1}}, " 2000\n 2000\n    4\n"), " Error reading JIND data"},
         refused_file{"sub-type outside its list", indicators({{28, 9}}), " Error reading JIND"},
         refused_file{"indicator of 2 for a change without sub-types", indicators({{1, 2}}), " Error reading JIND"}));
+
+TEST_F(law_change_file, a_missing_file_is_a_status_for_the_caller) {
+    lawchange law;
+    EXPECT_EQ(load(law), file_not_opened);
+    EXPECT_EQ(out.str().rfind("   Could not open ", 0), 0u) << out.str();
+}
 
 }  // namespace
 }  // namespace calcorin

@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/projections.h"
 #include "reference/reference_files.h"
 

@@ -4,12 +4,15 @@
 
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <sstream>
 
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/scratch_folder.h"
 #include "reference/reference_files.h"
-#include "reference/text_files.h"
+#include "base/fixed_format.h"
+#include "base/text_files.h"
+#include "support/file_faults.h"
 
 namespace fs = std::filesystem;
 
@@ -276,18 +279,100 @@ TEST_F(reference_files, a_failed_write_is_reported_and_keeps_the_old_file) {
     piaparms p = loaded_1997();
     const std::string old_fo = file_text(dir / "fo.dat");
     const std::string old_config = file_text(dir / "config.dat");
-    // The temporary file cannot be made: nothing is replaced.
-    fs::create_directory(dir / "fo.dat.tmp");
-    fs::create_directory(dir / "config.dat.tmp");
+    // The temporary file cannot be written: nothing is replaced.
     p.fo_address[0] = "changed";
-    EXPECT_EQ(save_field_office(con, p, prefix), 92);
-    EXPECT_EQ(save_configuration(con, p, fixed_text<80>()), 80);
+    {
+        const testing::failing_file_writes full_disk;
+        EXPECT_EQ(save_field_office(con, p, prefix), 92);
+        EXPECT_EQ(save_configuration(con, p, fixed_text<80>()), 80);
+    }
     EXPECT_EQ(file_text(dir / "fo.dat"), old_fo);
     EXPECT_EQ(file_text(dir / "config.dat"), old_config);
     EXPECT_NE(out.str().find("   Could not open "), std::string::npos);
     // No folder to write into: the year is not raised.
     EXPECT_EQ(save_reference_amounts(con, p, fixed_text<80>(prefix.trimmed() + "missing/")), 81);
     EXPECT_EQ(p.comp_year, 1997);
+}
+
+// A file of the temporary's old fixed name, or a link of that name, is
+// neither followed, overwritten nor removed, and no temporary is left.
+TEST_F(reference_files, a_file_or_link_named_like_a_temporary_is_left_alone) {
+    fs::current_path(dir);
+    piaparms p = loaded_1997();
+    const fs::path outside = dir / "outside.txt";
+    std::ofstream(outside) << "not to be touched\n";
+    std::ofstream(dir / "fo.dat.tmp") << "a file of the analyst\n";
+    fs::create_symlink(outside, dir / "config.dat.tmp");
+    const auto entries = [&] { return std::distance(fs::directory_iterator(dir), fs::directory_iterator()); };
+    const auto before = entries();
+    p.fo_address[0] = "changed";
+    EXPECT_EQ(save_field_office(con, p, prefix), 0);
+    EXPECT_EQ(save_configuration(con, p, fixed_text<80>()), 0);
+    EXPECT_EQ(file_text(dir / "fo.dat.tmp"), "a file of the analyst\n");
+    EXPECT_TRUE(fs::is_symlink(dir / "config.dat.tmp"));
+    EXPECT_EQ(file_text(outside), "not to be touched\n");
+    EXPECT_EQ(file_lines(dir / "fo.dat")[0], fmt_text("changed", 40));
+    EXPECT_EQ(entries(), before);
+}
+
+// A reference file the analyst may not write is not replaced: the save
+// fails as opening it for writing would, with the writer's message.
+TEST_F(reference_files, a_read_only_file_is_not_replaced) {
+    fs::current_path(dir);
+    piaparms p = loaded_1997();
+    const std::string old_fo = file_text(dir / "fo.dat");
+    const std::string old_config = file_text(dir / "config.dat");
+    // The folder stays open to everyone: only the files' own modes refuse.
+    fs::permissions(dir, fs::perms::all);
+    for (const char* name : {"fo.dat", "config.dat"})
+        fs::permissions(dir / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::ofstream(dir / "awbi98.dat") << "";
+    fs::permissions(dir / "awbi98.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    std::string why;
+    const auto shown = testing::run_unprivileged(
+        [&] {
+            p.fo_address[0] = "changed";
+            std::string r = std::to_string(save_field_office(con, p, prefix)) + " ";
+            r += std::to_string(save_configuration(con, p, fixed_text<80>())) + " ";
+            r += std::to_string(save_reference_amounts(con, p, prefix)) + " ";
+            r += std::to_string(p.comp_year) + "\n";
+            return r + out.str();
+        },
+        why);
+    if (!shown) GTEST_SKIP() << why;
+    EXPECT_EQ(shown->substr(0, shown->find('\n')), "92 80 81 1997");
+    EXPECT_NE(shown->find("   Could not open "), std::string::npos) << *shown;
+    EXPECT_EQ(file_text(dir / "fo.dat"), old_fo);
+    EXPECT_EQ(file_text(dir / "config.dat"), old_config);
+    EXPECT_EQ(file_text(dir / "awbi98.dat"), "");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
+              std::distance(fs::directory_iterator(CALCORIN_DATA_DIR), fs::directory_iterator()) + 1);
+}
+
+// A loader whose file is missing shows its path and returns the status;
+// ending the run is the caller's decision.
+TEST_F(reference_files, a_missing_file_is_a_status_for_the_caller) {
+    fs::current_path(dir);
+    piaparms p = loaded_1997();
+    fixed_text<80> case_dir, second;
+    struct row {
+        const char* file;
+        std::function<int()> load;
+        const char* shown;
+    };
+    const row rows[] = {
+        {"config.dat", [&] { return load_configuration(con, p, case_dir, second); }, "   Could not open "},
+        {"baseyear.dat", [&] { return load_comp_year(con, p, prefix); }, "   Could not open "},
+        {"fo.dat", [&] { return load_field_office(con, p, prefix); }, "   Could not open "},
+        {"awbi97.dat", [&] { return load_reference_amounts(con, p, prefix); }, "   Unable to open "},
+        {"titles97.dat", [&] { return load_titles(con, p, prefix); }, "   Unable to open "},
+    };
+    for (const auto& r : rows) {
+        fs::remove(dir / r.file);
+        out.str("");
+        EXPECT_EQ(r.load(), file_not_opened) << r.file;
+        EXPECT_EQ(out.str().rfind(r.shown, 0), 0u) << r.file << ": " << out.str();
+    }
 }
 
 }  // namespace

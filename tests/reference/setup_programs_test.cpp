@@ -7,12 +7,13 @@
 #include <fstream>
 #include <sstream>
 
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/scratch_folder.h"
-#include "frontend/messages.h"
-#include "output/fixed_format.h"
+#include "console/messages.h"
+#include "base/fixed_format.h"
 #include "reference/reference_files.h"
 #include "reference/setup_programs.h"
+#include "support/file_faults.h"
 
 namespace fs = std::filesystem;
 
@@ -64,7 +65,7 @@ TEST_F(setup_programs, field_office_0_writes_the_address_in_memory) {
 }
 
 TEST_F(setup_programs, field_office_that_cannot_be_written_is_reported) {
-    fs::create_directory(dir / "fo.dat.tmp");
+    const testing::failing_file_writes full_disk;
     const std::string shown = run(setup_field_office, "0\n");
     EXPECT_NE(shown.find(message_text(92)), std::string::npos);
 }

@@ -1,0 +1,61 @@
+#pragma once
+// The one free-form (list-directed) reader of numbers, for the keyboard, the
+// case file and the reference files: each read starts on a new line and
+// takes values separated by the format's separators from as many lines as it
+// needs; what follows the last value wanted on its line is skipped. Only the
+// separators, where the lines come from and whether a bad value stops the
+// read on the line it was typed differ between the formats.
+#include <functional>
+#include <istream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace calcorin {
+
+// The separators each format allows between values.
+inline constexpr std::string_view keyboard_separators = ", \t";
+inline constexpr std::string_view case_file_separators = ", \t";
+inline constexpr std::string_view reference_file_separators = ", \t\r";
+
+enum class read_outcome { ok, error, end_of_file };
+
+// Appends the values of `line`, split at any of `separators`, to `values`.
+void split_values(std::string_view line, std::string_view separators, std::vector<std::string>& values);
+
+class free_form_reader {
+public:
+    // Puts the next line, without its line end, in its argument; false at
+    // the end of the input.
+    using line_source = std::function<bool(std::string&)>;
+
+    // Lines of a stream (a carriage return before the line end is dropped),
+    // with the separators of the reference files.
+    explicit free_form_reader(std::istream& in, std::string_view separators = reference_file_separators);
+    // Lines from `source`. With `stop_at_bad_value` a value that is not a
+    // number of the kind asked for fails the read on the line where it
+    // stands, without waiting for more lines (the keyboard's forms re-ask at
+    // once); otherwise the read first takes all its values.
+    free_form_reader(line_source source, std::string_view separators, bool stop_at_bad_value);
+
+    read_outcome read_integers(int count, std::vector<long>& values);
+    read_outcome read_reals(int count, std::vector<double>& values);
+    read_outcome read_integer(long& value);
+    read_outcome read_real(double& value);
+    // One value of each kind in the order of `kinds` ('i' integer, 'r' real),
+    // all returned as reals; integers must still be whole numbers.
+    read_outcome read_mixed(std::string_view kinds, std::vector<double>& values);
+    // The next whole line, cut or padded with blanks to `width` characters.
+    read_outcome read_text(int width, std::string& text);
+    // The next whole line as it stands.
+    read_outcome read_line(std::string& line);
+
+private:
+    read_outcome read_tokens(std::string_view kinds, std::vector<std::string>& tokens);
+
+    line_source source_;
+    std::string_view separators_;
+    bool stop_at_bad_value_ = false;
+};
+
+}  // namespace calcorin

@@ -1,0 +1,109 @@
+#pragma once
+// Message numbers by name: the one table of the numbers the program's
+// routines return (0 success) and show. The texts are in console/messages.cpp;
+// the numbers are the error currency of the program and never change.
+namespace calcorin {
+
+enum message_number : int {
+    msg_sex = 1,                            // Sex indicator is not 1 or 2
+    msg_entitlement_month = 2,              // Month of entitlement is not 1-12
+    msg_entitlement_year = 3,               // Year of entitlement is too early
+    msg_birth_month = 4,                    // Worker month of birth is not 1-12
+    msg_benefit_type = 6,                   // Type of benefit must be between 1 and 4
+    msg_earnings_type = 7,                  // Type of earnings must be between 0 and 5
+    msg_first_year_range = 8,               // First year of earnings is out of range
+    msg_first_after_last = 9,               // First year must be less than last year
+    msg_death_month = 10,                   // Month of death is not 1-12
+    msg_death_year = 11,                    // Year of death is too late
+    msg_novis_assumptions = 12,             // Must be flat or 1% assumption for NOVIS
+    msg_survivor_type = 13,                 // Type of survivor is not 1-3
+    msg_onset_month = 14,                   // Month of disability onset is not 1-12
+    msg_onset_too_late = 16,                // Disability onset is not before end of projection period
+    msg_widow_birth_month = 17,             // Widow(er) month of birth is not 1-12
+    msg_bi_assumption = 19,                 // Benefit increase assumption is not 1-7
+    msg_awi_assumption = 20,                // Average wage increase assumption is not 1-7
+    msg_wage_base_code = 21,                // Wage base assumption is not 1-2
+    msg_noncovered_pension = 22,            // Noncovered pension is not between 0 and $999,999.99
+    msg_disability_code = 23,               // Disability code is not 0-2
+    msg_disability_code_0 = 24,             // Disability code is 0 for disability case
+    msg_backward_projection_code = 25,      // Backward earnings projection indicator is not 0-2
+    msg_last_year_late = 26,                // Last year of earnings is too late
+    msg_forward_projection_code = 27,       // Forward projection code is not 0-2
+    msg_earnings_amount = 28,               // Annual earnings is not between 0 and $999,999.99
+    msg_catchup_answer = 31,                // Catchup response is not Y or N
+    msg_onset_too_early = 32,               // Disability onset must be 1937 or later
+    msg_qc_1937_totals = 33,                // QCs from 1937 to 1977 is not 0-164
+    msg_widow_onset_month = 34,             // Disabled widow(er) month of disability onset is not 1-12
+    msg_widow_onset_too_early = 36,         // Disabled widow(er) year of disability onset is less than 1940
+    msg_widow_onset_too_late = 37,          // Disabled widow(er) year of disability onset is too late
+    msg_hi_earnings_amount = 38,            // Annual Medicare earnings is not between 0 and $999,999.99
+    msg_maximum_wage_base = 39,             // Maximum wage base is not between 0 and $999,999.99
+    msg_qc_totals = 40,                     // QCs from 1951 to 1977 is not 0-108
+    msg_annual_qcs = 41,                    // Annual quarters of coverage is not 0-4
+    msg_prior_entitlement_month = 42,       // Month of prior entitlement to disability is not 1-12
+    msg_prior_entitlement_too_early = 43,   // Year of prior entitlement to disability is less than 1940
+    msg_prior_entitlement_too_late = 44,    // Year of prior entitlement to disability is too late
+    msg_waiting_month = 45,                 // Month of disability waiting period is not 1-12
+    msg_waiting_too_early = 46,             // Year of disability waiting period is less than 1940
+    msg_waiting_too_late = 47,              // Year of disability waiting period is too late
+    msg_tax_type = 48,                      // Type of tax code is not 0-1
+    msg_birth_year = 55,                    // Year of birth is out of range
+    msg_novis_process_month = 56,           // Month of NOVIS processing is not 1-12
+    msg_configuration_in_error = 67,        // Configuration file is in error
+    msg_stored_case_in_error = 69,          // Stored case is in error
+    msg_historical_amounts_in_error = 72,   // Historical amounts file is in error
+    msg_cannot_read_title = 77,             // Cannot read a title from assumption titles file
+    msg_cannot_save_configuration = 80,     // Cannot save the configuration file
+    msg_cannot_save_historical_amounts = 81, // Cannot save the historical amounts file
+    msg_base_year_in_error = 88,            // Base year file is in error
+    msg_field_office_in_error = 91,         // Field office file is in error
+    msg_cannot_save_field_office = 92,      // Cannot save the field office file
+    msg_cannot_save_law_changes = 95,       // Cannot save the law change file
+    msg_untitled_case = 99,                 // Cannot save untitled case
+    msg_backward_projection = 101,          // Inconsistent period of backward projection
+    msg_forward_projection = 102,           // Inconsistent period of forward projection
+    msg_entitlement_year_too_late = 103,    // Year of entitlement is too late
+    msg_planned_retirement_age = 104,       // Planned age of retirement must be between 0 and 99
+    msg_backward_projection_pct = 106,      // Backward projection percentage must be between 0.0 and 9.9
+    msg_forward_projection_pct = 108,       // Forward projection percentage must be between 0.0 and 9.9
+    msg_bi_increase_range = 110,            // Benefit increase must be less than 100% and nonnegative
+    msg_awi_increase_range = 111,           // Average wage increase must be between -10% and 100%
+    msg_death_after_entitlement = 112,      // Death must precede entitlement
+    msg_death_before_birth = 113,           // Birth must precede death
+    msg_benefit_before_entitlement = 114,   // Benefit date must be at or after entitlement
+    msg_benefit_year_too_early = 118,       // Year of benefit is too early
+    msg_benefit_year_too_late = 119,        // Year of benefit is too late
+    msg_first_year_birth = 122,             // First year of earnings inconsistent with year of birth
+    msg_catchup_increase = 123,             // Catch-up increase must be less than 100% and nonnegative
+    msg_onset_after_entitlement = 127,      // Disability onset must precede entitlement
+    msg_widow_onset_after_entitlement = 138, // Widow(er) disability onset must precede entitlement
+    msg_impossible_age = 141,               // Inconsistent data (impossible age)
+    msg_before_earliest_age = 142,          // Retirement before earliest possible retirement age
+    msg_no_disabled_widow_before_1968 = 143, // No disabled widow(er) benefits until February 1968
+    msg_disabled_widow_below_50 = 144,      // Earliest possible age is 50 for disabled widow(er)
+    msg_disabled_widow_over_60 = 145,       // Cannot handle disabled widow(er) over age 60
+    msg_aged_widow_before_earliest = 146,   // Aged widow(er) before earliest possible age
+    msg_widow_birth_year_too_early = 147,   // Widow(er) birth year must be at least 1800
+    msg_widow_birth_year_too_late = 148,    // Widow(er) birth year is too late
+    msg_no_disability_before_1957 = 149,    // No disability benefits until 1957
+    msg_disability_below_earliest = 150,    // Disability beneficiary before earliest possible age
+    msg_disability_after_latest = 151,      // Disability beneficiary after latest possible age
+    msg_novis_over_nra = 152,               // Cannot run NOVIS (over normal retirement age)
+    msg_onset_after_death = 157,            // Disability onset must precede death
+    msg_widow_onset_before_birth = 158,     // Widow(er) birth must precede disability onset
+    msg_onset_after_nra = 159,              // Disability onset must precede NRA
+    msg_waiting_before_onset = 160,         // Waiting period must be after disability onset
+    msg_waiting_after_entitlement = 161,    // Waiting period must precede entitlement
+    msg_prior_entitlement_after_nra = 162,  // Prior disability entitlement must precede NRA
+    msg_prior_entitlement_before_onset = 163, // Prior disab entitlement must be after disability onset
+    msg_not_insured_totalization = 190,     // Not insured for totalization benefits
+    msg_insured_regular = 191,              // Insured for regular benefits
+    msg_not_fully_insured = 192,            // Not fully insured based on input data
+    msg_later_earnings_not_used = 193,      // Earnings after last possible year not used
+    msg_earnings_limited = 194,             // Earnings limited to $999,999.99
+    msg_no_quarters_of_coverage = 198,      // Must have some quarters of coverage
+    msg_reading_case = 290,                 // Reading case from disk
+    msg_writing_case = 292,                 // Writing case to disk
+};
+
+}  // namespace calcorin

@@ -1,0 +1,36 @@
+#include "rules/dime_rounding.h"
+
+#include <cmath>
+
+namespace calcorin {
+
+namespace {
+
+// Raises an amount to the next dime unless the cents beyond its last whole
+// dime are below `allowance`.
+double raise_to_dime(double amount, double allowance) {
+    const double cents_beyond_dime = std::fmod(100.0 * amount, 10.0);
+    if (cents_beyond_dime < allowance) return amount;
+    return amount + 0.1 - cents_beyond_dime / 100.0;
+}
+
+// Cuts an amount to the dime below. The thousandth of a dime keeps an
+// amount such as 0.3, held as 0.29999..., at its own dime.
+double cut_to_dime(double amount) {
+    const double tolerance = 0.001f;
+    return std::trunc(10.0 * amount + tolerance) / 10.0;
+}
+
+}  // namespace
+
+double round_dime(double amount, int rounding_year) {
+    if (rounding_year >= 1982) return cut_to_dime(amount);
+    if (rounding_year >= 1973) return raise_to_dime(amount, 0.01);
+    return raise_to_dime(amount, 0.499);
+}
+
+int round_to_dollar(double amount) { return static_cast<int>(std::round(amount)); }
+
+double round_to_places(double amount, double scale) { return std::round(amount * scale) / scale; }
+
+}  // namespace calcorin

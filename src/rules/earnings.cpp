@@ -1,0 +1,181 @@
+#include "rules/earnings.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "rules/dime_rounding.h"
+
+namespace calcorin {
+
+namespace {
+
+using earnings_series = year_series<double, 1937>;
+
+constexpr int first_series_year = earnings_series::first_year;
+constexpr int last_series_year = earnings_series::last_year;
+
+// Earnings types of the case record.
+enum earnings_types { type_entered = 0, type_maximum = 1, type_high = 2, type_average = 3, type_low = 4, type_none = 5 };
+
+// Projection codes.
+enum projection_codes { projection_none = 0, projection_with_wages = 1, projection_by_percentage = 2 };
+
+int first_in_series(int year) { return std::max(year, first_series_year); }
+int last_in_series(int year) { return std::min(year, last_series_year); }
+
+// Earnings of a year given only by its type.
+double earnings_of_type(int type, int year, double given, const piaparms& parms, const piadata& results) {
+    switch (type) {
+        // Maximum earnings: far above any base, which the column limit brings down to it.
+        case type_maximum: return year < 1951 ? 3000.0 : 999999.0;
+        case type_high: return results.earn_high[year];
+        case type_average: return parms.awi[year];
+        case type_low: return results.earn_low[year];
+        case type_none: return 0.0;
+        default: return given;
+    }
+}
+
+// Multiplier of a projection between a year and the one before it.
+double projection_multiplier(int code, float pct, int year, const piaparms& parms) {
+    const float increase = code == projection_by_percentage ? pct : pct + parms.awi_pct[year];
+    return 1.0f + increase / 100.0f;
+}
+
+void store_projected(piadata& results, int year, double amount) {
+    if (amount > projected_earnings_cap) {
+        amount = projected_earnings_cap;
+        results.earn_limited_flag = 1;
+    }
+    results.earn[earn_col_total][year] = amount;
+}
+
+void project_backward(const workerdata& w, const piaparms& parms, piadata& results) {
+    if (w.back_proj_code <= projection_none) return;
+    earnings_series& total = results.earn[earn_col_total];
+    for (int y = last_in_series(w.first_year_before_proj - 1); y >= first_in_series(w.first_year); --y) {
+        if (y + 1 > last_series_year) continue;
+        store_projected(results, y, total[y + 1] / projection_multiplier(w.back_proj_code, w.back_proj_pct, y + 1, parms));
+    }
+}
+
+void project_forward(const workerdata& w, const piaparms& parms, piadata& results) {
+    if (w.fwd_proj_code <= projection_none) return;
+    earnings_series& total = results.earn[earn_col_total];
+    for (int y = first_in_series(w.last_year_before_proj + 1); y <= last_in_series(w.last_year); ++y) {
+        if (y - 1 < first_series_year) continue;
+        store_projected(results, y, total[y - 1] * projection_multiplier(w.fwd_proj_code, w.fwd_proj_pct, y, parms));
+    }
+}
+
+bool in_span(int year, int first, int last) { return year >= first && year <= last; }
+
+// The earnings record reaches back to the year of attaining 22 and on to the
+// eligibility year; the added years have no earnings.
+void extend_totalization_span(workerdata& w, int birth_year, int elig_year, piadata& results) {
+    const int earliest = std::max(birth_year + 22, first_series_year);
+    if (w.first_year > earliest) {
+        results.earn[earn_col_total].fill_years(earliest, w.first_year - 1, 0.0);
+        // Without a backward projection the entered span starts where the
+        // record does, so that the case reads back as saved.
+        if (w.back_proj_code == projection_none) {
+            w.earn_type.fill_years(earliest, w.first_year_before_proj - 1, type_entered);
+            w.earn_oasdi.fill_years(earliest, w.first_year_before_proj - 1, 0.0);
+            w.first_year_before_proj = earliest;
+        }
+        w.first_year = earliest;
+    }
+    const int latest = last_in_series(elig_year);
+    if (w.last_year < latest) {
+        results.earn[earn_col_total].fill_years(w.last_year + 1, latest, 0.0);
+        if (w.fwd_proj_code == projection_none) {
+            w.earn_type.fill_years(w.last_year_before_proj + 1, latest, type_entered);
+            w.earn_oasdi.fill_years(w.last_year_before_proj + 1, latest, 0.0);
+            w.last_year_before_proj = latest;
+        }
+        w.last_year = latest;
+    }
+}
+
+// Ratio of each year's covered earnings (at most the base for its quarters)
+// to the average wage, and their sum.
+float totalization_ratios(const workerdata& w, const piaparms& parms, piadata& results) {
+    results.tot_ratio.fill(0.0f);
+    float sum = 0.0f;
+    for (int y = first_in_series(w.first_year); y <= last_in_series(w.last_year); ++y) {
+        if (w.qc_year[y] <= 0 || parms.awi[y] <= 0.0) continue;
+        const float v = static_cast<float>(
+            std::min(w.qc_year[y] * parms.wage_base[y] / 4.0, results.earn[earn_col_total][y]));
+        results.tot_ratio[y] = static_cast<float>(round_to_places(v / parms.awi[y], 100000.0));
+        sum += results.tot_ratio[y];
+    }
+    return sum;
+}
+
+}  // namespace
+
+void earnings_patterns(const piaparms& parms, piadata& results) {
+    for (int y = first_series_year; y <= last_series_year; ++y) {
+        results.earn_low[y] = static_cast<float>(0.45f * parms.awi[y]);
+        results.earn_high[y] = static_cast<float>(1.6f * parms.awi[y]);
+    }
+}
+
+void earnings_by_type(workerdata& worker, const piaparms& parms, const piadata& results) {
+    for (int y = first_in_series(worker.first_year); y <= last_in_series(worker.last_year); ++y)
+        worker.earn_oasdi[y] = earnings_of_type(worker.earn_type[y], y, worker.earn_oasdi[y], parms, results);
+}
+
+void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& results) {
+    results.earn_limited_flag = 0;
+    earnings_series& total = results.earn[earn_col_total];
+    earnings_series& hi = results.earn[earn_col_hi];
+    total.fill(0.0);
+    hi.fill(0.0);
+    for (int y = first_in_series(worker.first_year_before_proj); y <= last_in_series(worker.last_year_before_proj); ++y)
+        total[y] = worker.earn_oasdi[y];
+    project_backward(worker, parms, results);
+    project_forward(worker, parms, results);
+    for (int y = first_series_year; y <= last_series_year; ++y) {
+        if (in_span(y, worker.first_year, worker.last_year))
+            hi[y] = total[y] + worker.earn_hi[y];
+        else
+            total[y] = 0.0;
+    }
+    limit_column(results, earn_col_total_limited, earn_col_total, parms.wage_base);
+    limit_column(results, earn_col_hi_limited, earn_col_hi, parms.wage_base_hi);
+}
+
+void limit_column(piadata& results, int target, int source, const year_series<double, 1937>& maximum) {
+    for (int y = first_series_year; y <= last_series_year; ++y)
+        results.earn[target][y] = std::min(results.earn[source][y], maximum[y]);
+}
+
+float totalization_earnings(workerdata& worker, const piaparms& parms, piadata& results) {
+    const int B = results.dob_adj.year;
+    const int E = results.elig_yr;
+    extend_totalization_span(worker, B, E, results);
+    const float sum = totalization_ratios(worker, parms, results);
+    results.tot_avg_ratio = 0.0f;
+    // The sum is a single-precision amount and the average is worked in
+    // single precision too; std::round takes halves away from zero.
+    if (results.qc_total > 0) {
+        const float scaled = sum * 400000.0f / static_cast<float>(results.qc_total);
+        results.tot_avg_ratio = static_cast<float>(std::round(scaled) / 100000.0);
+    }
+
+    const int death_year = worker.benefit_kind == kind_survivor ? worker.death_date.year : 0;
+    const int limit_year = death_year == E ? E + 1 : E;
+    earnings_series& tot = results.earn[earn_col_tot];
+    tot.fill(0.0);
+    for (int y = first_in_series(worker.first_year); y <= last_in_series(worker.last_year); ++y) {
+        const bool between_22_and_eligibility = y > B + 21 && y < limit_year;
+        if (between_22_and_eligibility || worker.qc_year[y] > 0) tot[y] = results.tot_avg_ratio * parms.awi[y];
+        // The year before death counts only for the quarters up to the death.
+        if (death_year > 0 && y == death_year - 1) tot[y] = tot[y] * ((worker.death_date.month + 2) / 3) / 4.0;
+        tot[y] = round_to_places(tot[y], 100.0);
+    }
+    return results.tot_avg_ratio;
+}
+
+}  // namespace calcorin

@@ -1,0 +1,35 @@
+#pragma once
+// Preparation of the worker's yearly earnings into the earnings matrix that
+// every method reads: earnings given only as a type receive amounts, the
+// record is projected backward and forward, HI earnings are added, and each
+// column is limited by the yearly maximums. Totalization cases get a second
+// series built from their quarters of coverage.
+#include "records/workerdata.h"
+#include "base/year_series.h"
+#include "records/piadata.h"
+#include "records/piaparms.h"
+
+namespace calcorin {
+
+// Largest yearly amount a projection may reach.
+inline constexpr double projected_earnings_cap = 1000000.0;
+
+// earn_low and earn_high for every year: 45 and 160 percent of the average wage.
+void earnings_patterns(const piaparms& parms, piadata& results);
+
+// earn_oasdi of the years whose earn_type asks for the maximum, high,
+// average or low pattern (or none).
+void earnings_by_type(workerdata& worker, const piaparms& parms, const piadata& results);
+
+// Columns 1, 3, 5 and 6 of the earnings matrix.
+void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& results);
+
+// earn[target](Y) = the smaller of earn[source](Y) and maximum(Y), every year.
+void limit_column(piadata& results, int target, int source, const year_series<double, 1937>& maximum);
+
+// Column 2 (totalization earnings) from the quarters of coverage; extends the
+// case's earnings span to age 22 and to the eligibility year. Returns
+// tot_avg_ratio.
+float totalization_earnings(workerdata& worker, const piaparms& parms, piadata& results);
+
+}  // namespace calcorin

@@ -1,0 +1,82 @@
+// The one free-form reader: the separators of each format, values over
+// several lines, extra values ignored, and where a bad value stops a read.
+#include "base/free_form.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace calcorin {
+namespace {
+
+TEST(free_form, split_at_the_separators_of_each_format) {
+    struct row {
+        std::string_view separators;
+        std::string line;
+        std::vector<std::string> values;
+    };
+    const row rows[] = {
+        {keyboard_separators, "1, 2\t3,,4  ", {"1", "2", "3", "4"}},
+        {case_file_separators, " 1950   2.5", {"1950", "2.5"}},
+        {case_file_separators, "1\r2", {"1\r2"}},
+        {reference_file_separators, "1\r2", {"1", "2"}},
+        {reference_file_separators, "", {}},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> values;
+        split_values(r.line, r.separators, values);
+        EXPECT_EQ(values, r.values) << r.line;
+    }
+}
+
+TEST(free_form, values_over_several_lines_and_the_rest_of_the_last_line_skipped) {
+    std::istringstream in("1 2\n\n3 4 x\r\n5\n");
+    free_form_reader reader(in);
+    std::vector<long> values;
+    ASSERT_EQ(reader.read_integers(3, values), read_outcome::ok);
+    EXPECT_EQ(values, (std::vector<long>{1, 2, 3}));
+    long last = 0;
+    ASSERT_EQ(reader.read_integer(last), read_outcome::ok);
+    EXPECT_EQ(last, 5);
+    EXPECT_EQ(reader.read_integer(last), read_outcome::end_of_file);
+}
+
+TEST(free_form, a_file_read_takes_all_its_values_before_a_bad_one_fails_it) {
+    std::istringstream in("x\n");
+    free_form_reader reader(in);
+    std::vector<double> values;
+    EXPECT_EQ(reader.read_reals(2, values), read_outcome::end_of_file);
+    std::istringstream in2("x\n2\n3\n");
+    free_form_reader reader2(in2);
+    EXPECT_EQ(reader2.read_reals(2, values), read_outcome::error);
+    std::string rest;
+    ASSERT_EQ(reader2.read_line(rest), read_outcome::ok);
+    EXPECT_EQ(rest, "3");
+}
+
+TEST(free_form, a_typed_bad_value_fails_the_read_on_its_own_line) {
+    std::vector<std::string> lines{"1 x", "2"};
+    std::size_t next = 0;
+    free_form_reader reader(
+        [&](std::string& line) {
+            if (next == lines.size()) return false;
+            line = lines[next++];
+            return true;
+        },
+        keyboard_separators, true);
+    std::vector<long> values;
+    EXPECT_EQ(reader.read_integers(3, values), read_outcome::error);
+    EXPECT_EQ(next, 1u);
+}
+
+TEST(free_form, mixed_kinds_keep_integers_whole) {
+    std::istringstream in("1 2.5\n1.5 2\n");
+    free_form_reader reader(in);
+    std::vector<double> values;
+    ASSERT_EQ(reader.read_mixed("ir", values), read_outcome::ok);
+    EXPECT_EQ(values, (std::vector<double>{1.0, 2.5}));
+    EXPECT_EQ(reader.read_mixed("ir", values), read_outcome::error);
+}
+
+}  // namespace
+}  // namespace calcorin

@@ -1,0 +1,54 @@
+#include "rules/dime_rounding.h"
+
+#include <gtest/gtest.h>
+
+using namespace calcorin;
+
+// Results are compared to a millionth of a dollar: the rule itself works in
+// binary reals, so an exact dime may come back a few ulps off.
+TEST(round_dime, rule_of_each_rounding_year) {
+    struct row {
+        double amount;
+        int year;
+        double expected;
+        const char* why;
+    };
+    const row rows[] = {
+        // From 1982 cut to the dime below.
+        {1234.56, 1989, 1234.50, "cut for eligibility 1990"},
+        {484.374, 1982, 484.30, "published September 1982 PIA step"},
+        {0.3, 1990, 0.30, "0.29999... is kept at its dime by the 0.001 allowance"},
+        {99.9999, 1982, 100.00, "10x + 0.001 reaches the next whole dime"},
+        {99.9998, 1982, 99.90, "10x + 0.001 stays below it"},
+        // 1973 to 1981 raised to the next dime unless less than a hundredth of a cent beyond it.
+        {1234.56, 1980, 1234.60, "raised"},
+        {1234.50, 1980, 1234.50, "already a dime"},
+        {322.64, 1978, 322.70, "published PIA at eligibility 1979"},
+        {354.647, 1979, 354.70, "published June 1979 increase"},
+        {405.4221, 1980, 405.50, "published June 1980 step: 354.70 x 1.143"},
+        {10.00005, 1973, 10.00005, "0.005 cent beyond: unchanged"},
+        {10.0002, 1973, 10.10, "0.02 cent beyond: raised"},
+        // 1972 and earlier: unchanged below half a cent beyond the dime.
+        {10.003, 1972, 10.003, "0.3 cent beyond: unchanged"},
+        {10.005, 1972, 10.10, "0.5 cent beyond: raised"},
+        {10.004, 1965, 10.004, "0.4 cent beyond: unchanged"},
+    };
+    for (const row& r : rows) EXPECT_NEAR(round_dime(r.amount, r.year), r.expected, 1e-6) << r.why;
+}
+
+TEST(round_dime, year_boundaries_switch_rules) {
+    // The same amount under each rule: 12.345 is 4.5 cents beyond 12.30.
+    EXPECT_NEAR(round_dime(12.345, 1982), 12.30, 1e-6);
+    EXPECT_NEAR(round_dime(12.345, 1981), 12.40, 1e-6);
+    EXPECT_NEAR(round_dime(12.345, 1973), 12.40, 1e-6);
+    EXPECT_NEAR(round_dime(12.345, 1972), 12.40, 1e-6);
+    // 0.2 cent beyond: raised from 1973, kept up to 1972.
+    EXPECT_NEAR(round_dime(12.302, 1973), 12.40, 1e-6);
+    EXPECT_NEAR(round_dime(12.302, 1972), 12.302, 1e-6);
+}
+
+TEST(round_to_dollar, halves_away_from_zero) {
+    EXPECT_EQ(round_to_dollar(179.5), 180);
+    EXPECT_EQ(round_to_dollar(179.4999), 179);
+    EXPECT_EQ(round_to_dollar(-2.5), -3);
+}
