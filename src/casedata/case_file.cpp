@@ -14,6 +14,7 @@
 
 #include "base/file_replacement.h"
 #include "base/free_form.h"
+#include "casedata/case_line_forms.h"
 #include "casedata/novis_normalise.h"
 #include "casedata/validation.h"
 #include "base/fixed_format.h"
@@ -63,18 +64,8 @@ int create_temp_beside(case_write_unit& unit) {
 // Line forms of the writer
 
 std::string form_i4(long long value) { return " " + fmt_int(value, 4); }
-std::string form_real(double value, int width, int decimals) {
-    return " " + fmt_real(value, width, decimals);
-}
-std::string form_f6_2(double value) { return form_real(value, 6, 2); }
-std::string form_f8_4(double value) { return form_real(value, 8, 4); }
-std::string form_f10_2(double value) { return form_real(value, 10, 2); }
-
-// Wage bases are whole-dollar amounts; the nearest dollar is written.
-std::string form_i8_dollars(double value) {
-    if (!std::isfinite(value) || std::fabs(value) > 1e15) return " " + std::string(8, '*');
-    return " " + fmt_int(std::llround(value), 8);
-}
+// A real in its line form (wage bases are whole dollars, the nearest one).
+std::string form_real(double value, real_line_form form) { return " " + line_text(value, form); }
 std::string form_t65(const fixed_text<65>& text) { return " " + text.str(); }
 std::string form_flag(bool value) { return form_i4(value ? 1 : 0); }
 
@@ -102,35 +93,9 @@ void normalise_statement_case(workerdata& w, int comp_year) {
     w.wage_base_code = 1;
 }
 
-// Without a projection on one side, the reader takes the span before
-// projection to be the whole span on that side. A span widened by the
-// computation (totalization cases) is therefore saved widened on both, the
-// added years given year by year with no earnings.
-void align_unprojected_spans(workerdata& w) {
-    if (w.back_proj_code == 0) {
-        for (int y = w.first_year; y < w.first_year_before_proj; ++y) {
-            if (!w.earn_type.holds(y)) continue;
-            w.earn_type[y] = 0;
-            w.earn_oasdi[y] = 0.0;
-        }
-        w.first_year_before_proj = w.first_year;
-    }
-    if (w.fwd_proj_code == 0) {
-        for (int y = w.last_year_before_proj + 1; y <= w.last_year; ++y) {
-            if (!w.earn_type.holds(y)) continue;
-            w.earn_type[y] = 0;
-            w.earn_oasdi[y] = 0.0;
-        }
-        w.last_year_before_proj = w.last_year;
-    }
-}
-
 workerdata case_as_saved(const workerdata& worker, int comp_year) {
     workerdata w = worker;
-    if (is_statement_case(w))
-        normalise_statement_case(w, comp_year);
-    else
-        align_unprojected_spans(w);
+    if (is_statement_case(w)) normalise_statement_case(w, comp_year);
     return w;
 }
 
@@ -317,7 +282,8 @@ int read_first_years(case_reader& r) {
     CASE_READ(read_int(r.in, w.back_proj_code));
     if (w.back_proj_code < 0 || w.back_proj_code > 2) return msg_backward_projection_code;
     CASE_READ(read_float(r.in, w.back_proj_pct));
-    if (!projection_pct_in_range(w.back_proj_pct)) return msg_backward_projection_pct;
+    if (!hold_as_saved(w.back_proj_pct, projection_pct_line) || !projection_pct_in_range(w.back_proj_pct))
+        return msg_backward_projection_pct;
     CASE_READ(read_int(r.in, w.first_year));
     if (!is_case_year(w.first_year)) return msg_first_year_range;
     CASE_READ(read_int(r.in, w.first_year_before_proj));
@@ -330,7 +296,8 @@ int read_last_years(case_reader& r) {
     CASE_READ(read_int(r.in, w.fwd_proj_code));
     if (w.fwd_proj_code < 0 || w.fwd_proj_code > 2) return msg_forward_projection_code;
     CASE_READ(read_float(r.in, w.fwd_proj_pct));
-    if (!projection_pct_in_range(w.fwd_proj_pct)) return msg_forward_projection_pct;
+    if (!hold_as_saved(w.fwd_proj_pct, projection_pct_line) || !projection_pct_in_range(w.fwd_proj_pct))
+        return msg_forward_projection_pct;
     CASE_READ(read_int(r.in, w.last_year_before_proj));
     if (w.last_year_before_proj > last_case_year) return msg_first_after_last;
     CASE_READ(read_int(r.in, w.last_year));
@@ -475,13 +442,13 @@ int read_series_years(case_reader& r, int first, int first_kept, Series& series,
 bool increase_in_range(double pct) { return pct >= 0.0 && pct < 100.0; }
 bool awi_increase_in_range(double pct) { return pct >= -10.0 && pct <= 100.0; }
 
-// One float of a keyboard series, refused (message `message`) outside its
-// limits.
+// One float of a keyboard series, taken to what its line holds and refused
+// (message `message`) outside its limits.
 template <typename InRange>
-auto checked_float(case_reader& r, InRange in_range, int message, int& status) {
-    return [&r, in_range, message, &status] {
+auto checked_float(case_reader& r, real_line_form form, InRange in_range, int message, int& status) {
+    return [&r, form, in_range, message, &status] {
         auto value = next_float(r.in);
-        if (value && !in_range(*value)) {
+        if (value && (!hold_as_saved(*value, form) || !in_range(*value))) {
             status = message;
             value.reset();
         }
@@ -492,7 +459,7 @@ auto checked_float(case_reader& r, InRange in_range, int message, int& status) {
 int read_keyboard_benefit_increases(case_reader& r) {
     int out_of_range = 0;
     const int status = read_series_years(r, r.stored_comp_year, r.p.comp_year, r.p.bi_pct,
-                                         checked_float(r, increase_in_range, msg_bi_increase_range, out_of_range));
+                                         checked_float(r, benefit_increase_line, increase_in_range, msg_bi_increase_range, out_of_range));
     if (out_of_range != 0) return out_of_range;
     if (status != 0) return status;
     fixed_text<1> flag;
@@ -505,8 +472,8 @@ int read_keyboard_benefit_increases(case_reader& r) {
         for (int k = 1; k <= 10; ++k) {
             std::vector<double> row;
             CASE_READ(read_reals(r.in, 8, row));
-            for (double pct : row)
-                if (!increase_in_range(pct)) return msg_catchup_increase;
+            for (double& pct : row)
+                if (!hold_as_saved(pct, catchup_line) || !increase_in_range(pct)) return msg_catchup_increase;
             for (int j = 1; j <= 8; ++j) r.p.catchup(k, j) = row[static_cast<std::size_t>(j - 1)];
         }
     } else {
@@ -534,7 +501,7 @@ int read_average_wage_choice(case_reader& r) {
     if (w.awi_assumption != keyboard_set) return 0;
     int out_of_range = 0;
     const int status = read_series_years(r, r.stored_comp_year - 1, r.p.comp_year - 1, r.p.awi_pct,
-                                         checked_float(r, awi_increase_in_range, msg_awi_increase_range, out_of_range));
+                                         checked_float(r, awi_increase_line, awi_increase_in_range, msg_awi_increase_range, out_of_range));
     if (out_of_range != 0) return out_of_range;
     if (status != 0) return status;
     CASE_READ(read_text_at(r.in, 2, w.awi_title));
@@ -546,7 +513,7 @@ int read_ad_hoc_bases(case_reader& r, year_series<double, 1937>& series) {
     const int status = read_series_years(r, r.stored_comp_year + 1, r.p.comp_year + 1, series, [&r, &in_range] {
         double v = 0.0;
         if (!read_real(r.in, v)) return std::optional<double>();
-        if (v < 0.0 || v > 9999999.0) in_range = false;
+        if (!hold_as_saved(v, wage_base_line) || v < 0.0 || v > 9999999.0) in_range = false;
         return in_range ? std::optional<double>(v) : std::nullopt;
     });
     if (!in_range) return msg_maximum_wage_base;
@@ -580,7 +547,7 @@ int read_earnings_years(case_reader& r, int first, int last, year_series<double,
     for (int y = first; y <= last; ++y) {
         if (only_typed_years && r.w.earn_type[y] != 0) continue;
         CASE_READ(read_real(r.in, earnings[y]));
-        if (!earnings_in_range(earnings[y])) all_in_range = false;
+        if (!hold_as_saved(earnings[y], earnings_line) || !earnings_in_range(earnings[y])) all_in_range = false;
     }
     return all_in_range ? 0 : out_of_range_message;
 }
@@ -624,7 +591,9 @@ int bring_statement_to_current_year(case_reader& r) {
 
 int read_pension(case_reader& r) {
     CASE_READ(read_float(r.in, r.w.noncovered_pension));
-    if (r.w.noncovered_pension < 0.0f || r.w.noncovered_pension > 9999999.0f) return msg_noncovered_pension;
+    if (!hold_as_saved(r.w.noncovered_pension, pension_line) || r.w.noncovered_pension < 0.0f ||
+        r.w.noncovered_pension > 9999999.0f)
+        return msg_noncovered_pension;
     return 0;
 }
 
@@ -752,11 +721,11 @@ void write_case_lines(std::ostream& out, const workerdata& worker, const piaparm
     put_month_year(w.benefit_date);
     put(form_i4(w.retire_age));
     put(form_i4(w.back_proj_code));
-    put(form_f6_2(w.back_proj_pct));
+    put(form_real(w.back_proj_pct, projection_pct_line));
     put(form_i4(w.first_year));
     put(form_i4(w.first_year_before_proj));
     put(form_i4(w.fwd_proj_code));
-    put(form_f6_2(w.fwd_proj_pct));
+    put(form_real(w.fwd_proj_pct, projection_pct_line));
     put(form_i4(w.last_year_before_proj));
     put(form_i4(w.last_year));
     put_years(w.first_year_before_proj, w.last_year_before_proj,
@@ -776,12 +745,12 @@ void write_case_lines(std::ostream& out, const workerdata& worker, const piaparm
     put_month_day_year(w.widow_onset_date);
     put(form_i4(w.bi_assumption));
     if (w.bi_assumption == keyboard_set) {
-        put_years(comp_year, benefit_year, [&parms](int y) { return form_f6_2(parms.bi_pct.get_or(y, 0.0f)); });
+        put_years(comp_year, benefit_year, [&parms](int y) { return form_real(parms.bi_pct.get_or(y, 0.0f), benefit_increase_line); });
         put(std::string(1, w.catchup_flag));
         if (catchup_given(w.catchup_flag)) {
             for (int k = 1; k <= 10; ++k) {
                 std::string line = " ";
-                for (int j = 1; j <= 8; ++j) line += fmt_real(parms.catchup(k, j), 7, 1);
+                for (int j = 1; j <= 8; ++j) line += line_text(parms.catchup(k, j), catchup_line);
                 put(line);
             }
         }
@@ -790,24 +759,24 @@ void write_case_lines(std::ostream& out, const workerdata& worker, const piaparm
     put(form_i4(w.awi_assumption));
     if (w.awi_assumption == keyboard_set) {
         put_years(comp_year - 1, benefit_year,
-                  [&parms](int y) { return form_f8_4(parms.awi_pct.get_or(y, 0.0f)); });
+                  [&parms](int y) { return form_real(parms.awi_pct.get_or(y, 0.0f), awi_increase_line); });
         put(form_t65(w.awi_title));
     }
     put(form_i4(w.wage_base_code));
     if (w.wage_base_code == 2) {
         put_years(comp_year + 1, benefit_year,
-                  [&parms](int y) { return form_i8_dollars(parms.wage_base.get_or(y, 0.0)); });
+                  [&parms](int y) { return form_real(parms.wage_base.get_or(y, 0.0), wage_base_line); });
         put_years(comp_year + 1, benefit_year,
-                  [&parms](int y) { return form_i8_dollars(parms.wage_base_old_law.get_or(y, 0.0)); });
+                  [&parms](int y) { return form_real(parms.wage_base_old_law.get_or(y, 0.0), wage_base_line); });
     }
     // Years given only as an earnings type have no earnings line.
     const year_span typed = writable_years(w.first_year_before_proj, w.last_year_before_proj);
     for (int y = typed.first; y <= typed.last; ++y)
-        if (w.earn_type.get_or(y, 0) == 0) put(form_f10_2(w.earn_oasdi.get_or(y, 0.0)));
+        if (w.earn_type.get_or(y, 0) == 0) put(form_real(w.earn_oasdi.get_or(y, 0.0), earnings_line));
     if (w.medicare)
-        put_years(w.first_year, w.last_year, [&w](int y) { return form_f10_2(w.earn_hi.get_or(y, 0.0)); });
+        put_years(w.first_year, w.last_year, [&w](int y) { return form_real(w.earn_hi.get_or(y, 0.0), earnings_line); });
     put_years(w.first_year, w.last_year, [&w](int y) { return form_i4(w.tax_type.get_or(y, 0)); });
-    put(form_f10_2(w.noncovered_pension));
+    put(form_real(w.noncovered_pension, pension_line));
     put(w.worker_name.str());
     for (const auto& line : w.worker_address) put(line.str());
     put(w.worker_ssn.str());

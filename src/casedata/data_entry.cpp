@@ -239,8 +239,20 @@ int novis_assumptions(workerdata& worker, piaparms& parms) {
     return 0;
 }
 
+// A set given to an earlier case only because it did not need one is no
+// choice of the analyst's: a case that needs the series asks for it.
+void set_given_or_asked(bool needed, int& set, bool& given) {
+    if (!needed) {
+        set = no_increase_set;
+        given = true;
+    } else if (given) {
+        set = 0;
+        given = false;
+    }
+}
+
 int benefit_increase_assumptions(console& con, workerdata& worker, piaparms& parms) {
-    if (!bi_needed(worker, parms.comp_year)) worker.bi_assumption = no_increase_set;
+    set_given_or_asked(bi_needed(worker, parms.comp_year), worker.bi_assumption, worker.bi_assumption_given);
     if (worker.bi_assumption == 0) form_bi_assumption(con, worker, parms);
     if (worker.bi_assumption == keyboard_set) {
         form_bi_keyboard(con, worker, parms);
@@ -250,7 +262,7 @@ int benefit_increase_assumptions(console& con, workerdata& worker, piaparms& par
 }
 
 int average_wage_assumptions(console& con, workerdata& worker, piaparms& parms) {
-    if (!awi_needed(worker, parms.comp_year)) worker.awi_assumption = no_increase_set;
+    set_given_or_asked(awi_needed(worker, parms.comp_year), worker.awi_assumption, worker.awi_assumption_given);
     if (worker.awi_assumption == 0) form_awi_assumption(con, worker, parms);
     if (worker.awi_assumption == keyboard_set) {
         form_awi_keyboard(con, worker, parms);

@@ -53,7 +53,8 @@ void form_bi_keyboard(console& con, workerdata& worker, piaparms& parms) {
     const auto [first, last] = years_within<decltype(parms.bi_pct)>(parms.comp_year, worker.benefit_date.year);
     for (int y = first; y <= last; ++y)
         parms.bi_pct[y] = static_cast<float>(ask_real_below(
-            con, prompt_with_year("   Enter benefit increase for", y), 0.0, highest_increase_excluded, 110));
+            con, prompt_with_year("   Enter benefit increase for", y), 0.0, highest_increase_excluded, 110,
+            benefit_increase_line));
     worker.catchup_flag = con.ask_yes_no("   Are there any catchup benefit increases? (y or n)");
     if (worker.catchup_flag == 'N') {
         parms.catchup.fill(0.0);
@@ -64,7 +65,7 @@ void form_bi_keyboard(console& con, workerdata& worker, piaparms& parms) {
                     prompt_with_year("   Enter catchup benefit increase for year of eligibility",
                                      parms.comp_year - 1 + k) +
                     "\n" + prompt_with_year("   for increase in December", parms.comp_year + 1 + j);
-                parms.catchup(k, j) = ask_real_below(con, prompt, 0.0, highest_increase_excluded, msg_catchup_increase);
+                parms.catchup(k, j) = ask_real_below(con, prompt, 0.0, highest_increase_excluded, msg_catchup_increase, catchup_line);
             }
     }
     form_bi_title(con, worker);
@@ -81,7 +82,7 @@ void form_awi_keyboard(console& con, workerdata& worker, piaparms& parms) {
     for (int y = first; y <= last; ++y)
         parms.awi_pct[y] = static_cast<float>(
             ask_real_in_range(con, prompt_with_year("   Enter average wage percentage increase for", y),
-                              lowest_awi_increase, highest_awi_increase, msg_awi_increase_range));
+                              lowest_awi_increase, highest_awi_increase, msg_awi_increase_range, awi_increase_line));
     form_awi_title(con, worker);
 }
 
@@ -101,10 +102,10 @@ void form_wage_bases(console& con, const workerdata& worker, piaparms& parms) {
     }
     for (int y = first; y <= last; ++y)
         parms.wage_base[y] = ask_real_in_range(con, prompt_with_year("   Enter wage base for ", y), 0.0,
-                                               highest_wage_base, msg_maximum_wage_base);
+                                               highest_wage_base, msg_maximum_wage_base, wage_base_line);
     for (int y = first; y <= last; ++y)
         parms.wage_base_old_law[y] = ask_real_in_range(con, prompt_with_year("   Enter old-law wage base for ", y),
-                                                       0.0, highest_wage_base, msg_maximum_wage_base);
+                                                       0.0, highest_wage_base, msg_maximum_wage_base, wage_base_line);
 }
 
 }  // namespace calcorin

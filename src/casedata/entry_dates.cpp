@@ -87,12 +87,12 @@ int form_last_year(console& con, int variant) {
 
 void form_back_proj_pct(console& con, workerdata& worker) {
     worker.back_proj_pct =
-        static_cast<float>(ask_real_in_range(con, "   Enter backward earnings projection percentage:", 0.0, 9.9, msg_backward_projection_pct));
+        static_cast<float>(ask_real_in_range(con, "   Enter backward earnings projection percentage:", 0.0, 9.9, msg_backward_projection_pct, projection_pct_line));
 }
 
 void form_fwd_proj_pct(console& con, workerdata& worker) {
     worker.fwd_proj_pct =
-        static_cast<float>(ask_real_in_range(con, "   Enter forward earnings projection percentage:", 0.0, 9.9, msg_forward_projection_pct));
+        static_cast<float>(ask_real_in_range(con, "   Enter forward earnings projection percentage:", 0.0, 9.9, msg_forward_projection_pct, projection_pct_line));
 }
 
 }  // namespace calcorin

@@ -37,12 +37,12 @@ int last_qc_total_year(const workerdata& worker) { return std::min(worker.last_y
 
 void form_earn_oasdi(console& con, workerdata& worker, int year) {
     worker.earn_oasdi[year] = ask_real_in_range(con, prompt_with_year("   Enter worker OASDI earnings for ", year),
-                                                lowest_earnings, highest_earnings, msg_earnings_amount);
+                                                lowest_earnings, highest_earnings, msg_earnings_amount, earnings_line);
 }
 
 void form_earn_hi(console& con, workerdata& worker, int year) {
     worker.earn_hi[year] = ask_real_in_range(con, prompt_with_year("   Enter worker HI earnings for ", year),
-                                             lowest_earnings, highest_earnings, msg_hi_earnings_amount);
+                                             lowest_earnings, highest_earnings, msg_hi_earnings_amount, earnings_line);
 }
 
 void form_qc_1937(console& con, workerdata& worker) {
@@ -87,7 +87,7 @@ void form_pension(console& con, workerdata& worker) {
 
 void form_pension_amount(console& con, workerdata& worker) {
     worker.noncovered_pension = static_cast<float>(ask_real_in_range(
-        con, "   Enter amount of monthly noncovered pension (0 if none)", 0.0, highest_pension, msg_noncovered_pension));
+        con, "   Enter amount of monthly noncovered pension (0 if none)", 0.0, highest_pension, msg_noncovered_pension, pension_line));
 }
 
 void form_taxes(console& con, workerdata& worker) {

@@ -33,14 +33,17 @@ int month_check(long month) { return month >= 1 && month <= 12 ? 0 : month_fault
 int day_check(long day) { return day >= 1 && day <= 31 ? 0 : day_fault; }
 
 double ask_real_in_range(console& con, std::string_view prompt, double lowest, double highest,
-                         int message) {
+                         int message, real_line_form form) {
     return ask_numbers<double>(con, prompt, 1, [&](std::vector<double>& v) {
+        if (!hold_as_saved(v[0], form)) return message;
         return v[0] < lowest || v[0] > highest ? message : 0;
     })[0];
 }
 
-double ask_real_below(console& con, std::string_view prompt, double lowest, double below, int message) {
+double ask_real_below(console& con, std::string_view prompt, double lowest, double below, int message,
+                      real_line_form form) {
     return ask_numbers<double>(con, prompt, 1, [&](std::vector<double>& v) {
+        if (!hold_as_saved(v[0], form)) return message;
         return v[0] < lowest || v[0] >= below ? message : 0;
     })[0];
 }

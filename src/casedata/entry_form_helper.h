@@ -10,6 +10,7 @@
 
 #include "base/dates.h"
 #include "base/message_numbers.h"
+#include "casedata/case_line_forms.h"
 #include "console/console.h"
 
 namespace calcorin {
@@ -59,12 +60,14 @@ std::vector<Number> ask_numbers(console& con, std::string_view prompt, int count
     }
 }
 
-// One real, accepted when it lies from `lowest` to `highest` (inclusive);
-// otherwise message `message` is shown and the prompt repeats.
+// One real, taken to what its case-file line `form` holds, and accepted when
+// that lies from `lowest` to `highest` (inclusive); otherwise message
+// `message` is shown and the prompt repeats.
 double ask_real_in_range(console& con, std::string_view prompt, double lowest, double highest,
-                         int message);
+                         int message, real_line_form form);
 // The same with the upper bound excluded.
-double ask_real_below(console& con, std::string_view prompt, double lowest, double below, int message);
+double ask_real_below(console& con, std::string_view prompt, double lowest, double below, int message,
+                      real_line_form form);
 
 // A form with options: the prompt, one line per option with its number at
 // `column` followed by " for " and the text, then ask_choice over the

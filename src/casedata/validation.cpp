@@ -30,6 +30,8 @@ int check_entitlement(const workerdata& w) {
 }
 
 int check_benefit_date(const workerdata& w) {
+    // A month that is not a month cannot be compared with the entitlement.
+    if (w.benefit_date.month < 1 || w.benefit_date.month > 12) return msg_benefit_month;
     return w.benefit_date < w.entitle_date ? msg_benefit_before_entitlement : 0;
 }
 
@@ -235,8 +237,14 @@ int check_widow(const workerdata& w, piadata& r) {
 // Assumption sets the case never reaches are set to "no increase", and the
 // catch-up increases are dropped unless the case gives them.
 void settle_assumptions(workerdata& w, piaparms& parms) {
-    if (!bi_needed(w, parms.comp_year)) w.bi_assumption = no_increase_set;
-    if (!awi_needed(w, parms.comp_year)) w.awi_assumption = no_increase_set;
+    if (!bi_needed(w, parms.comp_year)) {
+        w.bi_assumption = no_increase_set;
+        w.bi_assumption_given = true;
+    }
+    if (!awi_needed(w, parms.comp_year)) {
+        w.awi_assumption = no_increase_set;
+        w.awi_assumption_given = true;
+    }
     if (w.catchup_flag != 'Y') clear_catchup(parms);
 }
 

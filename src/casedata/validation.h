@@ -28,6 +28,7 @@ int validate_case(workerdata& worker, piaparms& parms, const lawchange& law, pia
 // --- Single checks -------------------------------------------------------
 
 int check_entitlement(const workerdata& worker);
+// A benefit month outside 1..12 (117), else a benefit date before entitlement (114).
 int check_benefit_date(const workerdata& worker);
 // Without a backward projection, first sets first_year_before_proj.
 int check_first_years(workerdata& worker);

@@ -58,8 +58,8 @@ int last_year_used(const workerdata& worker, piadata& results) {
     return worker.benefit_date.year - 1;
 }
 
-int first_year_used(const workerdata& worker) {
-    return std::max(worker.first_year, first_indexed_earnings_year);
+int first_year_used(int first_year) {
+    return std::max(first_year, first_indexed_earnings_year);
 }
 
 void elapsed_years_count(const workerdata& worker, const lawchange& law, const piadata& results,

@@ -15,9 +15,9 @@ namespace calcorin {
 // of disability.
 int last_year_used(const workerdata& worker, piadata& results);
 
-// The first year whose earnings count: the first year of earnings, never
-// before 1951.
-int first_year_used(const workerdata& worker);
+// The first year whose earnings count: the first year of the span the
+// computation uses (span_first_year), never before 1951.
+int first_year_used(int first_year);
 
 // Elapsed years counted from 1937 (`from_1937` 1) or from 1951 (0), less the
 // years of disability inside them, never below 2; the years of disability

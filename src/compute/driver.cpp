@@ -51,12 +51,12 @@ void prepare_case_earnings(workerdata& worker, const piaparms& parms, piadata& r
 }
 
 // The totalization earnings (column 2), limited to the base into column 4.
-int prepare_totalization_earnings(workerdata& worker, const piaparms& parms, piadata& results) {
+int prepare_totalization_earnings(const workerdata& worker, const piaparms& parms, piadata& results) {
     if (results.qc_total == 0) return msg_no_quarters_of_coverage;
     // A column 2 left from an earlier case must not reach this one.
     results.earn[earn_col_tot].fill(0.0);
     results.tot_avg_ratio = totalization_earnings(worker, parms, results);
-    results.earn_1937_50_tot = earn_total_1950(worker, results, earn_col_tot);
+    results.earn_1937_50_tot = earn_total_1950(results.span_first_year, results, earn_col_tot);
     limit_column(results, earn_col_tot_limited, earn_col_tot, parms.wage_base);
     return 0;
 }
@@ -72,7 +72,8 @@ void insured_status_of_case(const workerdata& worker, const lawchange& law, piad
 // One estimate: everything from the 1937-1950 earnings to the methods.
 int compute_estimate(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
                      piadata& results) {
-    results.earn_1937_50 = earn_total_1950(worker, results, earn_col_total);
+    case_span(worker, results);
+    results.earn_1937_50 = earn_total_1950(worker.first_year, results, earn_col_total);
     compute_taxes(worker, parms, results);
     results.last_yr = last_year_used(worker, results);
     quarters_of_coverage(worker, parms, results);

@@ -94,9 +94,9 @@ char dib_status_code(const workerdata& w, const piadata& r) {
 
 int quarter_of_month(int month) { return (month + 2) / 3; }
 
-float earn_total_1950(const workerdata& worker, const piadata& results, int column) {
+float earn_total_1950(int first_year, const piadata& results, int column) {
     float total = 0.0f;
-    for (int y = std::max(worker.first_year, first_record_year); y <= 1950; ++y)
+    for (int y = std::max(first_year, first_record_year); y <= 1950; ++y)
         total = static_cast<float>(total + results.earn[column][y]);
     return std::min(total, earnings_1937_50_cap);
 }
@@ -161,6 +161,8 @@ void insured_status(char& code, const month_year& test_date, int kind, const wor
     }
     elapsed_years_count(worker, law, results, 0, results.elapsed_years, results.disability_years);
     results.qc_required = required_quarters(results.elapsed_years);
+    // Only a young survivor's case counts them; none are left from another case.
+    results.qc_13 = 0;
     if (worker.survivor_type == 1) {
         // Currently insured: 6 quarters in the 13 ending with the quarter of death.
         const int death_quarter = quarter_of_month(worker.death_date.month);

@@ -17,9 +17,9 @@ inline constexpr float earnings_1937_50_cap = 42000.0f;
 // Quarter 1..4 of a month 1..12.
 int quarter_of_month(int month);
 
-// Total of earnings column `column` from first_year through 1950, added up in
-// single precision, at most 42000.
-float earn_total_1950(const workerdata& worker, const piadata& results, int column);
+// Total of earnings column `column` from `first_year` through 1950, added up
+// in single precision, at most 42000.
+float earn_total_1950(int first_year, const piadata& results, int column);
 
 // qc_total, qc_pre51 and qc_post50; qc_year from 1978 through the
 // entitlement year from the total earnings of each year.

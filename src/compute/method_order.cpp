@@ -179,7 +179,7 @@ void run_methods(progress_sink& progress, workerdata& worker, const piaparms& pa
     clear_method_results(results);
     increases_to_benefit_date(worker, results);
     catchup_row_of(parms, results);
-    results.first_yr = first_year_used(worker);
+    results.first_yr = first_year_used(results.span_first_year);
     int period = guarantee_period(law);
     for (int row = 1; row <= method_row_count; ++row) {
         // The transitional guarantee and the change-in-law PIA may use the

@@ -42,6 +42,17 @@ void ages_at_entitlement(const workerdata& worker, piadata& results) {
     age_at_date(results.age_ben, results.dob_adj, worker.benefit_date);
 }
 
+// Each estimate starts from the worker retiring, with nothing of another
+// estimate (or of an earlier calculation) left in the case: no death, no
+// disability, no survivor.
+void retirement_case(workerdata& worker) {
+    worker.benefit_kind = kind_old_age;
+    worker.survivor_type = 0;
+    worker.death_date = {};
+    worker.disab_code = 0;
+    worker.onset_date = {};
+}
+
 // Entitlement in `month`; the benefit is wanted from that month.
 void entitle_in(workerdata& worker, const month_year& month) {
     worker.entitle_date = month;
@@ -53,8 +64,11 @@ void retirement_at_70(workerdata& worker, const piadata& results) {
     worker.last_year = results.dob_adj.year + 69;
 }
 
-void retirement_at_normal_age(workerdata& worker, const piadata& results) {
+void retirement_at_normal_age(workerdata& worker, piadata& results) {
     entitle_in(worker, month_attaining(results, results.nra));
+    // The later estimates test the retirement age with their own dates; the
+    // statement shows this one as the full retirement age.
+    results.stmt_nra = results.nra;
     worker.last_year = worker.benefit_date.year - 1;
 }
 
@@ -82,6 +96,7 @@ void survivor_now(workerdata& worker, const piaparms& parms) {
 
 void disability_now(workerdata& worker, const piaparms& parms) {
     worker.benefit_kind = kind_disability;
+    worker.survivor_type = 0;
     worker.disab_code = 1;
     worker.death_date = {};
     worker.onset_date = {worker.process_month, 15, parms.comp_year};
@@ -93,6 +108,11 @@ void disability_now(workerdata& worker, const piaparms& parms) {
 
 int statement_estimate(int k, workerdata& worker, const piaparms& parms, const lawchange& law,
                        piadata& results) {
+    if (k < 1 || k > statement_estimate_count) return 0;
+    retirement_case(worker);
+    // The statement's normal and earliest retirement ages, which fix the
+    // entitlement of the estimates at normal and at the planned age.
+    worker_retirement_ages(worker, law, results);
     switch (k) {
     case estimate_age_70: retirement_at_70(worker, results); break;
     case estimate_normal_age: retirement_at_normal_age(worker, results); break;
@@ -106,6 +126,9 @@ int statement_estimate(int k, workerdata& worker, const piaparms& parms, const l
     if (worker.entitle_date.year > last_handled_year || worker.last_year > last_handled_year)
         return msg_benefit_year_too_late;
     ages_at_entitlement(worker, results);
+    // Change 27 is tested with the estimate's own entitlement; the estimate at
+    // normal retirement age is entitled at the age it was fixed by.
+    if (k != estimate_normal_age) retirement_age_at_entitlement(worker, law, results);
     results.earn_limited_flag = 0;
     prepare_earnings(worker, parms, results);
     eligibility_years(worker, results);

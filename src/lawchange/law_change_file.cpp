@@ -1,6 +1,8 @@
 #include "lawchange/law_change_file.h"
 
 #include <algorithm>
+#include <cfloat>
+#include <cmath>
 #include <fstream>
 #include <string_view>
 
@@ -29,6 +31,10 @@ int highest_indicator(int change) {
     }
 }
 
+
+// The amounts of the changes are single-precision values: one outside that
+// range would be held as an infinity and written back as no number at all.
+bool fits_single_precision(double v) { return std::isfinite(v) && std::fabs(v) <= FLT_MAX; }
 
 bool has_spmin_amount(int type) { return type % 2 == 1; }
 bool has_spmin_max_years(int type) { return type % 4 == 2 || type % 4 == 3; }
@@ -70,6 +76,7 @@ public:
     bool amount(float& dest) {
         double v = 0.0;
         if (!check(reader_.read_real(v), law_value::data)) return false;
+        if (!fits_single_precision(v)) return refuse(law_value::data);
         dest = static_cast<float>(v);
         return true;
     }
@@ -81,7 +88,12 @@ public:
         return true;
     }
 
-    bool amounts(int n, std::vector<double>& dest) { return check(reader_.read_reals(n, dest), law_value::data); }
+    bool amounts(int n, std::vector<double>& dest) {
+        if (!check(reader_.read_reals(n, dest), law_value::data)) return false;
+        for (double v : dest)
+            if (!fits_single_precision(v)) return refuse(law_value::data);
+        return true;
+    }
     bool counts(int n, std::vector<long>& dest) { return check(reader_.read_integers(n, dest), law_value::data); }
     bool mixed(std::string_view kinds, std::vector<double>& dest) {
         return check(reader_.read_mixed(kinds, dest), law_value::years);
@@ -171,6 +183,7 @@ bool read_special_minimum(law_file_reader& r, lawchange& law) {
 bool read_korvel(law_file_reader& r, lawchange& law) {
     std::vector<double> v;
     if (!r.mixed("iirr", v)) return false;
+    if (!fits_single_precision(v[2]) || !fits_single_precision(v[3])) return r.refuse(law_value::data);
     law.JSTART(1, change_korvel) = static_cast<int>(v[0]);
     law.JSTART(2, change_korvel) = static_cast<int>(v[1]);
     law.korvel_earn_amount = static_cast<float>(v[2]);

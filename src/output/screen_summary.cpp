@@ -139,9 +139,9 @@ void show_statement_summary(console& con, const workerdata&, const piaparms&, co
     // Estimates: 1 retirement at 70, 2 at full retirement age, 3 at the
     // planned age, 4 survivors, 5 disability.
     empty_lines(con, 4);
-    if (results.stmt_age_planned < results.nra)
+    if (results.stmt_age_planned < results.stmt_nra)
         retirement_at_age_line(con, results.stmt_age_planned, estimate(results.stmt_ben, 3));
-    retirement_at_age_line(con, results.nra, estimate(results.stmt_ben, 2));
+    retirement_at_age_line(con, results.stmt_nra, estimate(results.stmt_ben, 2));
     statement_line(con, "      Retirement benefit at 70 .................................... $",
                    estimate(results.stmt_ben, 1));
     statement_line(con, "      Surviving child and/or spouse caring for child .............. $",

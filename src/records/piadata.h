@@ -156,6 +156,14 @@ struct piadata {
     int index_yr = 0;                    // eligibility year for indexing
     int widow_elig_yr = 0;               // widow(er)'s eligibility year
 
+    // --- Span of years the computation uses ---
+    // The case's first_year..last_year, reaching in a totalization case back
+    // to the year of attaining 22 and on to the eligibility year. The case
+    // keeps the span the analyst gave, so that a second calculation and a
+    // saved case start from it again.
+    int span_first_year = 0;
+    int span_last_year = 0;
+
     // --- Earnings matrix and contributions ---
     // earn[column][year], columns 1..6 (earnings_columns), years 1937..2075.
     std::array<year_series<double, 1937>, earn_column_count + 1> earn{};
@@ -223,6 +231,7 @@ struct piadata {
     int stmt_dib_required = 0;           // disability estimate: quarters required for disability insured status
     int stmt_dib_years = 0;              // disability estimate: years of the period tested
     age_years_months stmt_age_planned;   // planned retirement estimate: age at which its benefit starts
+    age_years_months stmt_nra;           // normal retirement age estimate: the full retirement age shown
 
     bool operator==(const piadata&) const = default;
 };

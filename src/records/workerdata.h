@@ -64,6 +64,11 @@ struct workerdata {
     fixed_text<65> bi_title;
     fixed_text<65> awi_title;
     int wage_base_code = 0;  // 1 automatic, 2 ad hoc bases entered by the user
+    // Never stored: the set holds 5 only because the case does not reach the
+    // projected period (entry or validation gave it). Such a set is not
+    // carried to the next new case, which asks for one if it needs it.
+    bool bi_assumption_given = false;
+    bool awi_assumption_given = false;
 
     // Other data
     float noncovered_pension = 0.0f;

@@ -165,10 +165,10 @@ void age_at_date(age_years_months& age, const month_day_year& birth, const month
     }
 }
 
-void normal_retirement_age(int year_code, age_years_months& age, const workerdata& worker,
-                           const lawchange& law) {
+void normal_retirement_age_for(int year_code, int entitlement_year, age_years_months& age,
+                               const lawchange& law) {
     const int c = year_code;
-    if (c >= 2000 && in_force(law, change_retirement_age_65, worker.entitle_date.year)) {
+    if (c >= 2000 && in_force(law, change_retirement_age_65, entitlement_year)) {
         age = {65, 0};
         return;
     }
@@ -184,6 +184,11 @@ void normal_retirement_age(int year_code, age_years_months& age, const workerdat
         age = {66, 2 * (c - 2016)};
     else
         age = {67, 0};
+}
+
+void normal_retirement_age(int year_code, age_years_months& age, const workerdata& worker,
+                           const lawchange& law) {
+    normal_retirement_age_for(year_code, worker.entitle_date.year, age, law);
 }
 
 void earliest_retirement_age(const workerdata& worker, piadata& results) {
@@ -258,9 +263,24 @@ void attained_birth_dates(const workerdata& worker, piadata& results) {
 }
 
 void worker_retirement_ages(const workerdata& worker, const lawchange& law, piadata& results) {
-    normal_retirement_age(results.dob_adj.year + 62, results.nra, worker, law);
+    const int year_of_62 = results.dob_adj.year + 62;
+    if (is_statement_case(worker)) {
+        // A statement has no entitlement of its own, only the dates its
+        // estimates give it: its normal retirement age is the one of an
+        // entitlement at that age, 65 under change 27 when the worker
+        // attains 65 in or after the change's first year.
+        const int year_of_65 = month_of_attaining(results.dob_adj, {65, 0}).year;
+        normal_retirement_age_for(year_of_62, year_of_65, results.nra, law);
+    } else {
+        normal_retirement_age(year_of_62, results.nra, worker, law);
+    }
     results.nra_date = month_of_attaining(results.dob_adj, results.nra);
     if (worker.benefit_kind == kind_old_age) earliest_retirement_age(worker, results);
+}
+
+void retirement_age_at_entitlement(const workerdata& worker, const lawchange& law, piadata& results) {
+    normal_retirement_age(results.dob_adj.year + 62, results.nra, worker, law);
+    results.nra_date = month_of_attaining(results.dob_adj, results.nra);
 }
 
 void ages_of_case(const workerdata& worker, piadata& results) {

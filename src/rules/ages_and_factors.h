@@ -24,6 +24,9 @@ void age_at_date(age_years_months& age, const month_day_year& birth, const month
 // year at or after the change's first year.
 void normal_retirement_age(int year_code, age_years_months& age, const workerdata& worker,
                            const lawchange& law);
+// The same with change 27 tested against `entitlement_year`.
+void normal_retirement_age_for(int year_code, int entitlement_year, age_years_months& age,
+                               const lawchange& law);
 // Worker's earliest retirement age (old-age cases) into era.
 void earliest_retirement_age(const workerdata& worker, piadata& results);
 // Widow(er)'s earliest age into widow_era.
@@ -44,8 +47,13 @@ void benefit_date_from_entitlement(workerdata& worker);
 
 // dob_adj and widow_dob_adj of the case.
 void attained_birth_dates(const workerdata& worker, piadata& results);
-// nra and nra_date of the worker; era as well in an old-age case.
+// nra and nra_date of the worker; era as well in an old-age case. A
+// statement case, whose entitlement is only what its last estimate left,
+// takes the age of an entitlement at the normal retirement age.
 void worker_retirement_ages(const workerdata& worker, const lawchange& law, piadata& results);
+// nra and nra_date for the case's own entitlement date (each statement
+// estimate, once its entitlement is fixed).
+void retirement_age_at_entitlement(const workerdata& worker, const lawchange& law, piadata& results);
 // age_ent, age_ben (not in a statement case, whose estimates set them) and
 // widow_age_ent.
 void ages_of_case(const workerdata& worker, piadata& results);

@@ -70,30 +70,18 @@ void project_forward(const workerdata& w, const piaparms& parms, piadata& result
 
 bool in_span(int year, int first, int last) { return year >= first && year <= last; }
 
-// The earnings record reaches back to the year of attaining 22 and on to the
-// eligibility year; the added years have no earnings.
-void extend_totalization_span(workerdata& w, int birth_year, int elig_year, piadata& results) {
+// The years the totalization earnings reach: back to the year of attaining
+// 22 and on to the eligibility year. The added years have no earnings.
+void extend_totalization_span(int birth_year, int elig_year, piadata& results) {
     const int earliest = std::max(birth_year + 22, first_series_year);
-    if (w.first_year > earliest) {
-        results.earn[earn_col_total].fill_years(earliest, w.first_year - 1, 0.0);
-        // Without a backward projection the entered span starts where the
-        // record does, so that the case reads back as saved.
-        if (w.back_proj_code == projection_none) {
-            w.earn_type.fill_years(earliest, w.first_year_before_proj - 1, type_entered);
-            w.earn_oasdi.fill_years(earliest, w.first_year_before_proj - 1, 0.0);
-            w.first_year_before_proj = earliest;
-        }
-        w.first_year = earliest;
+    if (results.span_first_year > earliest) {
+        results.earn[earn_col_total].fill_years(earliest, results.span_first_year - 1, 0.0);
+        results.span_first_year = earliest;
     }
     const int latest = last_in_series(elig_year);
-    if (w.last_year < latest) {
-        results.earn[earn_col_total].fill_years(w.last_year + 1, latest, 0.0);
-        if (w.fwd_proj_code == projection_none) {
-            w.earn_type.fill_years(w.last_year_before_proj + 1, latest, type_entered);
-            w.earn_oasdi.fill_years(w.last_year_before_proj + 1, latest, 0.0);
-            w.last_year_before_proj = latest;
-        }
-        w.last_year = latest;
+    if (results.span_last_year < latest) {
+        results.earn[earn_col_total].fill_years(results.span_last_year + 1, latest, 0.0);
+        results.span_last_year = latest;
     }
 }
 
@@ -102,7 +90,7 @@ void extend_totalization_span(workerdata& w, int birth_year, int elig_year, piad
 float totalization_ratios(const workerdata& w, const piaparms& parms, piadata& results) {
     results.tot_ratio.fill(0.0f);
     float sum = 0.0f;
-    for (int y = first_in_series(w.first_year); y <= last_in_series(w.last_year); ++y) {
+    for (int y = first_in_series(results.span_first_year); y <= last_in_series(results.span_last_year); ++y) {
         if (w.qc_year[y] <= 0 || parms.awi[y] <= 0.0) continue;
         const float v = static_cast<float>(
             std::min(w.qc_year[y] * parms.wage_base[y] / 4.0, results.earn[earn_col_total][y]));
@@ -151,10 +139,16 @@ void limit_column(piadata& results, int target, int source, const year_series<do
         results.earn[target][y] = std::min(results.earn[source][y], maximum[y]);
 }
 
-float totalization_earnings(workerdata& worker, const piaparms& parms, piadata& results) {
+void case_span(const workerdata& worker, piadata& results) {
+    results.span_first_year = worker.first_year;
+    results.span_last_year = worker.last_year;
+}
+
+float totalization_earnings(const workerdata& worker, const piaparms& parms, piadata& results) {
     const int B = results.dob_adj.year;
     const int E = results.elig_yr;
-    extend_totalization_span(worker, B, E, results);
+    case_span(worker, results);
+    extend_totalization_span(B, E, results);
     const float sum = totalization_ratios(worker, parms, results);
     results.tot_avg_ratio = 0.0f;
     // The sum is a single-precision amount and the average is worked in
@@ -168,7 +162,7 @@ float totalization_earnings(workerdata& worker, const piaparms& parms, piadata& 
     const int limit_year = death_year == E ? E + 1 : E;
     earnings_series& tot = results.earn[earn_col_tot];
     tot.fill(0.0);
-    for (int y = first_in_series(worker.first_year); y <= last_in_series(worker.last_year); ++y) {
+    for (int y = first_in_series(results.span_first_year); y <= last_in_series(results.span_last_year); ++y) {
         const bool between_22_and_eligibility = y > B + 21 && y < limit_year;
         if (between_22_and_eligibility || worker.qc_year[y] > 0) tot[y] = results.tot_avg_ratio * parms.awi[y];
         // The year before death counts only for the quarters up to the death.

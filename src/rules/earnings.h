@@ -27,9 +27,12 @@ void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& 
 // earn[target](Y) = the smaller of earn[source](Y) and maximum(Y), every year.
 void limit_column(piadata& results, int target, int source, const year_series<double, 1937>& maximum);
 
-// Column 2 (totalization earnings) from the quarters of coverage; extends the
-// case's earnings span to age 22 and to the eligibility year. Returns
-// tot_avg_ratio.
-float totalization_earnings(workerdata& worker, const piaparms& parms, piadata& results);
+// span_first_year and span_last_year: the case's first_year and last_year.
+void case_span(const workerdata& worker, piadata& results);
+
+// Column 2 (totalization earnings) from the quarters of coverage over the
+// case's span widened to age 22 and to the eligibility year (span_first_year
+// and span_last_year; the case itself is not changed). Returns tot_avg_ratio.
+float totalization_earnings(const workerdata& worker, const piaparms& parms, piadata& results);
 
 }  // namespace calcorin

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <filesystem>
 #include <fstream>
@@ -509,40 +510,6 @@ TEST(case_file_keyboard_series, saved_in_a_later_computation_year_are_refused) {
 }
 
 // ---------------------------------------------------------------------------
-// Spans widened by the computation
-
-TEST(case_file_spans, totalization_span_widened_by_the_computation_reads_back) {
-    // The computation moved the first year back to age 22 (1957 for 1935)
-    // and the last year on to the eligibility year, leaving the years before
-    // projection as entered.
-    workerdata w = old_age_case();
-    w.totalization = true;
-    w.first_year = 1957;
-    w.first_year_before_proj = 1960;
-    w.last_year_before_proj = 1994;
-    w.last_year = 1997;
-    for (int y = 1953; y < 1960; ++y) w.earn_oasdi[y] = 0.0;
-    for (int y = 1995; y <= 1996; ++y) w.earn_oasdi[y] = 0.0;
-    w.qc_1937 = 0;
-    w.qc_1951 = 0;
-    for (int y = 1960; y <= 1977; ++y) w.qc_year[y] = 4;
-    auto p = reference_1997();
-    workerdata back;
-    ASSERT_EQ(read_text(written(w, *p), back, *p), 0);
-    EXPECT_EQ(back.first_year, 1957);
-    EXPECT_EQ(back.first_year_before_proj, 1957);
-    EXPECT_EQ(back.last_year_before_proj, 1997);
-    EXPECT_EQ(back.last_year, 1997);
-    for (int y : {1957, 1959, 1995, 1997}) {
-        EXPECT_EQ(back.earn_type[y], 0) << y;
-        EXPECT_EQ(back.earn_oasdi[y], 0.0) << y;
-    }
-    EXPECT_EQ(back.earn_oasdi[1960], w.earn_oasdi[1960]);
-    // 18 years of four quarters, 1960-1977.
-    EXPECT_EQ(back.qc_1937, 72);
-}
-
-// ---------------------------------------------------------------------------
 // Broken case files: each check gives its message.
 
 namespace {
@@ -913,6 +880,92 @@ TEST(case_file_reader, an_integer_wider_than_its_line_gives_69) {
         lines[r.line - 1] = r.text;
         workerdata back;
         EXPECT_EQ(read_text(joined(lines), back, *p), r.expected) << r.line << ": " << r.text;
+    }
+}
+
+// Line 13 is the benefit month of a recalculation (entitled 7/1997, benefit
+// in 1998): a month outside 1..12 is refused with 117.
+TEST(case_file_reader, benefit_month_outside_1_to_12_gives_117) {
+    workerdata w = old_age_case();
+    w.recalc = true;
+    w.benefit_date = {7, 1998};
+    const struct {
+        const char* month;
+        int expected;
+    } rows[] = {{"112", 117}, {"99", 117}, {"13", 117}, {"0", 117}, {"-5", 117}, {"1", 0}, {"12", 0}};
+    auto p = reference_1997();
+    for (const auto& r : rows) {
+        std::vector<std::string> lines = lines_of(written(w, *p));
+        lines[12] = r.month;
+        workerdata back;
+        EXPECT_EQ(read_text(joined(lines), back, *p), r.expected) << r.month;
+    }
+}
+
+// A file prepared by hand may hold more decimals than the program writes.
+// Each real is taken to what its line holds, as at the keyboard, and its
+// limits are then applied to that: a catch-up increase of 99.99 holds as
+// 100.0 (refused, 123), one of 50.04 as 50.0.
+TEST(case_file_reader, reals_are_taken_to_their_line_form_before_their_limits) {
+    workerdata w = old_age_case();
+    w.recalc = true;
+    w.benefit_date = {12, 1998};
+    w.bi_assumption = 7;
+    w.awi_assumption = 7;
+    w.catchup_flag = 'Y';
+    w.wage_base_code = 2;
+    w.earn_oasdi[1970] = 4321.0;
+    w.noncovered_pension = 250.0f;
+    auto p = reference_1997();
+    p->bi_pct[1997] = 2.5f;
+    p->bi_pct[1998] = 3.25f;
+    p->catchup.fill(1.5);
+    p->catchup(1, 1) = 7.5;
+    for (int y = 1996; y <= 1998; ++y) p->awi_pct[y] = 4.0f;
+    p->awi_pct[1998] = 4.25f;
+    p->wage_base[1998] = 68400.0;
+    p->wage_base_old_law[1998] = 50700.0;
+    const std::string text = written(w, *p);
+    const std::string catchup_tail = "    1.5    1.5    1.5    1.5    1.5    1.5    1.5";
+    struct row {
+        const char* what;
+        std::string line;         // the line as written
+        std::string replacement;  // the line as prepared by hand
+        int expected;
+        std::function<void(const workerdata&, const piaparms&)> check;
+    };
+    const auto none = [](const workerdata&, const piaparms&) {};
+    const row rows[] = {
+        {"benefit increase 99.994 holds as 99.99", "   3.25", " 99.994", 0,
+         [](const workerdata&, const piaparms& q) { EXPECT_EQ(q.bi_pct[1998], 99.99f); }},
+        {"benefit increase 99.999 holds as 100.00", "   3.25", " 99.999", 110, none},
+        {"catch-up 50.04 holds as 50.0", "     7.5" + catchup_tail, " 50.04" + catchup_tail, 0,
+         [](const workerdata&, const piaparms& q) { EXPECT_EQ(q.catchup(1, 1), 50.0); }},
+        {"catch-up 99.99 holds as 100.0", "     7.5" + catchup_tail, " 99.99" + catchup_tail, 123, none},
+        {"average-wage increase 100.00004 holds as 100.0000", "   4.2500", " 100.00004", 0,
+         [](const workerdata&, const piaparms& q) { EXPECT_EQ(q.awi_pct[1998], 100.0f); }},
+        {"average-wage increase 100.00006 holds as 100.0001", "   4.2500", " 100.00006", 111, none},
+        {"wage base 68400.6 holds as 68401", "    68400", " 68400.6", 0,
+         [](const workerdata&, const piaparms& q) { EXPECT_EQ(q.wage_base[1998], 68401.0); }},
+        {"wage base 9999999.5 holds as 10000000", "    68400", " 9999999.5", 39, none},
+        {"earnings 4321.004 hold as 4321.00", "    4321.00", " 4321.004", 0,
+         [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.earn_oasdi[1970], 4321.0); }},
+        {"earnings 1000000.006 hold as 1000000.01", "    4321.00", " 1000000.006", 28, none},
+        {"pension 0.004 holds as 0.00", "     250.00", " 0.004", 0,
+         [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.noncovered_pension, 0.0f); }},
+        {"pension 250.006 holds as 250.01", "     250.00", " 250.006", 0,
+         [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.noncovered_pension, 250.01f); }},
+    };
+    for (const row& r : rows) {
+        SCOPED_TRACE(r.what);
+        std::vector<std::string> lines = lines_of(text);
+        const auto at = std::find(lines.begin(), lines.end(), r.line);
+        ASSERT_NE(at, lines.end());
+        *at = r.replacement;
+        workerdata back;
+        auto q = reference_1997();
+        ASSERT_EQ(read_text(joined(lines), back, *q), r.expected);
+        if (r.expected == 0) r.check(back, *q);
     }
 }
 

@@ -129,6 +129,16 @@ const form_case form_cases[] = {
     {"backward percentage 9.91", back_pct, "9.91\n0\n", 0, "   Enter backward earnings projection percentage:\n", 2, 106},
     {"backward percentage negative", back_pct, "-0.1\n1\n", 1, "   Enter backward earnings projection percentage:\n", 2, 106},
     {"forward percentage 10", fwd_pct, "10\n9.9\n", 9.9f, "   Enter forward earnings projection percentage:\n", 2, 108},
+    // Each amount is taken to what its case-file line holds (F6.2 for the
+    // percentages, F10.2 for earnings and pension) before its limits.
+    {"backward percentage 9.904 holds as 9.90", back_pct, "9.904\n", 9.9f,
+     "   Enter backward earnings projection percentage:\n", 1, 0},
+    {"backward percentage 9.906 holds as 9.91", back_pct, "9.906\n9.9\n", 9.9f,
+     "   Enter backward earnings projection percentage:\n", 2, 106},
+    {"earnings held to the cent", oasdi_1990, "1234.567\n", 1234.57, oasdi_prompt, 1, 0},
+    {"earnings 1,000,000.006 hold as 1,000,000.01", oasdi_1990, "1000000.006\n7\n", 7, oasdi_prompt, 2, 28},
+    {"pension 9,999,999.006 holds as 9,999,999.01", pension, "9999999.006\n9999999.004\n", 9999999,
+     pension_prompt, 2, 22},
     {"pension negative", pension, "-0.01\n0\n", 0, pension_prompt, 2, 22},
     // The case file holds at most 9,999,999 dollars of pension.
     {"pension above the file's limit", pension, "10000000\n9999999\n", 9999999, pension_prompt, 2, 22},
@@ -232,6 +242,38 @@ TEST_F(keyboard_fixture, benefit_increases_with_catch_up_increases) {
     EXPECT_NE(out.find("   Enter catchup benefit increase for year of eligibility 2006\n"
                        "   for increase in December 2006\n"),
               std::string::npos);
+}
+
+// A keyboard benefit increase of 99.999 would be saved as "100.00" and a
+// catch-up increase of 99.99 as "100.0", which no Open accepts: each is
+// taken to what its line holds (two decimals, one) and then refused. A
+// catch-up of 50.04 is kept as the 50.0 a save gives.
+TEST_F(keyboard_fixture, increases_are_held_as_their_lines_hold_them) {
+    std::string keys = "99.999\n99.994\n3.256\n0\ny\n99.99\n50.04\n";
+    for (int n = 2; n <= 80; ++n) keys += "1\n";
+    keys += "Held increases\n";
+    screen s(keys);
+    form_bi_keyboard(s.con, w, *parms);
+    EXPECT_EQ(parms->bi_pct[1997], 99.99f);
+    EXPECT_EQ(parms->bi_pct[1998], 3.26f);
+    EXPECT_EQ(parms->catchup(1, 1), 50.0);
+    const std::string out = s.out.str();
+    EXPECT_NE(out.find("   Enter benefit increase for 1997\n" + shown(110) + "   Enter benefit increase for 1997\n"),
+              std::string::npos);
+    EXPECT_EQ(occurrences(out, shown(123)), 1);
+
+    screen wages("4.56789\n100.00006\n100.00004\n0\n0\nWages\n");
+    form_awi_keyboard(wages.con, w, *parms);
+    EXPECT_EQ(parms->awi_pct[1996], 4.5679f);
+    EXPECT_EQ(parms->awi_pct[1997], 100.0f);
+    EXPECT_EQ(occurrences(wages.out.str(), shown(111)), 1);
+
+    w.wage_base_code = 2;
+    screen bases("9999999.5\n68400.6\n72600\n50700.4\n53700\n");
+    form_wage_bases(bases.con, w, *parms);
+    EXPECT_EQ(parms->wage_base[1998], 68401.0);
+    EXPECT_EQ(parms->wage_base_old_law[1998], 50700.0);
+    EXPECT_EQ(occurrences(bases.out.str(), shown(39)), 1);
 }
 
 TEST_F(keyboard_fixture, no_catch_up_increases_clears_them) {
@@ -354,6 +396,32 @@ TEST_F(entry_fixture, disability_case_never_asks_the_disability_code) {
     EXPECT_EQ(w->earn_hi[1987], 0.0);
     EXPECT_EQ(w->bi_assumption, 5);
     EXPECT_EQ(w->awi_assumption, 5);
+}
+
+// A case entitled before December 1997 needs neither series and gets set 5
+// for both; the next case, entitled in January 1999, needs them and asks for
+// both instead of carrying that 5 over. The sets it is given (5 and 5, typed)
+// are the analyst's and carry to the third case, which is not asked.
+TEST_F(entry_fixture, a_set_given_because_the_case_did_not_need_one_is_not_carried_over) {
+    // Disabled worker as above.
+    ASSERT_EQ(enter(codes(3, 0, 0) + "7,2,1950\n1,1990\n1985\n1989\n" + "0\n" + "3,15,1989\n4,1989\n" +
+                    "1\n1\n1\n1\n1\n" + "y\n\n\n\n\n\n"),
+              0);
+    EXPECT_EQ(w->bi_assumption, 5);
+    EXPECT_EQ(w->awi_assumption, 5);
+    // Old-age, born 1/2/1936 (62 in 1998), entitled 1/1999, earnings 1990-1996
+    // of type 1, disability code 0, pension 0; the two sets typed as 5.
+    const std::string later_case = codes(1, 0, 0) + "1,2,1936\n1,1999\n1990\n1996\n" + "0\n" + "0\n";
+    const std::string rest = std::string("1\n1\n1\n1\n1\n1\n1\n") + "y\n\n\n\n\n\n";
+    std::string out;
+    ASSERT_EQ(enter(later_case + "5\n5\n" + rest, &out), 0);
+    EXPECT_EQ(occurrences(out, "   Enter benefit increase assumptions:\n"), 1);
+    EXPECT_EQ(occurrences(out, "   Enter average wage (indexing series) assumptions:\n"), 1);
+    EXPECT_EQ(w->bi_assumption, 5);
+    EXPECT_EQ(w->awi_assumption, 5);
+    ASSERT_EQ(enter(later_case + rest, &out), 0);
+    EXPECT_EQ(out.find("   Enter benefit increase assumptions:"), std::string::npos);
+    EXPECT_EQ(out.find("   Enter average wage (indexing series) assumptions:"), std::string::npos);
 }
 
 TEST_F(entry_fixture, forward_projection_span_is_asked_again_when_inconsistent) {

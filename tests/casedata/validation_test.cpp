@@ -242,6 +242,23 @@ TEST(ValidateCase, BrokenRecordsGiveTheirMessages) {
     }
 }
 
+// A recalculation whose benefit month is not a month is refused, whatever
+// its year, before the date is compared with the entitlement.
+TEST(ValidateCase, BenefitMonthOutside1To12) {
+    for (int month : {112, 99, 13, 0, -5}) {
+        validated v(old_age_case());
+        v.w.recalc = true;
+        v.w.benefit_date = {month, v.w.entitle_date.year + 1};
+        EXPECT_EQ(v.run(), 117) << month;
+    }
+    for (int month : {1, 12}) {
+        validated v(old_age_case());
+        v.w.recalc = true;
+        v.w.benefit_date = {month, v.w.entitle_date.year + 1};
+        EXPECT_EQ(v.run(), 0) << month;
+    }
+}
+
 TEST(ValidateCase, BoundariesThatPass) {
     const broken_case cases[] = {
         {"last year first year + 59", old_age_case,
@@ -475,6 +492,10 @@ TEST(Normalisation, AssumptionsTheCaseDoesNotReach) {
         ASSERT_EQ(v.run(), 0) << c.what;
         EXPECT_EQ(v.w.bi_assumption, c.expected_bi) << c.what;
         EXPECT_EQ(v.w.awi_assumption, c.expected_awi) << c.what;
+        // A 5 given because the case does not need the series is marked so,
+        // that the next new case does not take it as the analyst's choice.
+        EXPECT_EQ(v.w.bi_assumption_given, c.expected_bi == 5) << c.what;
+        EXPECT_EQ(v.w.awi_assumption_given, c.expected_awi == 5) << c.what;
     }
 }
 

@@ -45,11 +45,8 @@ TEST(last_year_used, year_before_benefit_or_year_of_death) {
 }
 
 TEST(first_year_used, never_before_1951) {
-    workerdata w;
-    w.first_year = 1945;
-    EXPECT_EQ(first_year_used(w), 1951);
-    w.first_year = 1960;
-    EXPECT_EQ(first_year_used(w), 1960);
+    EXPECT_EQ(first_year_used(1945), 1951);
+    EXPECT_EQ(first_year_used(1960), 1960);
 }
 
 TEST(elapsed_years_count, from_attaining_21_or_1950_to_the_year_before_eligibility) {

@@ -7,9 +7,11 @@
 #include <sstream>
 #include <string>
 
+#include "casedata/case_file.h"
 #include "casedata/validation.h"
 #include "compute/driver.h"
 #include "console/console.h"
+#include "output/screen_summary.h"
 #include "reference/reference_files.h"
 
 namespace calcorin {
@@ -192,9 +194,7 @@ TEST(EndToEnd, PriceIndexingWithoutItsSeriesIndexesByTheAverageWage) {
 // A low earner whose earnings just reach a year of coverage every year
 // 1955-1994: the special minimum gives the PIA; entitled at 66, so the
 // delayed increment brings in the wage-indexed PIA as the support PIA.
-TEST(EndToEnd, SpecialMinimumWinsForALowEarner) {
-    calculation c;
-    workerdata& w = c.worker;
+void low_earner(workerdata& w) {
     maximum_earner(w, 1929);
     // A quarter of the old-law base before 1991, 15 percent from 1991,
     // raised to the next 100 dollars.
@@ -208,6 +208,11 @@ TEST(EndToEnd, SpecialMinimumWinsForALowEarner) {
         w.earn_type[y] = 0;
         w.earn_oasdi[y] = earnings[y - 1955];
     }
+}
+
+TEST(EndToEnd, SpecialMinimumWinsForALowEarner) {
+    calculation c;
+    low_earner(c.worker);
     ASSERT_EQ(c.run(), 0);
     const piadata& r = c.results;
     // Years of coverage 1955-1994: 40, of which 30 count, 20 beyond 10:
@@ -249,13 +254,16 @@ TEST(EndToEnd, SpecialMinimumWinsForALowEarner) {
 // A disabled worker: born February 2, 1950, onset March 15, 1994, waiting
 // period from April, entitled September 1994, low earnings (45 percent of the
 // average wage) 1972-1993.
-TEST(EndToEnd, DisabilityWithItsFamilyMaximum) {
-    calculation c;
-    workerdata& w = c.worker;
+void disabled_worker(workerdata& w) {
     covered_worker(w, 3, {2, 2, 1950}, 1972, 1993, 4);
     w.onset_date = {3, 15, 1994};
     w.waiting_start = {4, 1994};
     w.entitle_date = {9, 1994};
+}
+
+TEST(EndToEnd, DisabilityWithItsFamilyMaximum) {
+    calculation c;
+    disabled_worker(c.worker);
     ASSERT_EQ(c.run(), 0);
     const piadata& r = c.results;
     // Eligibility year: the onset year 1994. Elapsed years 1971 (age 21)
@@ -289,13 +297,16 @@ TEST(EndToEnd, DisabilityWithItsFamilyMaximum) {
 
 // A young survivor: the worker, born February 2, 1955, died in June 1995
 // with earnings at the base 1977-1995.
-TEST(EndToEnd, YoungSurvivor) {
-    calculation c;
-    workerdata& w = c.worker;
+void young_survivor_of_a_maximum_earner(workerdata& w) {
     covered_worker(w, 2, {2, 2, 1955}, 1977, 1995, 1);
     w.survivor_type = 1;
     w.death_date = {6, 1995};
     w.entitle_date = {6, 1995};
+}
+
+TEST(EndToEnd, YoungSurvivor) {
+    calculation c;
+    young_survivor_of_a_maximum_earner(c.worker);
     ASSERT_EQ(c.run(), 0);
     const piadata& r = c.results;
     // Eligibility in the year of death, 1995; the year of death counts.
@@ -338,8 +349,12 @@ TEST(EndToEnd, TotalizationProRating) {
     // x 400000 / 32 = 130094.4 -> 130094: 1.30094. Column 2 for 1955-1994 is
     // 1.30094 x AW(Y) to the cent, limited to the base.
     EXPECT_EQ(r.tot_avg_ratio, 1.30094f);
-    EXPECT_EQ(w.first_year, 1955);
-    EXPECT_EQ(w.last_year, 1995);
+    // The computation's span runs from age 22 to the eligibility year; the
+    // case keeps the years entered.
+    EXPECT_EQ(r.span_first_year, 1955);
+    EXPECT_EQ(r.span_last_year, 1995);
+    EXPECT_EQ(w.first_year, 1980);
+    EXPECT_EQ(w.last_year, 1987);
     // Theoretical PIA: AIME 1035860.89 / 420 = 2466.3 -> 2466;
     // 383.4 + 0.32 x 2040 = 652.8: 1036.20.
     EXPECT_EQ(r.aime_theo_meth[3], 2466.0f);
@@ -359,22 +374,28 @@ TEST(EndToEnd, TotalizationProRating) {
     EXPECT_EQ(r.ben_after_round, 189.0);
 }
 
-TEST(EndToEnd, TotalizationWithoutQuartersOfCoverage) {
-    calculation c;
-    workerdata& w = c.worker;
+void totalization_worker_without_quarters(workerdata& w) {
     totalization_worker(w);
     for (int y = 1980; y <= 1987; ++y) w.earn_oasdi[y] = 0.0;
+}
+
+TEST(EndToEnd, TotalizationWithoutQuartersOfCoverage) {
+    calculation c;
+    totalization_worker_without_quarters(c.worker);
     EXPECT_EQ(c.run(), 198);  // "Must have some quarters of coverage"
 }
 
 // A worker with a pension from noncovered work of 1000 dollars a month and
 // 20 years at the base (1975-1994), entitled at 62 in February 1995.
-TEST(EndToEnd, WindfallEliminationWithANoncoveredPension) {
-    calculation c;
-    workerdata& w = c.worker;
+void worker_with_a_noncovered_pension(workerdata& w) {
     covered_worker(w, 1, {2, 2, 1933}, 1975, 1994, 1);
     w.entitle_date = {2, 1995};
     w.noncovered_pension = 1000.0f;
+}
+
+TEST(EndToEnd, WindfallEliminationWithANoncoveredPension) {
+    calculation c;
+    worker_with_a_noncovered_pension(c.worker);
     ASSERT_EQ(c.run(), 0);
     const piadata& r = c.results;
     // AIME 1019701.83 / 420 = 2427.86 -> 2427; regular PIA
@@ -400,13 +421,17 @@ TEST(EndToEnd, WindfallEliminationWithANoncoveredPension) {
 // earnings every year from 1972, no planned retirement age given. The
 // statement assumptions hold the average wage at its 1995 level and pay no
 // benefit increase from 1997, so the bases stay at 65400 (old law 48600).
-TEST(EndToEnd, StatementWithItsFiveEstimates) {
-    calculation c;
-    workerdata& w = c.worker;
+void statement_worker(workerdata& w) {
     covered_worker(w, 4, {6, 10, 1950}, 1972, 1998, 0);
     w.process_month = 3;
     for (int y = 1972; y <= 1998; ++y) w.earn_oasdi[y] = 30000.0;
     w.bi_assumption = w.awi_assumption = 6;
+}
+
+TEST(EndToEnd, StatementWithItsFiveEstimates) {
+    calculation c;
+    workerdata& w = c.worker;
+    statement_worker(w);
     ASSERT_EQ(c.run(), 0);
     const piadata& r = c.results;
     struct estimate {
@@ -471,12 +496,15 @@ TEST(EndToEnd, StatementWithItsFiveEstimates) {
 // The transitional guarantee applies to this worker as well (old-law
 // eligibility 1980 is within 1979 + 5), so only the amounts of the two
 // methods are checked here; the choice is shown by the next case.
-TEST(EndToEnd, FrozenMinimumForAVeryLowEarner) {
-    calculation c;
-    workerdata& w = c.worker;
+void very_low_earner(workerdata& w) {
     covered_worker(w, 1, {2, 2, 1918}, 1960, 1979, 0);
     w.entitle_date = {2, 1983};
     for (int y = 1960; y <= 1979; ++y) w.earn_oasdi[y] = 500.0;
+}
+
+TEST(EndToEnd, FrozenMinimumForAVeryLowEarner) {
+    calculation c;
+    very_low_earner(c.worker);
     ASSERT_EQ(c.run(), 0);
     const piadata& r = c.results;
     // Wage-indexed (E 1980, indexing year 1978; elapsed 1950-1979: 29, n 24):
@@ -502,14 +530,17 @@ TEST(EndToEnd, FrozenMinimumForAVeryLowEarner) {
 // Eligibility and old-law eligibility are the year of death, 1981 (before
 // 1982: frozen minimum), and the death comes before attaining 62 (February
 // 1987): no transitional guarantee.
-TEST(EndToEnd, FrozenMinimumGivesTheYoungSurvivorsPia) {
-    calculation c;
-    workerdata& w = c.worker;
+void young_survivor_of_a_very_low_earner(workerdata& w) {
     covered_worker(w, 2, {2, 2, 1925}, 1960, 1980, 0);
     w.survivor_type = 1;
     w.death_date = {6, 1981};
     w.entitle_date = {6, 1981};
     for (int y = 1960; y <= 1980; ++y) w.earn_oasdi[y] = 500.0;
+}
+
+TEST(EndToEnd, FrozenMinimumGivesTheYoungSurvivorsPia) {
+    calculation c;
+    young_survivor_of_a_very_low_earner(c.worker);
     ASSERT_EQ(c.run(), 0);
     const piadata& r = c.results;
     EXPECT_EQ(r.elig_yr, 1981);
@@ -553,20 +584,22 @@ TEST(EndToEnd, NothingLeftFromAnEarlierCalculation) {
 // to the benefit year; the years after the benefit year are projected from
 // them. A second calculation in the same run must project them the same way,
 // not keep the bases an earlier case's projection left there.
-TEST(EndToEnd, AdHocBasesAreProjectedAfterTheBenefitYearInEveryCalculation) {
-    auto enter_case = [](calculation& c, int wage_base_code) {
-        covered_worker(c.worker, 1, {2, 2, 1936}, 1955, 1999, 1);
-        c.worker.entitle_date = {2, 2000};
-        c.worker.wage_base_code = wage_base_code;
-        if (wage_base_code == 2) {
-            const double bases[] = {70000.0, 72000.0, 75000.0};
-            const double old_law[] = {52000.0, 53500.0, 55000.0};
-            for (int i = 0; i < 3; ++i) {
-                c.parms.wage_base[1998 + i] = bases[i];
-                c.parms.wage_base_old_law[1998 + i] = old_law[i];
-            }
+void maximum_earner_in_2000(calculation& c, int wage_base_code) {
+    covered_worker(c.worker, 1, {2, 2, 1936}, 1955, 1999, 1);
+    c.worker.entitle_date = {2, 2000};
+    c.worker.wage_base_code = wage_base_code;
+    if (wage_base_code == 2) {
+        const double bases[] = {70000.0, 72000.0, 75000.0};
+        const double old_law[] = {52000.0, 53500.0, 55000.0};
+        for (int i = 0; i < 3; ++i) {
+            c.parms.wage_base[1998 + i] = bases[i];
+            c.parms.wage_base_old_law[1998 + i] = old_law[i];
         }
-    };
+    }
+}
+
+TEST(EndToEnd, AdHocBasesAreProjectedAfterTheBenefitYearInEveryCalculation) {
+    const auto enter_case = maximum_earner_in_2000;
     calculation fresh;
     enter_case(fresh, 2);
     ASSERT_EQ(fresh.run(), 0);
@@ -606,6 +639,184 @@ TEST(EndToEnd, IndexedEarningsAreHeldInSinglePrecision) {
         ASSERT_EQ(c.run(), 0);
         EXPECT_EQ(c.results.earn_used[3][x.year], x.single_precision) << x.year;
         EXPECT_NE(c.results.earn_used[3][x.year], x.double_precision) << x.year;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// A calculation repeated, saved and reopened gives the same results.
+
+// The case as the case file holds it.
+std::string saved(const calculation& c) {
+    std::ostringstream out;
+    write_case_lines(out, c.worker, c.parms);
+    return out.str();
+}
+
+// The screen summary of a calculation, or the message that stopped it.
+std::string calculated(calculation& c) {
+    if (const int status = c.run(); status != 0) return "message " + std::to_string(status);
+    std::istringstream no_keys;
+    std::ostringstream screen;
+    console con{no_keys, screen};
+    if (is_statement_case(c.worker))
+        show_statement_summary(con, c.worker, c.parms, c.law, c.results);
+    else
+        show_summary(con, c.worker, c.parms, c.law, c.results);
+    return screen.str();
+}
+
+// The case saved in `c`, opened in a fresh session with the same law.
+void reopen(const calculation& c, calculation& fresh) {
+    std::istringstream file(saved(c));
+    fresh.law = c.law;
+    ASSERT_EQ(read_case(file, fresh.worker, fresh.parms), 0);
+}
+
+// A worker born March 4 (attained birth date March 3) of `birth_year`,
+// entitled in April 1997, with coverage abroad and `earnings` dollars of
+// covered earnings every year first..last.
+void totalization_worker_entitled_in_1997(workerdata& w, int birth_year, int first, int last,
+                                          double earnings) {
+    covered_worker(w, 1, {3, 4, birth_year}, first, last, 0);
+    w.entitle_date = {4, 1997};
+    w.totalization = true;
+    for (int y = first; y <= last; ++y) w.earn_oasdi[y] = earnings;
+}
+
+// Born 1914: the totalization earnings reach back to 1937 (22 in 1936), 60
+// years before the last year 1997. The case keeps its span 1993-1997, so a
+// second calculation and the saved case are not refused with message 26
+// ("Last year of earnings is too late").
+TEST(Recalculation, OldTotalizationWorkerKeepsTheSpanEntered) {
+    calculation c;
+    totalization_worker_entitled_in_1997(c.worker, 1914, 1993, 1997, 20000.0);
+    const std::string first = calculated(c);
+    ASSERT_EQ(first.rfind("message", 0), std::string::npos) << first;
+    EXPECT_EQ(c.results.span_first_year, 1937);
+    EXPECT_EQ(c.results.span_last_year, 1997);
+    EXPECT_EQ(c.worker.first_year, 1993);
+    EXPECT_EQ(c.worker.last_year, 1997);
+    EXPECT_EQ(calculated(c), first);
+    calculation reopened;
+    reopen(c, reopened);
+    EXPECT_EQ(reopened.worker.first_year, 1993);
+    EXPECT_EQ(calculated(reopened), first);
+}
+
+// Born 1932, first year 1980 with a backward projection (in line with the
+// average wage plus 3 percent) that has no years to run over, 25,000 dollars
+// a year 1980-1996: indexed monthly earnings 846 and a PIA of 559.20. The
+// totalization earnings reach back to 1954, but the projection must not run
+// over 1954-1979 in a second calculation or after a save.
+TEST(Recalculation, BackwardProjectionNeverRunsOverTheTotalizationYears) {
+    calculation c;
+    totalization_worker_entitled_in_1997(c.worker, 1932, 1980, 1996, 25000.0);
+    c.worker.back_proj_code = 1;
+    c.worker.back_proj_pct = 3.0f;
+    for (int pass = 1; pass <= 2; ++pass) {
+        ASSERT_EQ(c.run(), 0) << "calculation " << pass;
+        EXPECT_EQ(c.results.ame, 846) << "calculation " << pass;
+        EXPECT_NEAR(c.results.pia, 559.20, 1e-9) << "calculation " << pass;
+        EXPECT_EQ(c.results.earn[earn_col_total][1979], 0.0) << "calculation " << pass;
+    }
+    calculation reopened;
+    reopen(c, reopened);
+    ASSERT_EQ(reopened.run(), 0);
+    EXPECT_EQ(reopened.results.ame, 846);
+    EXPECT_NEAR(reopened.results.pia, 559.20, 1e-9);
+}
+
+// The statement case above under change 27 (no increase in the retirement
+// age to 67) from 1990: every estimate is entitled from 1997 on, so the
+// normal retirement age is 65 in each, whatever entitlement an earlier
+// calculation left in the case. With the PIA of 1372.10 worked above:
+//   at 70 (June 2020): 60 months after 65 at 1/150: 1.4; 1372.10 x 1.4 =
+//     1920.94 -> 1920.90 -> 1920;
+//   at 65 and 0 months (June 2015): 1372.10 -> 1370;
+//   at 62 and 1 month (July 2012): 35 months early: 1 - 35 x 5/900 =
+//     0.80555556; 1372.10 x that = 1105.30 -> 1105.
+TEST(Recalculation, StatementEstimatesTestChange27WithTheirOwnDates) {
+    calculation c;
+    statement_worker(c.worker);
+    c.law.JIND[27] = 1;
+    c.law.JSTART(1, 27) = 1990;
+    c.law.jind_total = 1;
+    for (int pass = 1; pass <= 2; ++pass) {
+        SCOPED_TRACE(pass);
+        ASSERT_EQ(c.run(), 0);
+        EXPECT_EQ(c.results.stmt_ben[1], 1920.0);
+        EXPECT_EQ(c.results.stmt_ben[2], 1370.0);
+        EXPECT_EQ(c.results.stmt_ben[3], 1105.0);
+        EXPECT_EQ(c.results.stmt_nra, (age_years_months{65, 0}));
+        EXPECT_EQ(c.results.stmt_age_planned, (age_years_months{62, 1}));
+        const std::string summary = calculated(c);
+        EXPECT_NE(summary.find("      Retirement benefit at 62 and  1 months ...................... $ 1105"),
+                  std::string::npos) << summary;
+        EXPECT_NE(summary.find("      Retirement benefit at 65 and  0 months ...................... $ 1370"),
+                  std::string::npos) << summary;
+        EXPECT_NE(summary.find("      Retirement benefit at 70 .................................... $ 1920"),
+                  std::string::npos) << summary;
+    }
+}
+
+struct recalculated_case {
+    const char* name;
+    void (*enter)(calculation&);
+};
+
+const recalculated_case recalculated_cases[] = {
+    {"maximum earner at 62", [](calculation& c) { maximum_earner(c.worker, 1933); }},
+    {"maximum earner at 65", [](calculation& c) { maximum_earner(c.worker, 1930); }},
+    {"maximum earner at 70", [](calculation& c) { maximum_earner(c.worker, 1925); }},
+    {"price indexing without its series",
+     [](calculation& c) {
+         maximum_earner(c.worker, 1930);
+         c.law.JIND[4] = 1;
+         c.law.JSTART(1, 4) = 1980;
+         c.law.JSTART(2, 4) = 2075;
+         c.law.jind_total = 1;
+     }},
+    {"special minimum", [](calculation& c) { low_earner(c.worker); }},
+    {"disability", [](calculation& c) { disabled_worker(c.worker); }},
+    {"young survivor", [](calculation& c) { young_survivor_of_a_maximum_earner(c.worker); }},
+    {"totalization", [](calculation& c) { totalization_worker(c.worker); }},
+    {"totalization without quarters", [](calculation& c) { totalization_worker_without_quarters(c.worker); }},
+    {"windfall elimination", [](calculation& c) { worker_with_a_noncovered_pension(c.worker); }},
+    {"statement", [](calculation& c) { statement_worker(c.worker); }},
+    {"frozen minimum", [](calculation& c) { very_low_earner(c.worker); }},
+    {"frozen minimum survivor", [](calculation& c) { young_survivor_of_a_very_low_earner(c.worker); }},
+    {"ad hoc wage bases", [](calculation& c) { maximum_earner_in_2000(c, 2); }},
+};
+
+// Each case above calculated twice, saved, reopened in a fresh session and
+// calculated again shows the same summary three times, and the file saved
+// after the calculations is the one saved before them. The case is saved
+// first as entry leaves it: validated (the benefit date of an initial claim,
+// the sets a case that does not reach the projected period gets) and with
+// its series projected (the old-law bases are projected also where ad hoc
+// bases are entered). A statement case then holds the fifth estimate's
+// entitlement, the processing month (March 1997).
+TEST(Recalculation, EveryCaseGivesTheSameResultsWhenRepeatedSavedAndReopened) {
+    for (const recalculated_case& x : recalculated_cases) {
+        SCOPED_TRACE(x.name);
+        calculation c;
+        x.enter(c);
+        // As entry leaves it: validated, its series projected.
+        ASSERT_EQ(validate_case(c.worker, c.parms, c.law, c.results), 0);
+        ASSERT_EQ(precompute(c.con, c.worker, c.parms, c.law, c.results), 0);
+        workerdata expected_case = c.worker;
+        if (is_statement_case(expected_case)) expected_case.entitle_date = expected_case.benefit_date = {3, 1997};
+        calculation expected_file;
+        expected_file.worker = expected_case;
+        expected_file.parms = c.parms;
+
+        const std::string first = calculated(c);
+        const std::string second = calculated(c);
+        EXPECT_EQ(second, first);
+        EXPECT_EQ(saved(c), saved(expected_file));
+        calculation reopened;
+        reopen(c, reopened);
+        EXPECT_EQ(calculated(reopened), first);
     }
 }
 

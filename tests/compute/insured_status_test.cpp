@@ -61,11 +61,9 @@ TEST(quarters_of_coverage, earnings_of_1937_to_1950_capped_at_42000) {
     status_case c(1, 1, {5, 10, 1915}, {7, 1980});
     auto& total = c.results->earn[earn_col_total];
     total.fill_years(1937, 1951, 4000.0);
-    c.worker->first_year = 1945;
-    EXPECT_EQ(earn_total_1950(*c.worker, *c.results, earn_col_total), 24000.0f);  // 1945-1950
-    c.worker->first_year = 1937;
-    EXPECT_EQ(earn_total_1950(*c.worker, *c.results, earn_col_total), 42000.0f);  // 56000 capped
-    EXPECT_EQ(earn_total_1950(*c.worker, *c.results, earn_col_tot), 0.0f);
+    EXPECT_EQ(earn_total_1950(1945, *c.results, earn_col_total), 24000.0f);  // 1945-1950
+    EXPECT_EQ(earn_total_1950(1937, *c.results, earn_col_total), 42000.0f);  // 56000 capped
+    EXPECT_EQ(earn_total_1950(1937, *c.results, earn_col_tot), 0.0f);
 }
 
 TEST(quarters_of_coverage, quarters_in_a_span) {

@@ -232,7 +232,17 @@ INSTANTIATE_TEST_SUITE_P(
         refused_file{"increases past 2075", indicators({{6, 1}}, " 2070\n 3000\n"), " Error reading JSTART"},
         refused_file{"four bend points", indicators({{5, 1}}, " 2000\n 2000\n    4\n"), " Error reading JIND data"},
         refused_file{"sub-type outside its list", indicators({{28, 9}}), " Error reading JIND"},
-        refused_file{"indicator of 2 for a change without sub-types", indicators({{1, 2}}), " Error reading JIND"}));
+        refused_file{"indicator of 2 for a change without sub-types", indicators({{1, 2}}), " Error reading JIND"},
+        // Amounts are held in single precision: 1e39 is beyond it.
+        refused_file{"amount beyond single precision", indicators({{2, 1}}, " 1990\n 2000\n 1e39\n"),
+                     " Error reading JIND data"},
+        refused_file{"negative amount beyond single precision", indicators({{7, 1}}, " 1990\n 2000\n -1e39\n"),
+                     " Error reading JIND data"},
+        refused_file{"formula percentage beyond single precision",
+                     indicators({{5, 1}}, " 2000\n 2000\n    2\n 1e39\n 0.32\n 0.15\n  180\n 1085\n"),
+                     " Error reading JIND data"},
+        refused_file{"earnings amount beyond single precision", indicators({{30, 1}}, " 1990\n 2000\n 1e39\n 100\n"),
+                     " Error reading JIND data"}));
 
 TEST_F(law_change_file, a_missing_file_is_a_status_for_the_caller) {
     lawchange law;

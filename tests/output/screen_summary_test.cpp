@@ -331,7 +331,7 @@ struct statement_case {
         worker.benefit_type = 4;
         worker.benefit_kind = 1;
         worker.retire_age = 62;
-        results.nra = {66, 10};
+        results.stmt_nra = {66, 10};
         results.stmt_age_planned = {62, 0};
         results.stmt_ben = {0, 2470, 1890, 1305, 1415, 0};
         results.stmt_pia = {0, 1880, 1890, 1325, 1890, 1885};
@@ -381,7 +381,7 @@ TEST(statement_summary, planned_age_line_only_before_full_retirement_age) {
     for (const row& r : rows) {
         statement_case c;
         c.results.stmt_age_planned = r.planned;
-        c.results.nra = r.full;
+        c.results.stmt_nra = r.full;
         EXPECT_EQ(c.shown(), whole_screen(r.expected)) << r.name;
     }
 }

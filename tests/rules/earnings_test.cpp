@@ -204,11 +204,14 @@ TEST(earnings, totalization_ratio_spread_from_age_22_to_eligibility) {
     EXPECT_FLOAT_EQ(c.results->tot_ratio[1991], 0.50226f);
     EXPECT_FLOAT_EQ(ratio, 1.33987f);
     EXPECT_FLOAT_EQ(c.results->tot_avg_ratio, 1.33987f);
-    // The record now runs from age 22 (1972) to the eligibility year 2012.
-    EXPECT_EQ(c.worker->first_year, 1972);
-    EXPECT_EQ(c.worker->last_year, 2012);
-    EXPECT_EQ(c.worker->first_year_before_proj, 1972);
-    EXPECT_EQ(c.worker->last_year_before_proj, 2012);
+    // The computation's span now runs from age 22 (1972) to the eligibility
+    // year 2012; the case keeps the years the analyst gave.
+    EXPECT_EQ(c.results->span_first_year, 1972);
+    EXPECT_EQ(c.results->span_last_year, 2012);
+    EXPECT_EQ(c.worker->first_year, 1990);
+    EXPECT_EQ(c.worker->last_year, 1991);
+    EXPECT_EQ(c.worker->first_year_before_proj, 1990);
+    EXPECT_EQ(c.worker->last_year_before_proj, 1991);
     struct row {
         int year;
         double expected;
@@ -231,7 +234,7 @@ TEST(earnings, totalization_for_a_survivor_counts_the_year_before_death_by_quart
     c.worker->death_date = {6, 2005};  // second quarter
     c.results->elig_yr = 2005;         // the year of death: limit year 2006
     totalization_earnings(*c.worker, *c.parms, *c.results);
-    EXPECT_EQ(c.worker->last_year, 2005);
+    EXPECT_EQ(c.results->span_last_year, 2005);
     // 2004: 1.33987 x 20040 = 26850.9948, times 2/4 = 13425.4974 -> 13425.50
     EXPECT_NEAR(c.col(earn_col_tot, 2004), 13425.50, 1e-6);
     // 2005: 1.33987 x 20050 = 26864.3935 -> 26864.39
@@ -250,7 +253,7 @@ TEST(earnings, totalization_year_before_age_22_counts_only_with_quarters) {
     // 1971: min(1 x 50000 / 4, 500) / 19710 = 0.025367834 -> 0.02537
     // average: (0.02537 + 1.50754 + 0.50226 = 2.03517; x 400000 / 7 = 116295.43 -> 116295) / 100000
     totalization_earnings(*c.worker, *c.parms, *c.results);
-    EXPECT_EQ(c.worker->first_year, 1970);
+    EXPECT_EQ(c.results->span_first_year, 1970);
     EXPECT_FLOAT_EQ(c.results->tot_ratio[1971], 0.02537f);
     EXPECT_FLOAT_EQ(c.results->tot_avg_ratio, 1.16295f);
     struct row {
