@@ -71,6 +71,7 @@ enum message_number : int {
     msg_death_after_entitlement = 112,      // Death must precede entitlement
     msg_death_before_birth = 113,           // Birth must precede death
     msg_benefit_before_entitlement = 114,   // Benefit date must be at or after entitlement
+    msg_benefit_month = 117,                // Month of benefit is not 1-12
     msg_benefit_year_too_early = 118,       // Year of benefit is too early
     msg_benefit_year_too_late = 119,        // Year of benefit is too late
     msg_first_year_birth = 122,             // First year of earnings inconsistent with year of birth

@@ -6,10 +6,10 @@
 #include <istream>
 #include <string>
 
-#include "casedata/fixed_text.h"
-#include "casedata/year_series.h"
-#include "frontend/console.h"
-#include "reference/piaparms.h"
+#include "base/fixed_text.h"
+#include "base/year_series.h"
+#include "console/console.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

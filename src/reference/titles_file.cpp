@@ -1,8 +1,8 @@
 #include "reference/titles_file.h"
 
-#include "output/fixed_format.h"
+#include "base/fixed_format.h"
 #include "reference/reference_files.h"
-#include "reference/text_files.h"
+#include "base/text_files.h"
 
 namespace calcorin {
 

@@ -4,9 +4,9 @@
 #include <array>
 #include <string>
 
-#include "casedata/fixed_text.h"
-#include "frontend/console.h"
-#include "reference/piaparms.h"
+#include "base/fixed_text.h"
+#include "console/console.h"
+#include "records/piaparms.h"
 
 namespace calcorin {
 

@@ -803,7 +803,7 @@ TEST(Recalculation, EveryCaseGivesTheSameResultsWhenRepeatedSavedAndReopened) {
         x.enter(c);
         // As entry leaves it: validated, its series projected.
         ASSERT_EQ(validate_case(c.worker, c.parms, c.law, c.results), 0);
-        ASSERT_EQ(precompute(c.con, c.worker, c.parms, c.law, c.results), 0);
+        ASSERT_EQ(precompute(c.progress, c.worker, c.parms, c.law, c.results), 0);
         workerdata expected_case = c.worker;
         if (is_statement_case(expected_case)) expected_case.entitle_date = expected_case.benefit_date = {3, 1997};
         calculation expected_file;

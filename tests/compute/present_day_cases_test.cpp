@@ -12,7 +12,7 @@
 #include "compute/driver.h"
 #include "compute/family_maximum.h"
 #include "compute/wage_indexed_pia.h"
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/reference_files.h"
 #include "support/published_later.h"
 
@@ -24,6 +24,7 @@ struct calculation {
     std::istringstream keys;
     std::ostringstream screen;
     console con{keys, screen};
+    null_progress_sink progress;
     workerdata worker;
     piaparms parms;
     lawchange law;
@@ -37,8 +38,8 @@ struct calculation {
 
     int run() {
         if (const int status = validate_case(worker, parms, law, results); status != 0) return status;
-        if (const int status = precompute(con, worker, parms, law, results); status != 0) return status;
-        return compute(con, worker, parms, law, results);
+        if (const int status = precompute(progress, worker, parms, law, results); status != 0) return status;
+        return compute(progress, worker, parms, law, results);
     }
 };
 

@@ -7,7 +7,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/projections.h"
 #include "reference/published_series.h"
 #include "reference/reference_files.h"

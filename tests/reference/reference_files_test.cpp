@@ -328,6 +328,7 @@ TEST_F(reference_files, a_read_only_file_is_not_replaced) {
         fs::permissions(dir / name, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
     std::ofstream(dir / "awbi98.dat") << "";
     fs::permissions(dir / "awbi98.dat", fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const auto files_before = std::distance(fs::directory_iterator(dir), fs::directory_iterator());
     std::string why;
     const auto shown = testing::run_unprivileged(
         [&] {
@@ -345,8 +346,7 @@ TEST_F(reference_files, a_read_only_file_is_not_replaced) {
     EXPECT_EQ(file_text(dir / "fo.dat"), old_fo);
     EXPECT_EQ(file_text(dir / "config.dat"), old_config);
     EXPECT_EQ(file_text(dir / "awbi98.dat"), "");
-    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()),
-              std::distance(fs::directory_iterator(CALCORIN_DATA_DIR), fs::directory_iterator()) + 1);
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir), fs::directory_iterator()), files_before);
 }
 
 // A loader whose file is missing shows its path and returns the status;

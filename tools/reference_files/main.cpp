@@ -8,7 +8,7 @@
 #include <iostream>
 #include <string>
 
-#include "frontend/console.h"
+#include "console/console.h"
 #include "reference/published_series.h"
 
 int main(int argc, char** argv) {
