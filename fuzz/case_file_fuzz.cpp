@@ -23,6 +23,18 @@ namespace {
 
 constexpr std::string_view law_change_marker = "\n@@lawchg\n";
 
+// The figures of a statement case: its five estimates. The rules give the
+// case the fifth estimate's entitlement, so the facts derived from its
+// entitlement (the ages at entitlement) are those of the case as it was
+// calculated, and only the estimates must stay the same from one
+// calculation to the next.
+bool same_estimates(const piadata& a, const piadata& b) {
+    return a.stmt_pia == b.stmt_pia && a.stmt_mfb == b.stmt_mfb && a.stmt_ben == b.stmt_ben &&
+           a.stmt_qc_required == b.stmt_qc_required && a.stmt_dib_required == b.stmt_dib_required &&
+           a.stmt_dib_years == b.stmt_dib_years && a.stmt_age_planned == b.stmt_age_planned &&
+           a.stmt_nra == b.stmt_nra;
+}
+
 std::string case_lines(const workerdata& worker, const piaparms& parms) {
     std::ostringstream out;
     write_case_lines(out, worker, parms);
@@ -63,9 +75,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const int status = calculate_case(worker, parms, law, results, second); status != 0)
         property_failed("a second calculation succeeds", first, "message " + std::to_string(status));
     if (second != first) property_failed("a second calculation shows the same summary", first, second);
-    if (!(results == first_results)) property_failed("a second calculation gives the same results", first, second);
+    const bool same = is_statement_case(worker) ? same_estimates(results, first_results) : results == first_results;
+    if (!same) property_failed("a second calculation gives the same results", first, second);
+    const piadata second_results = results;
 
-    // (b) Saved after the calculation and opened in a fresh session.
+    // (b) Saved after the calculation and opened in a fresh session: the
+    // case as the second calculation had it.
     const std::string saved = case_lines(worker, parms);
     workerdata reopened;
     piaparms reopened_parms = reference;
@@ -77,7 +92,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (const int status = calculate_case(reopened, reopened_parms, law, reopened_results, third); status != 0)
         property_failed("a saved case calculates", first, "message " + std::to_string(status) + "\n" + saved);
     if (third != first) property_failed("a saved case shows the same summary", first, third + "\n" + saved);
-    if (!(reopened_results == first_results))
+    if (!(reopened_results == second_results))
         property_failed("a saved case gives the same results", first, third + "\n" + saved);
 
     // (c) The law-change file of the calculation.
