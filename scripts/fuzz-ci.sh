@@ -9,8 +9,8 @@ build="$top/build-fuzz"
 seed=13
 # Runs of each target: a few seconds each on one core (the loaders run far
 # faster than a whole calculation or a keystroke session).
-declare -A runs=([fuzz_case_file]=12000 [fuzz_law_change]=12000 [fuzz_keystrokes]=3000)
-default_runs=40000
+declare -A runs=([fuzz_case_file]=40000 [fuzz_law_change]=40000 [fuzz_keystrokes]=1500)
+default_runs=100000
 probe="$(mktemp -d)"
 if ! command -v clang++ >/dev/null 2>&1 ||
    ! echo 'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' |
