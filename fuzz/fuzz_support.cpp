@@ -90,6 +90,8 @@ int calculate_case(workerdata& worker, piaparms& parms, const lawchange& law, pi
 void property_failed(const char* property, std::string_view expected, std::string_view found) {
     std::fprintf(stderr, "\n*** Property does not hold: %s\n--- expected:\n%.*s\n--- found:\n%.*s\n", property,
                  static_cast<int>(expected.size()), expected.data(), static_cast<int>(found.size()), found.data());
+    std::error_code ignored;
+    std::filesystem::remove_all(scratch_folder(), ignored);
     std::abort();
 }
 
