@@ -48,6 +48,9 @@ for t in $(cd "$build/fuzz" && ls fuzz_* | sort); do
       >"$work/$t.run.log" 2>&1; then
     tail -40 "$work/$t.run.log"
     failed+=("$t")
+  else
+    # The coverage reached: the same for the same commit on any machine.
+    grep -E '^#[0-9]+[[:space:]]+DONE' "$work/$t.run.log" | sed -E 's/ exec\/s: [0-9]+//; s/ rss: [0-9]+Mb//; s/^/   /'
   fi
 done
 if [ ${#failed[@]} -ne 0 ]; then
