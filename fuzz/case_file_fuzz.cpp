@@ -48,7 +48,8 @@ bool load_input_law(std::string_view text, lawchange& law) {
     std::istringstream no_keys;
     std::ostringstream screen;
     console con{no_keys, screen};
-    return load_law_changes(con, law, fixed_text<80>(scratch_folder())) == 0;
+    const in_scratch_folder here;
+    return load_law_changes(con, law, fixed_text<80>()) == 0;
 }
 
 }  // namespace

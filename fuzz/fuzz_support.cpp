@@ -63,6 +63,15 @@ void put_scratch_file(const std::string& name, std::string_view text) {
     }
 }
 
+in_scratch_folder::in_scratch_folder() : previous_(std::filesystem::current_path().string()) {
+    std::filesystem::current_path(scratch_folder());
+}
+
+in_scratch_folder::~in_scratch_folder() {
+    std::error_code ignored;
+    std::filesystem::current_path(previous_, ignored);
+}
+
 const piaparms& reference_1997() {
     static const piaparms reference = load_reference_1997();
     return reference;
@@ -102,7 +111,8 @@ void check_law_change_round_trip(const lawchange& law) {
     std::ostringstream screen;
     console con{no_keys, screen};
     lawchange reloaded;
-    if (load_law_changes(con, reloaded, fixed_text<80>(scratch_folder())) != 0)
+    const in_scratch_folder here;
+    if (load_law_changes(con, reloaded, fixed_text<80>()) != 0)
         property_failed("a written law-change file loads", written, screen.str());
     const std::string again = law_change_text(reloaded);
     if (again != written) property_failed("a law-change file written, loaded and written again is the same file",

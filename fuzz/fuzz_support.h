@@ -27,6 +27,21 @@ const std::string& scratch_folder();
 // Writes `text` as the file `name` of the scratch folder.
 void put_scratch_file(const std::string& name, std::string_view text);
 
+// The scratch folder as the working folder while it lives, so that a loader
+// reads its file with an empty prefix and its messages name the file alone:
+// no temporary folder name, which differs from run to run, reaches the code
+// under test, and a fixed seed gives the same run every time.
+class in_scratch_folder {
+public:
+    in_scratch_folder();
+    ~in_scratch_folder();
+    in_scratch_folder(const in_scratch_folder&) = delete;
+    in_scratch_folder& operator=(const in_scratch_folder&) = delete;
+
+private:
+    std::string previous_;
+};
+
 // The historical amounts and titles of computation year 1997 from the
 // shipped data folder, loaded once.
 const piaparms& reference_1997();

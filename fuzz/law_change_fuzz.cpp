@@ -22,7 +22,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream screen;
     console con{no_keys, screen};
     lawchange law;
-    if (load_law_changes(con, law, fixed_text<80>(scratch_folder())) != 0) return 0;
+    {
+        const in_scratch_folder here;
+        if (load_law_changes(con, law, fixed_text<80>()) != 0) return 0;
+    }
     check_law_change_round_trip(law);
     for (const sample_case& c : sample_cases()) {
         if (std::strcmp(c.name, "maximum_earner_62") != 0 && std::strcmp(c.name, "disability") != 0) continue;

@@ -5,10 +5,8 @@
 // the file.
 #include <cstddef>
 #include <cstdint>
-#include <filesystem>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 #include "console/console.h"
 #include "fuzz_support.h"
@@ -31,7 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::istringstream no_keys;
     std::ostringstream screen;
     console con{no_keys, screen};
-    const fixed_text<80> dir(scratch_folder());
+    const fixed_text<80> dir;  // the working folder: the scratch folder, below
     std::string_view file = input_text(data, size);
     piaparms p;
     p.comp_year = 1997;
@@ -40,6 +38,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         p.comp_year = comp_year_of(data[0]);
         file.remove_prefix(1);
     }
+    const in_scratch_folder here;
     switch (chosen) {
         case loader::historical_amounts:
             put_scratch_file(historical_amounts_file_name(p.comp_year), file);
@@ -52,12 +51,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         case loader::configuration: {
             // The configuration is read from the working folder.
             put_scratch_file(configuration_file_name, file);
-            const std::filesystem::path here = std::filesystem::current_path();
-            std::filesystem::current_path(scratch_folder());
             fixed_text<80> case_dir, config_path_2;
-            const int status = load_configuration(con, p, case_dir, config_path_2);
-            std::filesystem::current_path(here);
-            (void)status;
+            (void)load_configuration(con, p, case_dir, config_path_2);
             break;
         }
         case loader::field_office:

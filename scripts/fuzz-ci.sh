@@ -26,30 +26,42 @@ bash "$top/scripts/fuzz-build.sh" "$build"
 if [ -z "${TMPDIR:-}" ] && [ -d /dev/shm ] && [ -w /dev/shm ]; then export TMPDIR=/dev/shm; fi
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
+# Without address-space randomisation where the machine allows it: addresses
+# reach the comparisons the fuzzer learns from, so a run with a fixed seed
+# repeats exactly only when they are the same each time.
+fixed=()
+if command -v setarch >/dev/null 2>&1 && setarch "$(uname -m)" -R true 2>/dev/null; then
+  fixed=(setarch "$(uname -m)" -R)
+fi
 findings="$build/findings"
 mkdir -p "$findings"
 failed=()
 for t in $(cd "$build/fuzz" && ls fuzz_* | sort); do
   corpus="$top/fuzz/corpus/$t"
   [ -d "$corpus" ] || { echo "No corpus for $t" >&2; failed+=("$t"); continue; }
-  options=(-timeout=10 -rss_limit_mb=2048 -artifact_prefix="$findings/$t-")
+  # -reload=0: the corpus is read once, not again every second.
+  options=(-timeout=10 -rss_limit_mb=2048 -reload=0 -artifact_prefix="$findings/$t-")
   echo "== $t: replaying $(ls "$corpus" | wc -l) corpus entries"
-  if ! "$build/fuzz/$t" "${options[@]}" -runs=0 "$corpus" >"$work/$t.replay.log" 2>&1; then
+  if ! "${fixed[@]}" "$build/fuzz/$t" "${options[@]}" -runs=0 "$corpus" >"$work/$t.replay.log" 2>&1; then
     tail -40 "$work/$t.replay.log"
     failed+=("$t (corpus)")
     continue
   fi
   # A copy of the corpus, so that the run neither grows the committed one
   # nor depends on what an earlier run added.
-  cp -r "$corpus" "$work/$t.corpus"
+  # Copied in the order of their names: the fuzzer takes inputs of one size
+  # in the order the folder lists them.
+  mkdir "$work/$t.corpus"
+  (cd "$corpus" && find . -maxdepth 1 -type f -printf '%f\n' | LC_ALL=C sort | while read -r f; do
+     cp "$f" "$work/$t.corpus/$f"; done)
   n="${runs[$t]:-$default_runs}"
   echo "== $t: $n runs, seed $seed"
-  if ! "$build/fuzz/$t" "${options[@]}" -seed="$seed" -runs="$n" "$work/$t.corpus" \
+  if ! "${fixed[@]}" "$build/fuzz/$t" "${options[@]}" -seed="$seed" -runs="$n" "$work/$t.corpus" \
       >"$work/$t.run.log" 2>&1; then
     tail -40 "$work/$t.run.log"
     failed+=("$t")
   else
-    # The coverage reached: the same for the same commit on any machine.
+    # The coverage reached, to compare one run of a commit with another.
     grep -E '^#[0-9]+[[:space:]]+DONE' "$work/$t.run.log" | sed -E 's/ exec\/s: [0-9]+//; s/ rss: [0-9]+Mb//; s/^/   /'
   fi
 done
