@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Builds everything and runs every test: once in the ordinary build and once
+# Builds everything and runs every test: once in the ordinary build, once
 # with AddressSanitizer and UBSan, which catch any read or write outside a
-# record's fields.
+# record's fields, and once with ThreadSanitizer, which catches any write that
+# calculations on two threads share (it cannot be linked with the others).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 bash "$top/scripts/ensure-tools.sh"
@@ -17,3 +18,5 @@ run_suite() {
 run_suite "$top/build"
 ASAN_OPTIONS=detect_leaks=0 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
   run_suite "$top/build-sanitize" -DCALCORIN_SANITIZE=ON -DCMAKE_BUILD_TYPE=Debug
+TSAN_OPTIONS=halt_on_error=1 \
+  run_suite "$top/build-tsan" -DCALCORIN_TSAN=ON -DCMAKE_BUILD_TYPE=Debug

@@ -69,7 +69,7 @@ int form_first_year(console& con, int latest_year, int variant) {
                                               "   Enter first year of earnings after projection:"};
     auto v = ask_numbers<long>(con, prompts[variant], 1, [&](std::vector<long>& y) -> int {
         y[0] = full_year(y[0]);
-        return y[0] < earliest_earnings_year || y[0] > latest_year ? 8 : 0;
+        return y[0] < earliest_earnings_year || y[0] > latest_year ? msg_first_year_range : 0;
     });
     return static_cast<int>(v[0]);
 }
@@ -80,7 +80,7 @@ int form_last_year(console& con, int variant) {
                                               "   Enter last year of earnings after projection:"};
     auto v = ask_numbers<long>(con, prompts[variant], 1, [](std::vector<long>& y) -> int {
         y[0] = full_year(y[0]);
-        return y[0] > last_handled_year ? 9 : 0;
+        return y[0] > last_handled_year ? msg_first_after_last : 0;
     });
     return static_cast<int>(v[0]);
 }

@@ -2,9 +2,18 @@
 // Bend points of the 1977 Act's PIA and family-maximum formulas. Both move
 // with the average wage of the second year before eligibility, measured
 // against the average wage of 1977.
+#include <array>
+
+#include "base/dated_table.h"
 #include "records/piaparms.h"
 
 namespace calcorin {
+
+// The bend points the 1977 Act set for eligibility in 1979, from which the
+// bend points of every later year are moved: the PIA formula's two and the
+// family maximum's three.
+inline constexpr dated_table<std::array<int, 2>, 1> pia_bend_point_bases{{{1979, {180, 1085}}}};
+inline constexpr dated_table<std::array<int, 3>, 1> mfb_bend_point_bases{{{1979, {230, 332, 433}}}};
 
 // AW(elig_year - 2) / AW(1977).
 double bend_point_wage_ratio(const piaparms& parms, int elig_year);

@@ -91,17 +91,27 @@ int compute_estimate(progress_sink& progress, workerdata& worker, const piaparms
 
 }  // namespace
 
+int precompute(progress_sink& progress, workerdata& worker, const piaparms& published, const lawchange& law,
+               piadata& results, piaparms& case_parms) {
+    if (&case_parms != &published) case_parms = published;
+    return precompute(progress, worker, case_parms, law, results);
+}
+
 int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
     // The facts validation derived are derived afresh from the case, so the
     // results never depend on what ran before in the session.
     if (const int status = facts_of_case(worker, law, results); status != 0) return status;
+    // Catch-up increases count only where the case gives them (a statement
+    // case keeps the record's, as validation leaves them).
+    if (!is_statement_case(worker) && worker.catchup_flag != 'Y') parms.catchup.fill(0.0);
     if (const int status = complete_reference_series(worker, parms); status != 0) return status;
     // A statement case prepares its earnings in each estimate.
     if (!is_statement_case(worker)) prepare_case_earnings(worker, parms, results);
     return 0;
 }
 
-int compute(progress_sink& progress, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
+int compute(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
+            piadata& results) {
     const bool statement = is_statement_case(worker);
     const int estimates = statement ? statement_estimate_count : 1;
     for (int k = 1; k <= estimates; ++k) {

@@ -11,7 +11,6 @@ namespace calcorin {
 namespace {
 
 // Family-maximum bend points for eligibility in 1979.
-constexpr std::array<int, 3> mfb_bend_points_1979{230, 332, 433};
 constexpr std::array<float, 4> mfb_percentages{1.50f, 2.72f, 1.34f, 1.75f};
 
 // The part of `amount` that lies between `lower` and `upper`, not below 0.
@@ -25,7 +24,8 @@ void mfb_bend_points(const piaparms& parms, piadata& results, int elig_year,
                      std::array<int, 5>& bend_points) {
     const double ratio = bend_point_wage_ratio(parms, elig_year);
     bend_points[1] = 0;
-    for (int k = 0; k < 3; ++k) bend_points[k + 2] = wage_indexed_bend_point(mfb_bend_points_1979[k], ratio);
+    const auto& base = value_in_year(mfb_bend_point_bases, elig_year);
+    for (int k = 0; k < 3; ++k) bend_points[k + 2] = wage_indexed_bend_point(base[k], ratio);
     for (int k = 0; k < 4; ++k) results.mfb_pct[k + 1] = mfb_percentages[k];
 }
 

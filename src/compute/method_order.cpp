@@ -46,7 +46,8 @@ bool not_survivor_or_died_from_62(const workerdata& w, const piadata& r) {
 // died before 62, not a totalization case: the transitional guarantee and
 // the blends of the change-in-law PIA.
 bool in_guarantee_period(const workerdata& w, const piadata& r, int period) {
-    return r.elig_yr >= 1979 && r.elig_yr_old < 1979 + period && !is_disability_case(w) &&
+    return r.elig_yr >= first_guarantee_year && r.elig_yr_old < first_guarantee_year + period &&
+           !is_disability_case(w) &&
            not_survivor_or_died_from_62(w, r) && !w.totalization;
 }
 
@@ -55,7 +56,7 @@ bool in_guarantee_period(const workerdata& w, const piadata& r, int period) {
 int method_of_row(int row) { return row_methods.at(static_cast<std::size_t>(row)); }
 
 int guarantee_period(const lawchange& law) {
-    int period = 5;
+    int period = value_in_year(transitional_guarantee_periods, first_guarantee_year);
     if (law.JIND[change_tg_average_old_law] > 0) period = 5 * law.JIND[change_tg_average_old_law];
     if (law.JIND[change_quarn_notch] == 1) period = 5;
     if (law.JIND[change_zelvic_notch_2] > 0) period = 5 * law.JIND[change_zelvic_notch_2];
@@ -66,7 +67,9 @@ int guarantee_period(const lawchange& law) {
 }
 
 int guarantee_period_extended(const lawchange& law, int period) {
-    if (law.JIND[change_tg_average_type_16] == 2 || law.JIND[change_tg_earnings_after_62] == 2 || law.JIND[change_tg_average_old_law] == 2) return 10;
+    if (law.JIND[change_tg_average_type_16] == 2 || law.JIND[change_tg_earnings_after_62] == 2 ||
+        law.JIND[change_tg_average_old_law] == 2)
+        return 10;
     return period;
 }
 

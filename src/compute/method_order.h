@@ -3,6 +3,7 @@
 // they run, and the choice among their results.
 #include "records/workerdata.h"
 #include "records/piadata.h"
+#include "base/dated_table.h"
 #include "base/progress_sink.h"
 #include "records/lawchange.h"
 #include "records/piaparms.h"
@@ -15,6 +16,12 @@ namespace calcorin {
 inline constexpr int method_row_count = 11;
 // The method number of row `row` (1..11).
 int method_of_row(int row);
+
+// The transitional guarantee of the 1977 Act covers those eligible in the
+// first years of the new formula, from 1979: its period in years, by the
+// first year of eligibility it covers.
+inline constexpr int first_guarantee_year = 1979;
+inline constexpr dated_table<int, 1> transitional_guarantee_periods{{{first_guarantee_year, 5}}};
 
 // Years of the transitional-guarantee period under the changes in force:
 // 5, or the period a notch change sets.

@@ -16,8 +16,6 @@ namespace calcorin {
 namespace {
 
 // PIA bend points for eligibility in 1979.
-constexpr int first_pia_bend_point_1979 = 180;
-constexpr int second_pia_bend_point_1979 = 1085;
 // Code of the "1977" entry of the list of table names.
 constexpr int table_1977_act = 10;
 
@@ -43,8 +41,9 @@ void pia_percentages(std::array<float, 5>& pct) {
 void pia_bend_points(const piaparms& parms, int elig_year, std::array<int, 5>& bend_points) {
     const double ratio = bend_point_wage_ratio(parms, elig_year);
     bend_points[1] = 0;
-    bend_points[2] = wage_indexed_bend_point(first_pia_bend_point_1979, ratio);
-    bend_points[3] = wage_indexed_bend_point(second_pia_bend_point_1979, ratio);
+    const auto& base = value_in_year(pia_bend_point_bases, elig_year);
+    bend_points[2] = wage_indexed_bend_point(base[0], ratio);
+    bend_points[3] = wage_indexed_bend_point(base[1], ratio);
 }
 
 float pia_formula(int method, const lawchange& law, piadata& results, const std::array<int, 5>& bend_points,

@@ -118,23 +118,23 @@ void pia_calculation(session& s) {
     }
     con.title_screen(33, "PIA calculation");
     console_progress screen(con);
-    status = precompute(screen, s.worker, s.parms, s.law, s.results);
+    status = precompute(screen, s.worker, s.parms, s.law, s.results, s.case_parms);
     if (status > 0) {
         report_status(s, status);
         return;
     }
-    status = compute(screen, s.worker, s.parms, s.law, s.results);
+    status = compute(screen, s.worker, s.case_parms, s.law, s.results);
     if (status > 0) {
         report_status(s, status);
         return;
     }
     if (is_statement_case(s.worker))
-        show_statement_summary(con, s.worker, s.parms, s.law, s.results);
+        show_statement_summary(con, s.worker, s.case_parms, s.law, s.results);
     else
-        show_summary(con, s.worker, s.parms, s.law, s.results);
+        show_summary(con, s.worker, s.case_parms, s.law, s.results);
     if (con.ask_yes_no("   Do you want printed output of results? (y or n)") == 'N') return;
     s.run_stamp = run_stamp_now();
-    const print_context ctx{s.worker, s.parms, s.law, s.results, s.ref_dir, s.run_stamp};
+    const print_context ctx{s.worker, s.case_parms, s.law, s.results, s.ref_dir, s.run_stamp};
     prepare_printer(con, ctx);
     if (is_statement_case(s.worker))
         print_statement(con, ctx);

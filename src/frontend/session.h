@@ -18,7 +18,8 @@ struct session {
     console& con;
 
     workerdata worker;
-    piaparms parms;
+    piaparms parms;       // the published reference data, with the series typed for the case
+    piaparms case_parms;  // the per-case part of the last calculation (see compute/driver.h)
     lawchange law;
     piadata results;
 

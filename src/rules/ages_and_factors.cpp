@@ -64,10 +64,11 @@ int old_age_factor(const workerdata& w, piadata& r, float& factor) {
     if (r.age_ent < r.era) return msg_before_earliest_age;
     r.months_rf = r.nra.in_months() - r.age_ent.in_months();
     const float months = static_cast<float>(r.months_rf);
+    const int year = w.entitle_date.year;
     if (r.months_rf <= 36)
-        factor = 1.0f - months * 5.0f / 900.0f;
+        factor = reduced_factor(value_in_year(worker_reduction_first_36, year), months);
     else
-        factor = 0.8f - (months - 36.0f) * 5.0f / 1200.0f;
+        factor = reduced_factor(value_in_year(worker_reduction_beyond_36, year), months - 36.0f);
     return 0;
 }
 
@@ -77,13 +78,7 @@ int disabled_widow_factor(const workerdata& w, piadata& r, float& factor) {
     if (r.widow_age_ent.years >= 60) return msg_disabled_widow_over_60;
     r.months_rf = 720 - r.widow_age_ent.in_months();
     const float months = static_cast<float>(r.months_rf);
-    const int year = w.entitle_date.year;
-    if (year <= 1972)
-        factor = 0.69167f - months * 43.0f / 19800.0f;
-    else if (year <= 1983)
-        factor = 0.715f - months * 43.0f / 24000.0f;
-    else
-        factor = 0.715f;
+    factor = reduced_factor(value_in_year(disabled_widow_reduction, w.entitle_date.year), months);
     return 0;
 }
 
@@ -228,16 +223,7 @@ void eligibility_years(const workerdata& worker, piadata& results) {
         results.widow_elig_yr = results.widow_dob_adj.year + 60;
 }
 
-double increment_rate(int elig_yr_old) {
-    const int Y = elig_yr_old;
-    if (Y < 1979) return 1.0f / 1200.0f;
-    if (Y <= 1986) return 1.0f / 400.0f;
-    if (Y <= 2004) {
-        const int k = (Y - 1985) / 2;
-        return 1.0f / 400.0f + static_cast<float>(k) / 2400.0f;
-    }
-    return 1.0f / 150.0f;
-}
+double increment_rate(int elig_yr_old) { return value_in_year(increment_rates, elig_yr_old); }
 
 int benefit_factor(const workerdata& worker, const lawchange& law, piadata& results) {
     results.months_rf = 0;

@@ -4,6 +4,7 @@
 // retirement ages, the eligibility years, and the factor that reduces a
 // benefit claimed early (or gives a survivor's share) or raises one claimed
 // late.
+#include "base/dated_table.h"
 #include "base/dates.h"
 #include "base/message_numbers.h"
 #include "records/workerdata.h"
@@ -35,8 +36,53 @@ void widow_earliest_age(const workerdata& worker, piadata& results);
 // index_yr, elig_yr_old, elig_yr and widow_elig_yr.
 void eligibility_years(const workerdata& worker, piadata& results);
 
-// Monthly rate of the delayed retirement increment by old-law eligibility year.
+// Monthly rate of the delayed retirement increment by old-law eligibility
+// year: 1/12 percent a month before 1979, 1/4 percent for 1979 to 1986, then
+// 1/24 percent more every second year from 1987 until 2/3 percent from 2005.
+inline constexpr dated_table<float, 12> increment_rates{{
+    {1937, 1.0f / 1200.0f},
+    {1979, 1.0f / 400.0f},
+    {1987, 1.0f / 400.0f + 1.0f / 2400.0f},
+    {1989, 1.0f / 400.0f + 2.0f / 2400.0f},
+    {1991, 1.0f / 400.0f + 3.0f / 2400.0f},
+    {1993, 1.0f / 400.0f + 4.0f / 2400.0f},
+    {1995, 1.0f / 400.0f + 5.0f / 2400.0f},
+    {1997, 1.0f / 400.0f + 6.0f / 2400.0f},
+    {1999, 1.0f / 400.0f + 7.0f / 2400.0f},
+    {2001, 1.0f / 400.0f + 8.0f / 2400.0f},
+    {2003, 1.0f / 400.0f + 9.0f / 2400.0f},
+    {2005, 1.0f / 150.0f},
+}};
+
 double increment_rate(int elig_yr_old);
+
+// A reduction for months before an age: factor = start - months x
+// per_months / months_unit, in single precision and in that order.
+struct reduction_rate {
+    float start;
+    float per_months;
+    float months_unit;
+};
+
+// The worker's reduction by the entitlement year: 5/9 percent a month for the
+// first 36 months before the normal retirement age, 5/12 percent for each
+// month beyond them (months beyond 36 occur once the age rises above 65).
+inline constexpr dated_table<reduction_rate, 1> worker_reduction_first_36{{{1956, {1.0f, 5.0f, 900.0f}}}};
+inline constexpr dated_table<reduction_rate, 1> worker_reduction_beyond_36{{{2000, {0.8f, 5.0f, 1200.0f}}}};
+// The disabled widow(er)'s share by the entitlement year, for the months
+// before 60: 43/198 percent a month from 0.69167 to 1972, 43/240 from 0.715
+// for 1973 to 1983, 0.715 from 1984.
+inline constexpr dated_table<reduction_rate, 3> disabled_widow_reduction{{
+    {1968, {0.69167f, 43.0f, 19800.0f}},
+    {1973, {0.715f, 43.0f, 24000.0f}},
+    {1984, {0.715f, 0.0f, 1.0f}},
+}};
+static_assert(ascending(increment_rates) && ascending(disabled_widow_reduction));
+
+// The factor of a reduction rate for `months`.
+inline float reduced_factor(const reduction_rate& rate, float months) {
+    return rate.start - months * rate.per_months / rate.months_unit;
+}
 
 // months_rf and ben_factor; 0, or the message of the first failed condition
 // (ben_factor then keeps its previous value).

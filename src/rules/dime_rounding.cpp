@@ -24,8 +24,11 @@ double cut_to_dime(double amount) {
 }  // namespace
 
 double round_dime(double amount, int rounding_year) {
-    if (rounding_year >= 1982) return cut_to_dime(amount);
-    if (rounding_year >= 1973) return raise_to_dime(amount, 0.01);
+    switch (dime_rule_for(rounding_year)) {
+        case dime_rule::cut: return cut_to_dime(amount);
+        case dime_rule::raise_unless_cent: return raise_to_dime(amount, 0.01);
+        case dime_rule::raise_unless_half_cent: break;
+    }
     return raise_to_dime(amount, 0.499);
 }
 

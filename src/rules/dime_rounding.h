@@ -2,7 +2,27 @@
 // Rounding of benefit amounts. Every caller names the calendar year whose
 // rule applies: before 1982 amounts were raised to the next dime, the 1981
 // amendments cut them to the dime below from 1982 on.
+#include "base/dated_table.h"
+
 namespace calcorin {
+
+// How a benefit amount is rounded to a dime.
+enum class dime_rule {
+    raise_unless_half_cent,  // to the next dime unless less than half a cent beyond one
+    raise_unless_cent,       // to the next dime unless less than a cent beyond one
+    cut,                     // to the dime below (the 1981 amendments)
+};
+
+// The rule by the calendar year whose rule applies.
+inline constexpr dated_table<dime_rule, 3> dime_rules{{
+    {1937, dime_rule::raise_unless_half_cent},
+    {1973, dime_rule::raise_unless_cent},
+    {1982, dime_rule::cut},
+}};
+static_assert(ascending(dime_rules));
+
+// The rule in force in calendar year `rounding_year`.
+constexpr dime_rule dime_rule_for(int rounding_year) { return value_in_year(dime_rules, rounding_year); }
 
 // The amount rounded to a dime by the rule in force in calendar year
 // `rounding_year`.

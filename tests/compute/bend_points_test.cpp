@@ -6,6 +6,7 @@
 #include <string>
 
 #include "compute/family_maximum.h"
+#include "compute/method_order.h"
 #include "compute/wage_indexed_pia.h"
 #include "compute/wage_indexed_pia_series.h"
 #include "reference/reference_files.h"
@@ -82,3 +83,20 @@ TEST(bend_points, wages_needed_must_be_known) {
     parms.awi[1977] = 0.0;
     EXPECT_FALSE(bend_point_wages_known(parms, 1997));
 }
+
+namespace calcorin {
+namespace {
+
+// The bend points the 1977 Act set for eligibility in 1979: 180 and 1085
+// dollars of the PIA formula, 230, 332 and 433 of the family maximum; and
+// the five-year transitional guarantee from 1979.
+TEST(dated_amounts, bend_point_bases_and_the_guarantee_period_of_the_1977_act) {
+    EXPECT_EQ(value_in_year(pia_bend_point_bases, 1979), (std::array<int, 2>{180, 1085}));
+    EXPECT_EQ(value_in_year(pia_bend_point_bases, 1997), (std::array<int, 2>{180, 1085}));
+    EXPECT_EQ(value_in_year(mfb_bend_point_bases, 1979), (std::array<int, 3>{230, 332, 433}));
+    EXPECT_EQ(value_in_year(transitional_guarantee_periods, first_guarantee_year), 5);
+    EXPECT_EQ(guarantee_period(lawchange{}), 5);
+}
+
+}  // namespace
+}  // namespace calcorin

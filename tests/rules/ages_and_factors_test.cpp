@@ -372,3 +372,40 @@ TEST(ages, widow_earliest_age_by_benefit_date) {
         EXPECT_EQ(p->widow_era, (age_years_months{r.years, 0})) << r.benefit.month << "/" << r.benefit.year;
     }
 }
+
+namespace calcorin {
+namespace {
+
+// Published delayed retirement credits, yearly percent by the year of
+// attaining 62 (old-law eligibility): 1 before 1979, 3 for 1979-1986, then
+// half a percent more every second year, 8 from 2005.
+TEST(dated_rates, increment_rates_by_eligibility_year) {
+    const struct {
+        int first_year;
+        double yearly_pct;
+    } published[] = {{1937, 1.0}, {1979, 3.0}, {1987, 3.5}, {1989, 4.0}, {1991, 4.5}, {1993, 5.0},
+                     {1995, 5.5}, {1997, 6.0}, {1999, 6.5}, {2001, 7.0}, {2003, 7.5}, {2005, 8.0}};
+    ASSERT_EQ(std::size(published), increment_rates.size());
+    for (std::size_t i = 0; i < increment_rates.size(); ++i) {
+        EXPECT_EQ(increment_rates[i].first_year, published[i].first_year);
+        EXPECT_NEAR(increment_rates[i].value * 1200.0, published[i].yearly_pct, 1e-5) << published[i].first_year;
+    }
+}
+
+// Published reductions: 5/9 of 1 percent a month for the first 36 months
+// (20 percent at 36 months), 5/12 of 1 percent for each further month (30
+// percent at 60 months); the disabled widow(er) got from 71.5 percent at 60
+// down to 50 percent at 50 for 1973 to 1983, and 71.5 percent at any age
+// from 1984 (before 1973: 0.69167 less 43/198 percent a month).
+TEST(dated_rates, reduction_rates) {
+    const reduction_rate first = value_in_year(worker_reduction_first_36, 1997);
+    EXPECT_FLOAT_EQ(reduced_factor(first, 36.0f), 0.8f);
+    const reduction_rate beyond = value_in_year(worker_reduction_beyond_36, 2022);
+    EXPECT_NEAR(reduced_factor(beyond, 24.0f), 0.7f, 1e-6);
+    EXPECT_NEAR(reduced_factor(value_in_year(disabled_widow_reduction, 1972), 120.0f), 0.43106f, 1e-5);
+    EXPECT_NEAR(reduced_factor(value_in_year(disabled_widow_reduction, 1980), 120.0f), 0.5f, 1e-6);
+    EXPECT_EQ(reduced_factor(value_in_year(disabled_widow_reduction, 1984), 120.0f), 0.715f);
+}
+
+}  // namespace
+}  // namespace calcorin

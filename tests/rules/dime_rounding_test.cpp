@@ -52,3 +52,24 @@ TEST(round_to_dollar, halves_away_from_zero) {
     EXPECT_EQ(round_to_dollar(179.4999), 179);
     EXPECT_EQ(round_to_dollar(-2.5), -3);
 }
+
+namespace calcorin {
+namespace {
+
+// Published rule: amounts were raised to the next dime until the 1981
+// amendments cut them to the dime below from 1982 (with the allowance for a
+// fraction of a cent changed from 1973).
+TEST(dime_rules, rule_by_year_from_the_table) {
+    const struct {
+        int year;
+        dime_rule rule;
+    } rows[] = {
+        {1950, dime_rule::raise_unless_half_cent}, {1972, dime_rule::raise_unless_half_cent},
+        {1973, dime_rule::raise_unless_cent},      {1981, dime_rule::raise_unless_cent},
+        {1982, dime_rule::cut},                    {2075, dime_rule::cut},
+    };
+    for (const auto& r : rows) EXPECT_EQ(dime_rule_for(r.year), r.rule) << r.year;
+}
+
+}  // namespace
+}  // namespace calcorin
