@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "console/console.h"
+#include "base/numbers.h"
 #include "base/fixed_format.h"
 
 namespace calcorin {

@@ -27,6 +27,15 @@ double wage_growth_after(const piaparms& parms, int elig_year, int last_year) {
     return later / at_last;
 }
 
+// A bend point moved by a change, to the whole dollar: never below 0 nor
+// above any monthly amount the program handles, so that rates or amounts far
+// outside any proposal give a meaningless formula, never an overflow.
+constexpr int highest_moved_bend_point = 99'999'999;
+int moved_bend_point(double amount, bool add_half) {
+    const int dollars = add_half ? round_to_dollar(std::floor(amount + 0.5)) : round_to_dollar(amount);
+    return std::clamp(dollars, 0, highest_moved_bend_point);
+}
+
 // Changes 2, 3, 6 and 7 move the two bend points of the year before the
 // change began by a yearly rate. `rate(Y)` is the percentage of year Y.
 template <typename Rate>
@@ -41,13 +50,13 @@ void bend_points_at_rate(const piaparms& parms, int elig_year, int first, int la
     }
     for (int y = from; y <= to; ++y) {
         const float factor = 1.0f + rate(y) / 100.0f;
-        for (int k = 2; k <= 3; ++k) bp[k] = round_to_dollar(static_cast<float>(bp[k]) * factor);
+        for (int k = 2; k <= 3; ++k) bp[k] = moved_bend_point(static_cast<float>(bp[k]) * factor, false);
     }
     if (elig_year > last) {
         const double growth = wage_growth_after(parms, elig_year, last);
         for (int k = 2; k <= 3; ++k) {
             const double moved = bp[k] * growth;
-            bp[k] = add_half ? static_cast<int>(std::floor(moved + 0.5)) : round_to_dollar(moved);
+            bp[k] = moved_bend_point(moved, add_half);
         }
     }
 }
@@ -99,7 +108,7 @@ void lc_bend_points(const piaparms& parms, const lawchange& law, int elig_year, 
             for (int k = 2; k <= 4; ++k) bp[k] = law.alt_bp(k, E);
         } else if (decltype(law.alt_bp)::holds(2, L)) {
             const double growth = wage_growth_after(parms, E, L);
-            for (int k = 2; k <= 4; ++k) bp[k] = round_to_dollar(law.alt_bp(k, L) * growth);
+            for (int k = 2; k <= 4; ++k) bp[k] = moved_bend_point(law.alt_bp(k, L) * growth, false);
         }
     }
     if (applies(change_bp_specified_rates)) {

@@ -32,7 +32,14 @@ double round_dime(double amount, int rounding_year) {
     return raise_to_dime(amount, 0.499);
 }
 
-int round_to_dollar(double amount) { return static_cast<int>(std::round(amount)); }
+int round_to_dollar(double amount) {
+    // An amount beyond the whole numbers the program holds (only absurd
+    // law-change data leads there) stays at the nearest one it can hold.
+    const double rounded = std::round(amount);
+    if (!(rounded > -2147483647.0)) return rounded > 0.0 ? 2147483647 : -2147483647;
+    if (rounded > 2147483647.0) return 2147483647;
+    return static_cast<int>(rounded);
+}
 
 double round_to_places(double amount, double scale) { return std::round(amount * scale) / scale; }
 

@@ -207,6 +207,32 @@ TEST(FormulaChanges, BendPointsAndPercentagesAtTheEdgesOfTheirYears) {
     }
 }
 
+// A law-change file may hold rates far outside any proposal (found by
+// fuzzing the law-change loader: change 7 with a constant of
+// 1111111111111111 percent). The bend points then fall to 0 at the first
+// year's step instead of overflowing; a constant of -1e15 raises them to the
+// highest whole amount a bend point may take, never past it.
+TEST(FormulaChanges, AbsurdRatesGiveBoundedBendPoints) {
+    const piaparms p = [] {
+        piaparms q = test_series::published_1997();
+        for (int y = 1952; y <= 1995; ++y)
+            q.awi_pct[y] = static_cast<float>((q.awi[y] / q.awi[y - 1] - 1.0) * 100.0);
+        return q;
+    }();
+    for (const float constant : {1111111111111111.0f, -1.0e15f}) {
+        lawchange law;
+        law.JIND[change_bp_wage_minus_constant] = 1;
+        law.JSTART(1, change_bp_wage_minus_constant) = 1990;
+        law.JSTART(2, change_bp_wage_minus_constant) = 1993;
+        law.lc_constant_pct = constant;
+        std::array<int, 5> bp{0, 0, 1, 2, 0};
+        lc_bend_points(p, law, 1995, bp);
+        const int expected = constant > 0.0f ? 0 : 99'999'999;
+        EXPECT_EQ(bp[2], expected) << constant;
+        EXPECT_EQ(bp[3], expected) << constant;
+    }
+}
+
 TEST(OldStartNotch, WhenTheSecondPassRuns) {
     struct row {
         const char* name;
