@@ -207,7 +207,7 @@ bool read_text_at(case_lines& in, std::size_t column, fixed_text<Width>& text) {
 struct case_reader {
     case_lines& in;
     workerdata& w;
-    piaparms& p;
+    const piaparms& p;
     int stored_comp_year = 0;
     int stored_last_year_before_proj = 0;  // the last year whose earnings the file holds
     int stored_last_year = 0;
@@ -458,7 +458,7 @@ auto checked_float(case_reader& r, real_line_form form, InRange in_range, int me
 
 int read_keyboard_benefit_increases(case_reader& r) {
     int out_of_range = 0;
-    const int status = read_series_years(r, r.stored_comp_year, r.p.comp_year, r.p.bi_pct,
+    const int status = read_series_years(r, r.stored_comp_year, r.p.comp_year, r.w.keyboard_bi_pct,
                                          checked_float(r, benefit_increase_line, increase_in_range, msg_bi_increase_range, out_of_range));
     if (out_of_range != 0) return out_of_range;
     if (status != 0) return status;
@@ -474,10 +474,10 @@ int read_keyboard_benefit_increases(case_reader& r) {
             CASE_READ(read_reals(r.in, 8, row));
             for (double& pct : row)
                 if (!hold_as_saved(pct, catchup_line) || !increase_in_range(pct)) return msg_catchup_increase;
-            for (int j = 1; j <= 8; ++j) r.p.catchup(k, j) = row[static_cast<std::size_t>(j - 1)];
+            for (int j = 1; j <= 8; ++j) r.w.keyboard_catchup(k, j) = row[static_cast<std::size_t>(j - 1)];
         }
     } else {
-        clear_catchup(r.p);
+        clear_catchup(r.w);
     }
     CASE_READ(read_text_at(r.in, 2, r.w.bi_title));
     return 0;
@@ -500,7 +500,7 @@ int read_average_wage_choice(case_reader& r) {
     }
     if (w.awi_assumption != keyboard_set) return 0;
     int out_of_range = 0;
-    const int status = read_series_years(r, r.stored_comp_year - 1, r.p.comp_year - 1, r.p.awi_pct,
+    const int status = read_series_years(r, r.stored_comp_year - 1, r.p.comp_year - 1, r.w.keyboard_awi_pct,
                                          checked_float(r, awi_increase_line, awi_increase_in_range, msg_awi_increase_range, out_of_range));
     if (out_of_range != 0) return out_of_range;
     if (status != 0) return status;
@@ -529,8 +529,8 @@ int read_wage_base_choice(case_reader& r) {
     const bool ad_hoc = w.wage_base_code == 2;
     if (is_statement(r)) w.wage_base_code = 1;
     if (!ad_hoc) return 0;
-    if (const int status = read_ad_hoc_bases(r, r.p.wage_base); status != 0) return status;
-    return read_ad_hoc_bases(r, r.p.wage_base_old_law);
+    if (const int status = read_ad_hoc_bases(r, w.ad_hoc_wage_base); status != 0) return status;
+    return read_ad_hoc_bases(r, w.ad_hoc_wage_base_old_law);
 }
 
 int clear_span(case_reader& r) {
@@ -663,29 +663,23 @@ int open_case_for_read(console& con, const fixed_text<80>& case_dir, fixed_text<
 
 namespace {
 
-int read_case_lines(case_lines& lines, workerdata& worker, piaparms& parms) {
+int read_case_lines(case_lines& lines, workerdata& worker, const piaparms& parms) {
     workerdata read_worker;
-    piaparms read_parms = parms;
-    case_reader reader{lines, read_worker, read_parms};
+    case_reader reader{lines, read_worker, parms};
     for (read_step step : read_steps)
         if (const int status = step(reader); status != 0) return status;
     worker = read_worker;
-    parms.bi_pct = read_parms.bi_pct;
-    parms.awi_pct = read_parms.awi_pct;
-    parms.catchup = read_parms.catchup;
-    parms.wage_base = read_parms.wage_base;
-    parms.wage_base_old_law = read_parms.wage_base_old_law;
     return 0;
 }
 
 }  // namespace
 
-int read_case(std::istream& unit, workerdata& worker, piaparms& parms) {
+int read_case(std::istream& unit, workerdata& worker, const piaparms& parms) {
     case_lines lines(unit);
     return read_case_lines(lines, worker, parms);
 }
 
-int read_case(std::string_view bytes, workerdata& worker, piaparms& parms) {
+int read_case(std::string_view bytes, workerdata& worker, const piaparms& parms) {
     case_lines lines(bytes);
     return read_case_lines(lines, worker, parms);
 }
@@ -758,12 +752,12 @@ void write_case_lines(std::ostream& out, const workerdata& worker, const piaparm
     put_month_day_year(w.widow_onset_date);
     put(form_i4(w.bi_assumption));
     if (w.bi_assumption == keyboard_set) {
-        put_years(comp_year, benefit_year, [&parms](int y) { return form_real(parms.bi_pct.get_or(y, 0.0f), benefit_increase_line); });
+        put_years(comp_year, benefit_year, [&w](int y) { return form_real(w.keyboard_bi_pct.get_or(y, 0.0f), benefit_increase_line); });
         put(std::string(1, w.catchup_flag));
         if (catchup_given(w.catchup_flag)) {
             for (int k = 1; k <= 10; ++k) {
                 std::string line = " ";
-                for (int j = 1; j <= 8; ++j) line += line_text(parms.catchup(k, j), catchup_line);
+                for (int j = 1; j <= 8; ++j) line += line_text(w.keyboard_catchup(k, j), catchup_line);
                 put(line);
             }
         }
@@ -772,15 +766,15 @@ void write_case_lines(std::ostream& out, const workerdata& worker, const piaparm
     put(form_i4(w.awi_assumption));
     if (w.awi_assumption == keyboard_set) {
         put_years(comp_year - 1, benefit_year,
-                  [&parms](int y) { return form_real(parms.awi_pct.get_or(y, 0.0f), awi_increase_line); });
+                  [&w](int y) { return form_real(w.keyboard_awi_pct.get_or(y, 0.0f), awi_increase_line); });
         put(form_t65(w.awi_title));
     }
     put(form_i4(w.wage_base_code));
     if (w.wage_base_code == 2) {
         put_years(comp_year + 1, benefit_year,
-                  [&parms](int y) { return form_real(parms.wage_base.get_or(y, 0.0), wage_base_line); });
+                  [&w](int y) { return form_real(w.ad_hoc_wage_base.get_or(y, 0.0), wage_base_line); });
         put_years(comp_year + 1, benefit_year,
-                  [&parms](int y) { return form_real(parms.wage_base_old_law.get_or(y, 0.0), wage_base_line); });
+                  [&w](int y) { return form_real(w.ad_hoc_wage_base_old_law.get_or(y, 0.0), wage_base_line); });
     }
     // Years given only as an earnings type have no earnings line.
     const year_span typed = writable_years(w.first_year_before_proj, w.last_year_before_proj);

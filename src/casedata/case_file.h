@@ -25,13 +25,14 @@ std::string case_file_path(const fixed_text<80>& case_dir, const fixed_text<40>&
 int open_case_for_read(console& con, const fixed_text<80>& case_dir, fixed_text<40>& case_file_name,
                        std::ifstream& unit);
 
-// Reads a case into a copy of the records and replaces `worker` and the
-// series of `parms` that a case carries only when the whole file was read
-// without error. Returns 0 or the message number of the first failing check
-// (69 for a line that cannot be read).
-int read_case(std::istream& unit, workerdata& worker, piaparms& parms);
+// Reads a case, with the series and bases it types itself, into a fresh
+// case record and replaces `worker` only when the whole file was read
+// without error; `parms` gives the computation year and is never written.
+// Returns 0 or the message number of the first failing check (69 for a line
+// that cannot be read).
+int read_case(std::istream& unit, workerdata& worker, const piaparms& parms);
 // The same from the bytes of a whole case file, read in place.
-int read_case(std::string_view bytes, workerdata& worker, piaparms& parms);
+int read_case(std::string_view bytes, workerdata& worker, const piaparms& parms);
 
 // A case file being written: the lines go to a temporary file beside the
 // file named, which replaces it only once every line has been written.

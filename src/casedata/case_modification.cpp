@@ -21,6 +21,7 @@
 #include "casedata/review_lines.h"
 #include "casedata/validation.h"
 #include "rules/ages_and_factors.h"
+#include "rules/case_series.h"
 #include "rules/earnings.h"
 #include "base/fixed_format.h"
 #include "reference/projections.h"
@@ -420,10 +421,11 @@ std::pair<int, int> keyboard_years(int first, const workerdata& worker) {
 
 void keyboard_benefit_increases(console& con, workerdata& worker, piaparms& parms) {
     const int C = parms.comp_year;
-    const auto [first, last] = keyboard_years<decltype(parms.bi_pct)>(C, worker);
+    const auto [first, last] = keyboard_years<decltype(worker.keyboard_bi_pct)>(C, worker);
     for (int y = first; y <= last; ++y)
-        if (change_wanted(con, year_line("   Benefit increase for", y) + " is " + fmt_real(parms.bi_pct[y], 4, 1)))
-            form_bi_increase(con, parms, y, year_line("   Enter benefit increase for ", y));
+        if (change_wanted(con, year_line("   Benefit increase for", y) + " is " +
+                                   fmt_real(worker.keyboard_bi_pct[y], 4, 1)))
+            form_bi_increase(con, worker, y, year_line("   Enter benefit increase for ", y));
     if (worker.catchup_flag != 'Y') worker.catchup_flag = 'N';
     if (change_wanted(con, worker.catchup_flag == 'Y' ? "   There are catch-up benefit increases"
                                                       : "   There are no catch-up benefit increases"))
@@ -433,27 +435,29 @@ void keyboard_benefit_increases(console& con, workerdata& worker, piaparms& parm
             for (int j = 1; j <= 8; ++j) {
                 con.line(year_line("   Catch-up benefit increase for year of eligibility ", C - 1 + k));
                 if (change_wanted(con, year_line("   for increase in December ", C + 1 + j) + " is " +
-                                           fmt_real(parms.catchup(k, j), 4, 1)))
+                                           fmt_real(worker.keyboard_catchup(k, j), 4, 1)))
                     form_catchup_increase(
-                        con, parms, k, j,
+                        con, worker, k, j,
                         year_line("   Enter catch-up benefit increase for year of eligibility ", C - 1 + k) + "\n" +
                             year_line("   for increase in December ", C + 1 + j));
             }
     } else {
-        clear_catchup(parms);
+        clear_catchup(worker);
     }
     con.line("   Title of benefit increase assumptions:");
     if (change_wanted(con, "   " + worker.bi_title.str())) form_bi_title(con, worker);
+    put_case_series(worker, parms);
 }
 
 void keyboard_wage_increases(console& con, workerdata& worker, piaparms& parms) {
-    const auto [first, last] = keyboard_years<decltype(parms.awi_pct)>(parms.comp_year - 1, worker);
+    const auto [first, last] = keyboard_years<decltype(worker.keyboard_awi_pct)>(parms.comp_year - 1, worker);
     for (int y = first; y <= last; ++y)
-        if (change_wanted(con,
-                          year_line("   Average wage increase for ", y) + " is " + fmt_real(parms.awi_pct[y], 7, 4)))
-            form_awi_increase(con, parms, y, year_line("   Enter average wage percentage increase for ", y));
+        if (change_wanted(con, year_line("   Average wage increase for ", y) + " is " +
+                                   fmt_real(worker.keyboard_awi_pct[y], 7, 4)))
+            form_awi_increase(con, worker, y, year_line("   Enter average wage percentage increase for ", y));
     con.line("   Title of average wage increase assumptions:");
     if (change_wanted(con, "   " + worker.awi_title.str())) form_awi_title(con, worker);
+    put_case_series(worker, parms);
 }
 
 void review_wage_bases(console& con, year_series<double, 1937>& series, int first, int last, std::string_view label,
@@ -474,12 +478,24 @@ void wage_bases(console& con, workerdata& worker, piaparms& parms) {
     con.title_screen(30, "Projected wage bases");
     con.line("   Projected wage bases:");
     con.line_at(4, code_text(wage_base_code_texts, worker.wage_base_code, 35));
+    const bool had_ad_hoc_bases = worker.wage_base_code == 2;
     if (con.is_this_correct() == 'N' || !in_range(worker.wage_base_code, 1, 2)) form_wage_base_code(con, worker);
     if (worker.wage_base_code == 2) {
-        const auto [first, last] = keyboard_years<decltype(parms.wage_base)>(C + 1, worker);
-        review_wage_bases(con, parms.wage_base, first, last, "   Wage base for ", "   Enter wage base for ");
-        review_wage_bases(con, parms.wage_base_old_law, first, last, "   Old-law wage base for ",
+        const auto [first, last] = keyboard_years<decltype(worker.ad_hoc_wage_base)>(C + 1, worker);
+        if (!had_ad_hoc_bases) {
+            // A case that turns to ad hoc bases is offered the bases of the
+            // automatic provisions to keep or change.
+            piaparms automatic = parms;
+            project_wage_bases(automatic, false);
+            for (int y = first; y <= last; ++y) {
+                worker.ad_hoc_wage_base[y] = automatic.wage_base[y];
+                worker.ad_hoc_wage_base_old_law[y] = automatic.wage_base_old_law[y];
+            }
+        }
+        review_wage_bases(con, worker.ad_hoc_wage_base, first, last, "   Wage base for ", "   Enter wage base for ");
+        review_wage_bases(con, worker.ad_hoc_wage_base_old_law, first, last, "   Old-law wage base for ",
                           "   Enter old-law wage base for ");
+        put_case_series(worker, parms);
     }
     project_wage_bases(parms, worker.wage_base_code == 2);
 }
@@ -571,7 +587,11 @@ void earnings(console& con, workerdata& worker, const piaparms& parms, piadata& 
 
 }  // namespace
 
-int modify_case(console& con, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
+int modify_case(console& con, workerdata& worker, const piaparms& published, const lawchange& law,
+                piadata& results) {
+    // The projections the earnings need are made in a record of the case's
+    // own; the published one is only read.
+    piaparms parms = published;
     worker.benefit_kind = benefit_kind_of(worker.benefit_type);
     wage_earner_information(con, worker);
     for (;;) {

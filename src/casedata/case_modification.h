@@ -12,6 +12,6 @@ namespace calcorin {
 // ages and eligibility years the group checks need, and the prepared
 // earnings, are left in `results`. Returns 0, or the message number of a
 // failed preparation of an assumption series.
-int modify_case(console& con, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results);
+int modify_case(console& con, workerdata& worker, const piaparms& parms, const lawchange& law, piadata& results);
 
 }  // namespace calcorin

@@ -8,6 +8,7 @@
 #include "casedata/novis_normalise.h"
 #include "casedata/validation.h"
 #include "rules/ages_and_factors.h"
+#include "rules/case_series.h"
 #include "rules/earnings.h"
 #include "reference/projections.h"
 
@@ -214,6 +215,7 @@ int benefit_increase_assumptions(console& con, workerdata& worker, piaparms& par
     if (worker.bi_assumption == 0) form_bi_assumption(con, worker, parms);
     if (worker.bi_assumption == keyboard_set) {
         form_bi_keyboard(con, worker, parms);
+        put_case_series(worker, parms);
         return 0;
     }
     return project_benefit_increases(parms, worker.bi_assumption);
@@ -224,6 +226,7 @@ int average_wage_assumptions(console& con, workerdata& worker, piaparms& parms) 
     if (worker.awi_assumption == 0) form_awi_assumption(con, worker, parms);
     if (worker.awi_assumption == keyboard_set) {
         form_awi_keyboard(con, worker, parms);
+        put_case_series(worker, parms);
         return 0;
     }
     return project_wage_increases(parms, worker.awi_assumption);
@@ -236,6 +239,7 @@ void wage_bases(console& con, workerdata& worker, piaparms& parms) {
         con.title_screen(30, "Projected wage bases");
         if (worker.wage_base_code == 0) form_wage_base_code(con, worker);
         form_wage_bases(con, worker, parms);
+        put_case_series(worker, parms);
     } else {
         worker.wage_base_code = 1;
     }
@@ -273,7 +277,11 @@ void earnings(console& con, workerdata& worker, const piaparms& parms, piadata& 
 
 }  // namespace
 
-int enter_new_case(console& con, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
+int enter_new_case(console& con, workerdata& worker, const piaparms& published, const lawchange& law,
+                   piadata& results) {
+    // The projections entry needs for the earnings are made in a record of
+    // the case's own; the published one is only read.
+    piaparms parms = published;
     wage_earner_information(con, worker);
     for (;;) {
         dates_group(con, worker, parms, law, results);

@@ -49,13 +49,13 @@ void form_awi_assumption(console& con, workerdata& worker, const piaparms& parms
                                        set_titles(parms.awi_titles, store));
 }
 
-void form_bi_keyboard(console& con, workerdata& worker, piaparms& parms) {
-    const auto [first, last] = years_within<decltype(parms.bi_pct)>(parms.comp_year, worker.benefit_date.year);
+void form_bi_keyboard(console& con, workerdata& worker, const piaparms& parms) {
+    const auto [first, last] = years_within<decltype(worker.keyboard_bi_pct)>(parms.comp_year, worker.benefit_date.year);
     for (int y = first; y <= last; ++y)
-        form_bi_increase(con, parms, y, prompt_with_year("   Enter benefit increase for", y));
+        form_bi_increase(con, worker, y, prompt_with_year("   Enter benefit increase for", y));
     worker.catchup_flag = con.ask_yes_no("   Are there any catchup benefit increases? (y or n)");
     if (worker.catchup_flag == 'N') {
-        parms.catchup.fill(0.0);
+        worker.keyboard_catchup.fill(0.0);
     } else {
         for (int k = 1; k <= 10; ++k)
             for (int j = 1; j <= 8; ++j) {
@@ -63,7 +63,7 @@ void form_bi_keyboard(console& con, workerdata& worker, piaparms& parms) {
                     prompt_with_year("   Enter catchup benefit increase for year of eligibility",
                                      parms.comp_year - 1 + k) +
                     "\n" + prompt_with_year("   for increase in December", parms.comp_year + 1 + j);
-                form_catchup_increase(con, parms, k, j, prompt);
+                form_catchup_increase(con, worker, k, j, prompt);
             }
     }
     form_bi_title(con, worker);
@@ -74,11 +74,11 @@ void form_bi_title(console& con, workerdata& worker) {
     worker.bi_title = con.read_text(65);
 }
 
-void form_awi_keyboard(console& con, workerdata& worker, piaparms& parms) {
+void form_awi_keyboard(console& con, workerdata& worker, const piaparms& parms) {
     const auto [first, last] =
-        years_within<decltype(parms.awi_pct)>(parms.comp_year - 1, worker.benefit_date.year);
+        years_within<decltype(worker.keyboard_awi_pct)>(parms.comp_year - 1, worker.benefit_date.year);
     for (int y = first; y <= last; ++y)
-        form_awi_increase(con, parms, y, prompt_with_year("   Enter average wage percentage increase for", y));
+        form_awi_increase(con, worker, y, prompt_with_year("   Enter average wage percentage increase for", y));
     form_awi_title(con, worker);
 }
 
@@ -87,34 +87,35 @@ void form_awi_title(console& con, workerdata& worker) {
     worker.awi_title = con.read_text(65);
 }
 
-void form_wage_bases(console& con, const workerdata& worker, piaparms& parms) {
+void form_wage_bases(console& con, workerdata& worker, const piaparms& parms) {
     const auto [first, last] =
-        years_within<decltype(parms.wage_base)>(parms.comp_year + 1, worker.benefit_date.year);
+        years_within<decltype(worker.ad_hoc_wage_base)>(parms.comp_year + 1, worker.benefit_date.year);
     if (worker.wage_base_code != 2) {
         // Projected later from the automatic provisions.
-        parms.wage_base.fill_years(first, last, 0.0);
-        parms.wage_base_old_law.fill_years(first, last, 0.0);
+        worker.ad_hoc_wage_base.fill_years(first, last, 0.0);
+        worker.ad_hoc_wage_base_old_law.fill_years(first, last, 0.0);
         return;
     }
     for (int y = first; y <= last; ++y)
-        form_wage_base_of_year(con, parms.wage_base, y, prompt_with_year("   Enter wage base for ", y));
+        form_wage_base_of_year(con, worker.ad_hoc_wage_base, y, prompt_with_year("   Enter wage base for ", y));
     for (int y = first; y <= last; ++y)
-        form_wage_base_of_year(con, parms.wage_base_old_law, y, prompt_with_year("   Enter old-law wage base for ", y));
+        form_wage_base_of_year(con, worker.ad_hoc_wage_base_old_law, y,
+                               prompt_with_year("   Enter old-law wage base for ", y));
 }
 
 // One amount of a series the case supplies itself, asked with `prompt` until
 // it is one the case file can hold and read back.
-void form_bi_increase(console& con, piaparms& parms, int year, std::string_view prompt) {
-    parms.bi_pct[year] = static_cast<float>(ask_real_below(con, prompt, 0.0, highest_increase_excluded, msg_bi_increase_range,
+void form_bi_increase(console& con, workerdata& worker, int year, std::string_view prompt) {
+    worker.keyboard_bi_pct[year] = static_cast<float>(ask_real_below(con, prompt, 0.0, highest_increase_excluded, msg_bi_increase_range,
                                                        benefit_increase_line));
 }
 
-void form_catchup_increase(console& con, piaparms& parms, int k, int j, std::string_view prompt) {
-    parms.catchup(k, j) = ask_real_below(con, prompt, 0.0, highest_increase_excluded, msg_catchup_increase, catchup_line);
+void form_catchup_increase(console& con, workerdata& worker, int k, int j, std::string_view prompt) {
+    worker.keyboard_catchup(k, j) = ask_real_below(con, prompt, 0.0, highest_increase_excluded, msg_catchup_increase, catchup_line);
 }
 
-void form_awi_increase(console& con, piaparms& parms, int year, std::string_view prompt) {
-    parms.awi_pct[year] =
+void form_awi_increase(console& con, workerdata& worker, int year, std::string_view prompt) {
+    worker.keyboard_awi_pct[year] =
         static_cast<float>(ask_real_in_range(con, prompt, lowest_awi_increase, highest_awi_increase,
                                                          msg_awi_increase_range, awi_increase_line));
 }

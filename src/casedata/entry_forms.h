@@ -62,20 +62,20 @@ void form_name(console& con, workerdata& worker);
 
 // Assumptions and wage bases
 void form_bi_assumption(console& con, workerdata& worker, const piaparms& parms);
-void form_bi_keyboard(console& con, workerdata& worker, piaparms& parms);
+void form_bi_keyboard(console& con, workerdata& worker, const piaparms& parms);
 // The title part of form_bi_keyboard.
 void form_bi_title(console& con, workerdata& worker);
 void form_awi_assumption(console& con, workerdata& worker, const piaparms& parms);
-void form_awi_keyboard(console& con, workerdata& worker, piaparms& parms);
+void form_awi_keyboard(console& con, workerdata& worker, const piaparms& parms);
 // The title part of form_awi_keyboard.
 void form_awi_title(console& con, workerdata& worker);
 void form_wage_base_code(console& con, workerdata& worker);
-void form_wage_bases(console& con, const workerdata& worker, piaparms& parms);
+void form_wage_bases(console& con, workerdata& worker, const piaparms& parms);
 // One value of the series above, asked with `prompt` until it passes the
 // checks of the form that asks the whole series.
-void form_bi_increase(console& con, piaparms& parms, int year, std::string_view prompt);
-void form_catchup_increase(console& con, piaparms& parms, int k, int j, std::string_view prompt);
-void form_awi_increase(console& con, piaparms& parms, int year, std::string_view prompt);
+void form_bi_increase(console& con, workerdata& worker, int year, std::string_view prompt);
+void form_catchup_increase(console& con, workerdata& worker, int k, int j, std::string_view prompt);
+void form_awi_increase(console& con, workerdata& worker, int year, std::string_view prompt);
 void form_wage_base_of_year(console& con, year_series<double, 1937>& series, int year, std::string_view prompt);
 
 // The last year of the quarters-of-coverage totals: min(last_year, 1977).

@@ -156,7 +156,7 @@ void clear_outside_span(workerdata& w) {
     }
 }
 
-void clear_catchup(piaparms& parms) { parms.catchup.fill(0.0); }
+void clear_catchup(workerdata& w) { w.keyboard_catchup.fill(0.0); }
 
 void copy_entitlement_to_benefit(workerdata& w) { benefit_date_from_entitlement(w); }
 
@@ -236,7 +236,7 @@ int check_widow(const workerdata& w, piadata& r) {
 
 // Assumption sets the case never reaches are set to "no increase", and the
 // catch-up increases are dropped unless the case gives them.
-void settle_assumptions(workerdata& w, piaparms& parms) {
+void settle_assumptions(workerdata& w, const piaparms& parms) {
     if (!bi_needed(w, parms.comp_year)) {
         w.bi_assumption = no_increase_set;
         w.bi_assumption_given = true;
@@ -245,12 +245,12 @@ void settle_assumptions(workerdata& w, piaparms& parms) {
         w.awi_assumption = no_increase_set;
         w.awi_assumption_given = true;
     }
-    if (w.catchup_flag != 'Y') clear_catchup(parms);
+    if (w.catchup_flag != 'Y') clear_catchup(w);
 }
 
 }  // namespace
 
-int validate_case(workerdata& w, piaparms& parms, const lawchange& law, piadata& r) {
+int validate_case(workerdata& w, const piaparms& parms, const lawchange& law, piadata& r) {
     w.benefit_kind = benefit_kind_of(w.benefit_type);
     const bool statement = is_statement_case(w);
     const int dates_status = statement ? prepare_statement_case(w, parms, law, r)

@@ -23,7 +23,7 @@ enum day_month_faults { date_month_fault = 1, date_day_fault = 2 };
 // Checks the case, normalises it and derives the ages and eligibility years
 // into `results`. Returns 0 or the message number of the first failing step;
 // fields normalised by earlier steps keep their new values.
-int validate_case(workerdata& worker, piaparms& parms, const lawchange& law, piadata& results);
+int validate_case(workerdata& worker, const piaparms& parms, const lawchange& law, piadata& results);
 
 // --- Single checks -------------------------------------------------------
 
@@ -55,8 +55,8 @@ void normalise_qc_totals(workerdata& worker);
 // Earnings of both kinds, earnings types and quarters of coverage are kept
 // at zero outside the span first_year .. last_year_before_proj.
 void clear_outside_span(workerdata& worker);
-// Every catch-up benefit increase to 0.
-void clear_catchup(piaparms& parms);
+// Every catch-up benefit increase of the case to 0.
+void clear_catchup(workerdata& worker);
 // The benefit is wanted from the month of entitlement.
 void copy_entitlement_to_benefit(workerdata& worker);
 

@@ -6,6 +6,7 @@
 #include "compute/computation_years.h"
 #include "compute/contributions.h"
 #include "rules/ages_and_factors.h"
+#include "rules/case_series.h"
 #include "rules/earnings.h"
 #include "compute/insured_status.h"
 #include "compute/law_change_hooks.h"
@@ -131,6 +132,9 @@ int precompute_case(workerdata& worker, piaparms& parms, const lawchange& law, p
     // The facts validation derived are derived afresh from the case, so the
     // results never depend on what ran before in the session.
     if (const int status = facts_of_case(worker, law, results); status != 0) return status;
+    // The series and bases the case types itself are the case's, not the
+    // published record's: they enter the case's own record here.
+    put_case_series(worker, parms);
     // Catch-up increases count only where the case gives them (a statement
     // case keeps the record's, as validation leaves them).
     if (!is_statement_case(worker) && worker.catchup_flag != 'Y') parms.catchup.fill(0.0);

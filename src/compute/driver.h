@@ -11,10 +11,10 @@
 namespace calcorin {
 
 // The reference data of a calculation come in two parts. The published part
-// (the history loaded from the reference files, with the series and bases
-// typed for the session's case) is only read. The per-case part is a
-// reference record of its own, built for each case from the published part:
-// the catch-up increases the case gives, and the projections under the
+// (the history loaded from the reference files) is only read. The per-case
+// part is a reference record of its own, built for each case from the
+// published part and the case: the series and ad hoc bases the case types
+// itself, the catch-up increases it gives, and the projections under the
 // case's assumption sets. The computation reads the per-case part by the
 // same field names, so many cases can share one published record, each on
 // its own thread with its own case, per-case record and results.
@@ -23,8 +23,8 @@ namespace calcorin {
 // the case and prepares its earnings. `published` is never written.
 int precompute(progress_sink& progress, workerdata& worker, const piaparms& published, const lawchange& law,
                piadata& results, piaparms& case_parms);
-// The same, building the per-case part in `parms` itself (the console
-// program's single record).
+// The same, building the per-case part in `parms` itself, a copy of the
+// published part the caller made.
 int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results);
 // The projected series of every combination of the assumption sets 1 to 6
 // with automatic bases, made once from the published part and then only

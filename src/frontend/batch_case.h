@@ -46,7 +46,7 @@ struct case_figures {
 // reference data and the law-change records are only read.
 struct case_workspace {
     workerdata read_worker;   // the case as its file holds it
-    piaparms read_parms;      // the published data with the series the case file carries
+    piaparms read_parms;      // the published data the case is calculated from
     workerdata worker;        // the case of one calculation
     piaparms parms;           // the reference data of one calculation (its per-case part)
     piadata results;

@@ -20,7 +20,7 @@ struct session {
     console& con;
 
     workerdata worker;
-    piaparms parms;       // the published reference data, with the series typed for the case
+    piaparms parms;       // the published reference data; only the setup programs write it
     piaparms case_parms;  // the per-case part of the last calculation (see compute/driver.h)
     lawchange law;
     piadata results;

@@ -10,6 +10,7 @@
 #include "base/fixed_text.h"
 #include "base/year_series.h"
 #include "base/checked_table.h"
+#include "records/catchup_table.h"
 
 namespace calcorin {
 
@@ -23,10 +24,6 @@ inline constexpr int assumption_set_count = 7;
 
 // The only computation year for which the built-in sets were made.
 inline constexpr int assump_year = 1997;
-
-// catchup(k, j): catch-up increase for the year of eligibility comp_year-1+k
-// (k = 1..10), paid in December of comp_year+1+j (j = 1..8).
-using catchup_table = checked_table<double, 1, 10, 1, 8>;
 
 // Employee contribution rates, percent: employee_rate(year, k) with
 // k = 1 OASI, 2 DI, 3 OASDI, 4 HI.

@@ -4,6 +4,7 @@
 #include "base/dates.h"
 #include "base/fixed_text.h"
 #include "base/year_series.h"
+#include "records/catchup_table.h"
 
 namespace calcorin {
 
@@ -69,6 +70,17 @@ struct workerdata {
     // carried to the next new case, which asks for one if it needs it.
     bool bi_assumption_given = false;
     bool awi_assumption_given = false;
+    // The series the case types itself (set 7) and its ad hoc bases (wage
+    // base code 2), kept with the case and saved in its file. Only the years
+    // the case gives are used: benefit increases from the computation year,
+    // average-wage increases from the year before, bases from the year
+    // after, each through the benefit year. The calculation puts them into
+    // its own reference record; the published one never holds them.
+    year_series<float, 1951> keyboard_bi_pct;              // benefit increase effective in December, percent
+    catchup_table keyboard_catchup;                        // catch-up increases, percent (0 unless catchup_flag 'Y')
+    year_series<float, 1937> keyboard_awi_pct;             // yearly increase of the average wage, percent
+    year_series<double, 1937> ad_hoc_wage_base;            // contribution and benefit base
+    year_series<double, 1937> ad_hoc_wage_base_old_law;    // old-law base
 
     // Other data
     float noncovered_pension = 0.0f;

@@ -276,16 +276,17 @@ TEST(case_file_round_trip, keyboard_assumptions_and_ad_hoc_bases_come_back_round
 
     auto p = reference_1997();
     p->bi_pct[1996] = 3.0f;  // historical: not part of the case
-    p->bi_pct[1997] = 2.9f;
-    p->bi_pct[1998] = 3.456f;
-    p->bi_pct[1999] = 0.0f;
+    w.keyboard_bi_pct[1996] = 3.0f;
+    w.keyboard_bi_pct[1997] = 2.9f;
+    w.keyboard_bi_pct[1998] = 3.456f;
+    w.keyboard_bi_pct[1999] = 0.0f;
     for (int k = 1; k <= 10; ++k)
-        for (int j = 1; j <= 8; ++j) p->catchup(k, j) = k + 0.1 * j + 0.03;
-    for (int y = 1996; y <= 1999; ++y) p->awi_pct[y] = 4.56789f;
-    p->wage_base[1998] = 68400.4;
-    p->wage_base[1999] = 71000.6;
-    p->wage_base_old_law[1998] = 50700.0;
-    p->wage_base_old_law[1999] = 52800.0;
+        for (int j = 1; j <= 8; ++j) w.keyboard_catchup(k, j) = k + 0.1 * j + 0.03;
+    for (int y = 1996; y <= 1999; ++y) w.keyboard_awi_pct[y] = 4.56789f;
+    w.ad_hoc_wage_base[1998] = 68400.4;
+    w.ad_hoc_wage_base[1999] = 71000.6;
+    w.ad_hoc_wage_base_old_law[1998] = 50700.0;
+    w.ad_hoc_wage_base_old_law[1999] = 52800.0;
     const std::string text = written(w, *p);
 
     auto fresh = reference_1997();
@@ -301,21 +302,22 @@ TEST(case_file_round_trip, keyboard_assumptions_and_ad_hoc_bases_come_back_round
     w.noncovered_pension = 123.46f;
     expect_same_case(w, back);
     EXPECT_EQ(fresh->bi_pct[1996], 3.0f);
-    EXPECT_EQ(fresh->bi_pct[1997], 2.9f);
-    EXPECT_EQ(fresh->bi_pct[1998], 3.46f);
-    EXPECT_EQ(fresh->bi_pct[1999], 0.0f);
+    EXPECT_EQ(back.keyboard_bi_pct[1996], 0.0f);
+    EXPECT_EQ(back.keyboard_bi_pct[1997], 2.9f);
+    EXPECT_EQ(back.keyboard_bi_pct[1998], 3.46f);
+    EXPECT_EQ(back.keyboard_bi_pct[1999], 0.0f);
     // 8F7.1: k + 0.1 j + 0.03 -> k + 0.1 j.
     for (int k = 1; k <= 10; ++k)
-        for (int j = 1; j <= 8; ++j) EXPECT_EQ(fresh->catchup(k, j), (10 * k + j) / 10.0) << k << "," << j;
+        for (int j = 1; j <= 8; ++j) EXPECT_EQ(back.keyboard_catchup(k, j), (10 * k + j) / 10.0) << k << "," << j;
     // F8.4: 4.56789 -> 4.5679, from the year before the computation year.
-    for (int y = 1996; y <= 1999; ++y) EXPECT_EQ(fresh->awi_pct[y], 4.5679f) << y;
-    EXPECT_EQ(fresh->awi_pct[1995], 0.0f);
+    for (int y = 1996; y <= 1999; ++y) EXPECT_EQ(back.keyboard_awi_pct[y], 4.5679f) << y;
+    EXPECT_EQ(back.keyboard_awi_pct[1995], 0.0f);
     // Whole dollars, the nearest: 68400.4 -> 68400, 71000.6 -> 71001.
-    EXPECT_EQ(fresh->wage_base[1998], 68400.0);
-    EXPECT_EQ(fresh->wage_base[1999], 71001.0);
-    EXPECT_EQ(fresh->wage_base_old_law[1998], 50700.0);
-    EXPECT_EQ(fresh->wage_base_old_law[1999], 52800.0);
-    EXPECT_EQ(fresh->wage_base[1997], 0.0);
+    EXPECT_EQ(back.ad_hoc_wage_base[1998], 68400.0);
+    EXPECT_EQ(back.ad_hoc_wage_base[1999], 71001.0);
+    EXPECT_EQ(back.ad_hoc_wage_base_old_law[1998], 50700.0);
+    EXPECT_EQ(back.ad_hoc_wage_base_old_law[1999], 52800.0);
+    EXPECT_EQ(back.ad_hoc_wage_base[1997], 0.0);
 }
 
 TEST(case_file_round_trip, catch_up_answer_is_read_in_upper_case) {
@@ -331,11 +333,12 @@ TEST(case_file_round_trip, catch_up_answer_is_read_in_upper_case) {
         w.bi_assumption = 7;
         w.catchup_flag = r.saved;
         auto p = reference_1997();
-        p->catchup(3, 4) = 2.5;
+        w.keyboard_catchup(3, 4) = 2.5;
         workerdata back;
+        back.keyboard_catchup(3, 4) = 9.5;  // left from an earlier case
         ASSERT_EQ(read_text(written(w, *p), back, *p), 0) << r.saved;
         EXPECT_EQ(back.catchup_flag, r.read);
-        EXPECT_EQ(p->catchup(3, 4), r.increase) << r.saved;
+        EXPECT_EQ(back.keyboard_catchup(3, 4), r.increase) << r.saved;
     }
 }
 
@@ -455,9 +458,9 @@ TEST(case_file_keyboard_series, are_kept_only_for_years_projected_now) {
     w.wage_base_code = 2;
     piaparms saved_in_1995;
     saved_in_1995.comp_year = 1995;
-    for (int y = 1995; y <= 1998; ++y) saved_in_1995.bi_pct[y] = 9.0f;
-    for (int y = 1994; y <= 1998; ++y) saved_in_1995.awi_pct[y] = 8.0f;
-    for (int y = 1996; y <= 1998; ++y) saved_in_1995.wage_base[y] = 99900.0;
+    for (int y = 1995; y <= 1998; ++y) w.keyboard_bi_pct[y] = 9.0f;
+    for (int y = 1994; y <= 1998; ++y) w.keyboard_awi_pct[y] = 8.0f;
+    for (int y = 1996; y <= 1998; ++y) w.ad_hoc_wage_base[y] = 99900.0;
     const std::string text = written(w, saved_in_1995);
 
     auto p = reference_1997();
@@ -466,13 +469,22 @@ TEST(case_file_keyboard_series, are_kept_only_for_years_projected_now) {
     p->wage_base[1997] = 65400.0;
     workerdata back;
     ASSERT_EQ(read_text(text, back, *p), 0);
+    // The case keeps the years projected now; the published history is
+    // never written.
+    EXPECT_EQ(back.keyboard_bi_pct[1995], 0.0f);
+    EXPECT_EQ(back.keyboard_bi_pct[1996], 0.0f);
+    EXPECT_EQ(back.keyboard_bi_pct[1997], 9.0f);
+    EXPECT_EQ(back.keyboard_awi_pct[1995], 0.0f);
+    EXPECT_EQ(back.keyboard_awi_pct[1996], 8.0f);
+    EXPECT_EQ(back.ad_hoc_wage_base[1997], 0.0);
+    EXPECT_EQ(back.ad_hoc_wage_base[1998], 99900.0);
     EXPECT_EQ(p->bi_pct[1995], 0.0f);
     EXPECT_EQ(p->bi_pct[1996], 3.0f);
-    EXPECT_EQ(p->bi_pct[1997], 9.0f);
+    EXPECT_EQ(p->bi_pct[1997], 0.0f);
     EXPECT_EQ(p->awi_pct[1995], 4.0f);
-    EXPECT_EQ(p->awi_pct[1996], 8.0f);
+    EXPECT_EQ(p->awi_pct[1996], 0.0f);
     EXPECT_EQ(p->wage_base[1997], 65400.0);
-    EXPECT_EQ(p->wage_base[1998], 99900.0);
+    EXPECT_EQ(p->wage_base[1998], 0.0);
 }
 
 // A case saved in a later computation year lacks the first years that the
@@ -497,11 +509,11 @@ TEST(case_file_keyboard_series, saved_in_a_later_computation_year_are_refused) {
         w.wage_base_code = r.wage_base_code;
         piaparms saved_in_1998;
         saved_in_1998.comp_year = 1998;
-        for (int y = 1998; y <= 2000; ++y) saved_in_1998.bi_pct[y] = 3.0f;
-        for (int y = 1997; y <= 2000; ++y) saved_in_1998.awi_pct[y] = 4.0f;
+        for (int y = 1998; y <= 2000; ++y) w.keyboard_bi_pct[y] = 3.0f;
+        for (int y = 1997; y <= 2000; ++y) w.keyboard_awi_pct[y] = 4.0f;
         for (int y = 1999; y <= 2000; ++y) {
-            saved_in_1998.wage_base[y] = 70000.0;
-            saved_in_1998.wage_base_old_law[y] = 52000.0;
+            w.ad_hoc_wage_base[y] = 70000.0;
+            w.ad_hoc_wage_base_old_law[y] = 52000.0;
         }
         const std::string text = written(w, saved_in_1998);
         auto p = reference_1997();
@@ -729,25 +741,25 @@ TEST(case_file_reader, each_check_gives_its_message) {
          },
          31},
         {"benefit increase of 100 percent", base::old_age,
-         [](workerdata& w, piaparms& p) {
+         [](workerdata& w, piaparms&) {
              keyboard(w);
              w.bi_assumption = 7;
-             p.bi_pct[1998] = 100.0f;
+             w.keyboard_bi_pct[1998] = 100.0f;
          },
          110},
         {"negative benefit increase", base::old_age,
-         [](workerdata& w, piaparms& p) {
+         [](workerdata& w, piaparms&) {
              keyboard(w);
              w.bi_assumption = 7;
-             p.bi_pct[1999] = -0.5f;
+             w.keyboard_bi_pct[1999] = -0.5f;
          },
          110},
         {"catch-up increase of 100 percent", base::old_age,
-         [](workerdata& w, piaparms& p) {
+         [](workerdata& w, piaparms&) {
              keyboard(w);
              w.bi_assumption = 7;
              w.catchup_flag = 'Y';
-             p.catchup(3, 4) = 100.0;
+             w.keyboard_catchup(3, 4) = 100.0;
          },
          123},
         {"average wage assumption 0", base::old_age, [](workerdata& w, piaparms&) { w.awi_assumption = 0; }, 20},
@@ -756,32 +768,32 @@ TEST(case_file_reader, each_check_gives_its_message) {
         {"statement with keyboard average wages", base::statement,
          [](workerdata& w, piaparms&) { w.awi_assumption = 7; }, 12},
         {"average wage increase below -10 percent", base::old_age,
-         [](workerdata& w, piaparms& p) {
+         [](workerdata& w, piaparms&) {
              keyboard(w);
              w.awi_assumption = 7;
-             p.awi_pct[1997] = -10.5f;
+             w.keyboard_awi_pct[1997] = -10.5f;
          },
          111},
         {"average wage increase of 100.5 percent", base::old_age,
-         [](workerdata& w, piaparms& p) {
+         [](workerdata& w, piaparms&) {
              keyboard(w);
              w.awi_assumption = 7;
-             p.awi_pct[1999] = 100.5f;
+             w.keyboard_awi_pct[1999] = 100.5f;
          },
          111},
         {"wage base code 3", base::old_age, [](workerdata& w, piaparms&) { w.wage_base_code = 3; }, 21},
         {"ad hoc wage base 10,000,000", base::old_age,
-         [](workerdata& w, piaparms& p) {
+         [](workerdata& w, piaparms&) {
              keyboard(w);
              w.wage_base_code = 2;
-             p.wage_base[1998] = 10000000.0;
+             w.ad_hoc_wage_base[1998] = 10000000.0;
          },
          39},
         {"ad hoc old-law base negative", base::old_age,
-         [](workerdata& w, piaparms& p) {
+         [](workerdata& w, piaparms&) {
              keyboard(w);
              w.wage_base_code = 2;
-             p.wage_base_old_law[1999] = -1.0;
+             w.ad_hoc_wage_base_old_law[1999] = -1.0;
          },
          39},
         {"earnings below -1", base::old_age, [](workerdata& w, piaparms&) { w.earn_oasdi[1960] = -1.01; }, 28},
@@ -838,15 +850,15 @@ TEST(case_file_reader, edge_values_that_pass) {
          },
          0},
         {"increases at their limits pass", base::old_age,
-         [](workerdata& w, piaparms& p) {
+         [](workerdata& w, piaparms&) {
              keyboard(w);
              w.bi_assumption = 7;
              w.awi_assumption = 7;
              w.catchup_flag = 'Y';
-             p.bi_pct[1998] = 99.99f;
-             p.catchup(10, 8) = 99.9;
-             p.awi_pct[1996] = -10.0f;
-             p.awi_pct[1999] = 100.0f;
+             w.keyboard_bi_pct[1998] = 99.99f;
+             w.keyboard_catchup(10, 8) = 99.9;
+             w.keyboard_awi_pct[1996] = -10.0f;
+             w.keyboard_awi_pct[1999] = 100.0f;
          },
          0},
     };
@@ -918,14 +930,14 @@ TEST(case_file_reader, reals_are_taken_to_their_line_form_before_their_limits) {
     w.earn_oasdi[1970] = 4321.0;
     w.noncovered_pension = 250.0f;
     auto p = reference_1997();
-    p->bi_pct[1997] = 2.5f;
-    p->bi_pct[1998] = 3.25f;
-    p->catchup.fill(1.5);
-    p->catchup(1, 1) = 7.5;
-    for (int y = 1996; y <= 1998; ++y) p->awi_pct[y] = 4.0f;
-    p->awi_pct[1998] = 4.25f;
-    p->wage_base[1998] = 68400.0;
-    p->wage_base_old_law[1998] = 50700.0;
+    w.keyboard_bi_pct[1997] = 2.5f;
+    w.keyboard_bi_pct[1998] = 3.25f;
+    w.keyboard_catchup.fill(1.5);
+    w.keyboard_catchup(1, 1) = 7.5;
+    for (int y = 1996; y <= 1998; ++y) w.keyboard_awi_pct[y] = 4.0f;
+    w.keyboard_awi_pct[1998] = 4.25f;
+    w.ad_hoc_wage_base[1998] = 68400.0;
+    w.ad_hoc_wage_base_old_law[1998] = 50700.0;
     const std::string text = written(w, *p);
     const std::string catchup_tail = "    1.5    1.5    1.5    1.5    1.5    1.5    1.5";
     struct row {
@@ -938,16 +950,16 @@ TEST(case_file_reader, reals_are_taken_to_their_line_form_before_their_limits) {
     const auto none = [](const workerdata&, const piaparms&) {};
     const row rows[] = {
         {"benefit increase 99.994 holds as 99.99", "   3.25", " 99.994", 0,
-         [](const workerdata&, const piaparms& q) { EXPECT_EQ(q.bi_pct[1998], 99.99f); }},
+         [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.keyboard_bi_pct[1998], 99.99f); }},
         {"benefit increase 99.999 holds as 100.00", "   3.25", " 99.999", 110, none},
         {"catch-up 50.04 holds as 50.0", "     7.5" + catchup_tail, " 50.04" + catchup_tail, 0,
-         [](const workerdata&, const piaparms& q) { EXPECT_EQ(q.catchup(1, 1), 50.0); }},
+         [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.keyboard_catchup(1, 1), 50.0); }},
         {"catch-up 99.99 holds as 100.0", "     7.5" + catchup_tail, " 99.99" + catchup_tail, 123, none},
         {"average-wage increase 100.00004 holds as 100.0000", "   4.2500", " 100.00004", 0,
-         [](const workerdata&, const piaparms& q) { EXPECT_EQ(q.awi_pct[1998], 100.0f); }},
+         [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.keyboard_awi_pct[1998], 100.0f); }},
         {"average-wage increase 100.00006 holds as 100.0001", "   4.2500", " 100.00006", 111, none},
         {"wage base 68400.6 holds as 68401", "    68400", " 68400.6", 0,
-         [](const workerdata&, const piaparms& q) { EXPECT_EQ(q.wage_base[1998], 68401.0); }},
+         [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.ad_hoc_wage_base[1998], 68401.0); }},
         {"wage base 9999999.5 holds as 10000000", "    68400", " 9999999.5", 39, none},
         {"earnings 4321.004 hold as 4321.00", "    4321.00", " 4321.004", 0,
          [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.earn_oasdi[1970], 4321.0); }},
@@ -1085,16 +1097,18 @@ TEST(case_file_reader, a_failed_read_leaves_the_current_case_as_it_was) {
     auto p = reference_1997();
     p->bi_pct[1997] = 2.9f;
     workerdata current = prior_disability_case();
+    current.keyboard_bi_pct[1997] = 2.9f;
     const workerdata before = current;
     workerdata other = survivor_case(3);
     other.bi_assumption = 7;
     other.catchup_flag = 'N';
     other.noncovered_pension = -5.0f;  // fails at the very end, with 22
+    other.keyboard_bi_pct[1997] = 7.0f;
     auto saved = reference_1997();
-    saved->bi_pct[1997] = 7.0f;
     const std::string text = written(other, *saved);
     ASSERT_EQ(read_text(text, current, *p), 22);
     expect_same_case(before, current);
+    EXPECT_EQ(current.keyboard_bi_pct[1997], 2.9f);
     EXPECT_EQ(p->bi_pct[1997], 2.9f);
 }
 
@@ -1136,16 +1150,16 @@ TEST(case_file_writer, written_file_equals_the_line_forms) {
     w.worker_address[0] = "1 ELM ROAD";
     w.worker_ssn = "111-22-3333";
     auto p = reference_1997();
-    p->bi_pct[1997] = 2.1f;
-    p->bi_pct[1998] = 2.25f;
-    p->catchup(1, 1) = 0.5;
-    p->catchup(1, 2) = 1.25;
-    p->catchup(10, 8) = 12.0;
-    p->awi_pct[1996] = 4.9f;
-    p->awi_pct[1997] = 3.25f;
-    p->awi_pct[1998] = -0.5f;
-    p->wage_base[1998] = 68400.0;
-    p->wage_base_old_law[1998] = 50700.0;
+    w.keyboard_bi_pct[1997] = 2.1f;
+    w.keyboard_bi_pct[1998] = 2.25f;
+    w.keyboard_catchup(1, 1) = 0.5;
+    w.keyboard_catchup(1, 2) = 1.25;
+    w.keyboard_catchup(10, 8) = 12.0;
+    w.keyboard_awi_pct[1996] = 4.9f;
+    w.keyboard_awi_pct[1997] = 3.25f;
+    w.keyboard_awi_pct[1998] = -0.5f;
+    w.ad_hoc_wage_base[1998] = 68400.0;
+    w.ad_hoc_wage_base_old_law[1998] = 50700.0;
     const std::string expected =
         calcorin::testing::read_file(fs::path(CALCORIN_TESTS_DIR) / "casedata/fixtures/keyboard_old_age.case");
     EXPECT_EQ(written(w, *p), expected) << calcorin::testing::describe_difference(expected, written(w, *p));

@@ -89,7 +89,7 @@ void worker_basics(workerdata& w, int type) {
 // earnings 1993-1996 of several types, projected by 1.50 percent to 1998;
 // Medicare earnings, self-employed years, a pension, keyboard increases with
 // catch-up increases, keyboard average wages and ad hoc wage bases.
-void keyboard_old_age(workerdata& w, piaparms& p) {
+void keyboard_old_age(workerdata& w, piaparms&) {
     worker_basics(w, 1);
     w.sex = 2;
     w.recalc = true;
@@ -115,15 +115,15 @@ void keyboard_old_age(workerdata& w, piaparms& p) {
     w.awi_title = "Own wage assumptions";
     w.wage_base_code = 2;
     w.noncovered_pension = 250.0f;
-    p.bi_pct[1997] = 2.1f;
-    p.bi_pct[1998] = 2.25f;
-    p.catchup(1, 2) = 1.3;
-    p.catchup(10, 8) = 12.0;
-    p.awi_pct[1996] = 4.9f;
-    p.awi_pct[1997] = 3.25f;
-    p.awi_pct[1998] = -0.5f;
-    p.wage_base[1998] = 68400.0;
-    p.wage_base_old_law[1998] = 50700.0;
+    w.keyboard_bi_pct[1997] = 2.1f;
+    w.keyboard_bi_pct[1998] = 2.25f;
+    w.keyboard_catchup(1, 2) = 1.3;
+    w.keyboard_catchup(10, 8) = 12.0;
+    w.keyboard_awi_pct[1996] = 4.9f;
+    w.keyboard_awi_pct[1997] = 3.25f;
+    w.keyboard_awi_pct[1998] = -0.5f;
+    w.ad_hoc_wage_base[1998] = 68400.0;
+    w.ad_hoc_wage_base_old_law[1998] = 50700.0;
 }
 
 // A disabled widow of a man born 7/9/1930 who died 7/1994 after a
@@ -344,7 +344,7 @@ TEST_F(run, review_lines_show_each_value_in_its_form) {
          [](workerdata& w, piaparms& p) {
              keyboard_old_age(w, p);
              w.catchup_flag = 'N';
-             p.catchup.fill(0.0);
+             w.keyboard_catchup.fill(0.0);
          },
          {"   There are no catch-up benefit increases"}},
         {"prior disability",

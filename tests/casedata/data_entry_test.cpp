@@ -224,13 +224,13 @@ TEST_F(keyboard_fixture, benefit_increases_with_catch_up_increases) {
     keys += "My increases\n";
     screen s(keys);
     form_bi_keyboard(s.con, w, *parms);
-    EXPECT_EQ(parms->bi_pct[1997], 2.9f);
-    EXPECT_EQ(parms->bi_pct[1998], 3.0f);
-    EXPECT_EQ(parms->bi_pct[1999], 0.0f);
+    EXPECT_EQ(w.keyboard_bi_pct[1997], 2.9f);
+    EXPECT_EQ(w.keyboard_bi_pct[1998], 3.0f);
+    EXPECT_EQ(w.keyboard_bi_pct[1999], 0.0f);
     EXPECT_EQ(w.catchup_flag, 'Y');
-    EXPECT_EQ(parms->catchup(1, 1), 1.1);
-    EXPECT_EQ(parms->catchup(3, 5), 3.5);
-    EXPECT_EQ(parms->catchup(10, 8), 10.8);
+    EXPECT_EQ(w.keyboard_catchup(1, 1), 1.1);
+    EXPECT_EQ(w.keyboard_catchup(3, 5), 3.5);
+    EXPECT_EQ(w.keyboard_catchup(10, 8), 10.8);
     EXPECT_EQ(w.bi_title.trimmed(), "My increases");
     const std::string out = s.out.str();
     EXPECT_NE(out.find("   Enter benefit increase for 1998\n" + shown(110)), std::string::npos);
@@ -254,9 +254,9 @@ TEST_F(keyboard_fixture, increases_are_held_as_their_lines_hold_them) {
     keys += "Held increases\n";
     screen s(keys);
     form_bi_keyboard(s.con, w, *parms);
-    EXPECT_EQ(parms->bi_pct[1997], 99.99f);
-    EXPECT_EQ(parms->bi_pct[1998], 3.26f);
-    EXPECT_EQ(parms->catchup(1, 1), 50.0);
+    EXPECT_EQ(w.keyboard_bi_pct[1997], 99.99f);
+    EXPECT_EQ(w.keyboard_bi_pct[1998], 3.26f);
+    EXPECT_EQ(w.keyboard_catchup(1, 1), 50.0);
     const std::string out = s.out.str();
     EXPECT_NE(out.find("   Enter benefit increase for 1997\n" + shown(110) + "   Enter benefit increase for 1997\n"),
               std::string::npos);
@@ -264,34 +264,34 @@ TEST_F(keyboard_fixture, increases_are_held_as_their_lines_hold_them) {
 
     screen wages("4.56789\n100.00006\n100.00004\n0\n0\nWages\n");
     form_awi_keyboard(wages.con, w, *parms);
-    EXPECT_EQ(parms->awi_pct[1996], 4.5679f);
-    EXPECT_EQ(parms->awi_pct[1997], 100.0f);
+    EXPECT_EQ(w.keyboard_awi_pct[1996], 4.5679f);
+    EXPECT_EQ(w.keyboard_awi_pct[1997], 100.0f);
     EXPECT_EQ(occurrences(wages.out.str(), shown(111)), 1);
 
     w.wage_base_code = 2;
     screen bases("9999999.5\n68400.6\n72600\n50700.4\n53700\n");
     form_wage_bases(bases.con, w, *parms);
-    EXPECT_EQ(parms->wage_base[1998], 68401.0);
-    EXPECT_EQ(parms->wage_base_old_law[1998], 50700.0);
+    EXPECT_EQ(w.ad_hoc_wage_base[1998], 68401.0);
+    EXPECT_EQ(w.ad_hoc_wage_base_old_law[1998], 50700.0);
     EXPECT_EQ(occurrences(bases.out.str(), shown(39)), 1);
 }
 
 TEST_F(keyboard_fixture, no_catch_up_increases_clears_them) {
-    parms->catchup.fill(4.0);
+    w.keyboard_catchup.fill(4.0);
     screen s("1\n1\n1\nn\n\n");
     form_bi_keyboard(s.con, w, *parms);
     EXPECT_EQ(w.catchup_flag, 'N');
     for (int k = 1; k <= 10; ++k)
-        for (int j = 1; j <= 8; ++j) EXPECT_EQ(parms->catchup(k, j), 0.0);
+        for (int j = 1; j <= 8; ++j) EXPECT_EQ(w.keyboard_catchup(k, j), 0.0);
 }
 
 TEST_F(keyboard_fixture, average_wage_increases_from_the_year_before) {
     screen s("-10.5\n-10\n100\n100.01\n4.5\n5\nWages\n");
     form_awi_keyboard(s.con, w, *parms);
-    EXPECT_EQ(parms->awi_pct[1996], -10.0f);
-    EXPECT_EQ(parms->awi_pct[1997], 100.0f);
-    EXPECT_EQ(parms->awi_pct[1998], 4.5f);
-    EXPECT_EQ(parms->awi_pct[1999], 5.0f);
+    EXPECT_EQ(w.keyboard_awi_pct[1996], -10.0f);
+    EXPECT_EQ(w.keyboard_awi_pct[1997], 100.0f);
+    EXPECT_EQ(w.keyboard_awi_pct[1998], 4.5f);
+    EXPECT_EQ(w.keyboard_awi_pct[1999], 5.0f);
     EXPECT_EQ(occurrences(s.out.str(), shown(111)), 2);
     EXPECT_EQ(w.awi_title.trimmed(), "Wages");
 }
@@ -300,22 +300,23 @@ TEST_F(keyboard_fixture, ad_hoc_wage_bases_and_automatic_ones) {
     w.wage_base_code = 2;
     screen s("68400\n10000000\n72600\n50700\n-1\n53700\n");
     form_wage_bases(s.con, w, *parms);
-    EXPECT_EQ(parms->wage_base[1998], 68400.0);
-    EXPECT_EQ(parms->wage_base[1999], 72600.0);
-    EXPECT_EQ(parms->wage_base_old_law[1998], 50700.0);
-    EXPECT_EQ(parms->wage_base_old_law[1999], 53700.0);
+    EXPECT_EQ(w.ad_hoc_wage_base[1998], 68400.0);
+    EXPECT_EQ(w.ad_hoc_wage_base[1999], 72600.0);
+    EXPECT_EQ(w.ad_hoc_wage_base_old_law[1998], 50700.0);
+    EXPECT_EQ(w.ad_hoc_wage_base_old_law[1999], 53700.0);
     EXPECT_EQ(occurrences(s.out.str(), shown(39)), 2);
 
-    // Automatic provisions: the same years are cleared for the projection,
-    // the computation year's own base stays.
-    parms->wage_base[1997] = 65400.0;
+    // Automatic provisions: the case's bases of the same years are cleared,
+    // any other year stays, and the published bases are never written.
+    w.ad_hoc_wage_base[1997] = 65400.0;
     w.wage_base_code = 1;
     screen quiet("");
     form_wage_bases(quiet.con, w, *parms);
-    EXPECT_EQ(parms->wage_base[1997], 65400.0);
-    EXPECT_EQ(parms->wage_base[1998], 0.0);
-    EXPECT_EQ(parms->wage_base_old_law[1999], 0.0);
+    EXPECT_EQ(w.ad_hoc_wage_base[1997], 65400.0);
+    EXPECT_EQ(w.ad_hoc_wage_base[1998], 0.0);
+    EXPECT_EQ(w.ad_hoc_wage_base_old_law[1999], 0.0);
     EXPECT_EQ(quiet.out.str(), "");
+    EXPECT_EQ(parms->wage_base[1998], 0.0);
 }
 
 TEST(form_taxes, each_no_switches_that_year) {

@@ -522,9 +522,9 @@ TEST(Normalisation, CatchUpIncreasesKeptOnlyWhenGiven) {
         workerdata w = old_age_case();
         w.catchup_flag = flag;
         validated v(w);
-        v.p.catchup(2, 3) = 1.5;
+        v.w.keyboard_catchup(2, 3) = 1.5;
         ASSERT_EQ(v.run(), 0);
-        EXPECT_EQ(v.p.catchup(2, 3), flag == 'Y' ? 1.5 : 0.0) << "flag '" << flag << "'";
+        EXPECT_EQ(v.w.keyboard_catchup(2, 3), flag == 'Y' ? 1.5 : 0.0) << "flag '" << flag << "'";
     }
 }
 
