@@ -968,6 +968,100 @@ TEST(LawChangeCases, ChangeInLawPiaCompetesAndReplacesTheOldLawMethods) {
     }
 }
 
+// Changes that switch a method off, or change a step of the computation
+// years, on whole cases whose present-law figures are worked in the tests of
+// the old-law methods and of disability: the change with its first year the
+// year its rule tests (the year of entitlement) acts; with the year after,
+// present law holds.
+void steady_earner(workerdata& w, int sex, int benefit_type, int birth_year, int first, int last, double amount) {
+    covered_worker(w, benefit_type, {2, 2, birth_year}, first, last, 0);
+    w.sex = sex;
+    for (int y = first; y <= last; ++y) w.earn_oasdi[y] = amount;
+    w.qc_1937 = w.qc_1951 = 4 * (std::min(last, 1977) - first + 1);
+}
+
+struct switch_off_case {
+    const char* name;
+    void (*set_case)(workerdata& w);
+    law_change_number change;
+    int tested_year;  // the year of entitlement
+    int method_off;   // the method the change leaves uncomputed, or 0
+    int ihigh, ihigh_changed;
+    double pia, pia_changed;
+    int n_comp, n_comp_changed;
+};
+
+const switch_off_case switch_off_cases[] = {
+    // Change 23 (no PIA table): a woman born in 1898, first eligible in 1960,
+    // entitled in February 1974 with 3000 a year 1951-1973. Present law: the
+    // 1972 table PIA 174.80 beats the special minimum (13 years of coverage
+    // beyond 10 at 8.50 = 110.50). Without the table method the special
+    // minimum gives the PIA: 110.50.
+    {"change 23",
+     [](workerdata& w) {
+         steady_earner(w, 2, 1, 1898, 1951, 1973, 3000.0);
+         w.entitle_date = {2, 1974};
+     },
+     change_no_pia_table, 1974, 2, 2, 5, 174.80, 110.50, 5, 5},
+    // Change 11 (no re-indexed widow guarantee): the widow born March 3,
+    // 1933 of a worker born in 1931 who died in June 1986 (3000 a year
+    // 1970-1986), entitled at 60 in March 1993. Present law: the re-indexed
+    // widow PIA 295.20 beats the wage-indexed 282.60 (AIME 243, 218.70 and
+    // the December increases 1986-1992). Without it, 282.60.
+    {"change 11",
+     [](workerdata& w) {
+         steady_earner(w, 1, 2, 1931, 1970, 1986, 3000.0);
+         w.survivor_type = 3;
+         w.death_date = {6, 1986};
+         w.entitle_date = {3, 1993};
+         w.widow_birth_date = {3, 3, 1933};
+     },
+     change_no_reindexed_widow, 1993, 6, 6, 3, 295.20, 282.60, 28, 28},
+    // Change 24 (no transitional guarantee): a man born in 1918, eligible at
+    // 62 in 1980, entitled at 65 in February 1983, 3000 a year 1951-1982. The
+    // guarantee (343.80 in 1982) is not computed; the wage-indexed PIA 420.60
+    // wins either way.
+    {"change 24",
+     [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_no_transitional, 1983, 4, 3, 3, 420.60, 420.60, 24, 24},
+    // Change 15 (five-year disability dropout): the disabled worker, onset
+    // 1994, entitled September 1994; eligible 1994, not before the first
+    // year less 2. Present law: 22 elapsed years, 22 / 5 = 4 dropout years,
+    // 18 computation years. With the change 5 dropout years, 17 computation
+    // years: the 18 highest (185865.69) less the lowest of them (a year
+    // before 1993 indexed to AW(1992): 0.45 x 22935.42 = 10320.94, within a
+    // cent or two in single precision) is 175544.7 within a cent or two;
+    // / 204 = 860.5 -> 860: the AIME and the PIA 519.90 stay.
+    {"change 15",
+     [](workerdata& w) { disabled_worker(w); },
+     change_di_dropout, 1994, 0, 3, 3, 519.90, 519.90, 18, 17},
+};
+
+TEST(LawChangeCases, ChangesOfAMethodOrOfTheComputationYearsOnWholeCases) {
+    for (const switch_off_case& x : switch_off_cases) {
+        for (const bool changed : {true, false}) {
+            SCOPED_TRACE(std::string(x.name) + (changed ? "" : ", first year after the tested year"));
+            calculation c;
+            x.set_case(c.worker);
+            c.law.JIND[x.change] = 1;
+            c.law.JSTART(1, x.change) = changed ? x.tested_year : x.tested_year + 1;
+            c.law.jind_total = 1;
+            ASSERT_EQ(c.run(), 0);
+            const piadata& r = c.results;
+            if (x.method_off != 0) {
+                EXPECT_EQ(r.meth_flag[x.method_off] == 0, changed);
+                if (changed) EXPECT_EQ(r.pia_meth[x.method_off], 0.0);
+            }
+            EXPECT_EQ(r.ihigh, changed ? x.ihigh_changed : x.ihigh);
+            EXPECT_NEAR(r.pia, changed ? x.pia_changed : x.pia, 1e-9);
+            EXPECT_EQ(r.n_comp, changed ? x.n_comp_changed : x.n_comp);
+        }
+    }
+}
+
 // The same worker under present law: no method 8, and the old-law table
 // method does not run for an eligibility year of 1980.
 TEST(LawChangeCases, NoChangeInLawPiaUnderPresentLaw) {
