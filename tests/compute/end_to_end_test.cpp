@@ -980,18 +980,25 @@ void steady_earner(workerdata& w, int sex, int benefit_type, int birth_year, int
     w.qc_1937 = w.qc_1951 = 4 * (std::min(last, 1977) - first + 1);
 }
 
-struct switch_off_case {
+struct whole_case_change {
     const char* name;
     void (*set_case)(workerdata& w);
     law_change_number change;
+    int type;         // the indicator
+    void (*set_amounts)(lawchange& law);
     int tested_year;  // the year of entitlement
-    int method_off;   // the method the change leaves uncomputed, or 0
+    int method;       // the method whose amount the change alters
+    bool method_off;  // the change leaves it uncomputed
+    double method_pia, method_pia_changed;
     int ihigh, ihigh_changed;
     double pia, pia_changed;
     int n_comp, n_comp_changed;
+    int months_rf, months_rf_changed;  // -1: not checked
 };
 
-const switch_off_case switch_off_cases[] = {
+void no_amounts(lawchange&) {}
+
+const whole_case_change whole_case_changes[] = {
     // Change 23 (no PIA table): a woman born in 1898, first eligible in 1960,
     // entitled in February 1974 with 3000 a year 1951-1973. Present law: the
     // 1972 table PIA 174.80 beats the special minimum (13 years of coverage
@@ -1002,7 +1009,7 @@ const switch_off_case switch_off_cases[] = {
          steady_earner(w, 2, 1, 1898, 1951, 1973, 3000.0);
          w.entitle_date = {2, 1974};
      },
-     change_no_pia_table, 1974, 2, 2, 5, 174.80, 110.50, 5, 5},
+     change_no_pia_table, 1, no_amounts, 1974, 2, true, 174.80, 0.0, 2, 5, 174.80, 110.50, 5, 5, -1, -1},
     // Change 11 (no re-indexed widow guarantee): the widow born March 3,
     // 1933 of a worker born in 1931 who died in June 1986 (3000 a year
     // 1970-1986), entitled at 60 in March 1993. Present law: the re-indexed
@@ -1016,7 +1023,7 @@ const switch_off_case switch_off_cases[] = {
          w.entitle_date = {3, 1993};
          w.widow_birth_date = {3, 3, 1933};
      },
-     change_no_reindexed_widow, 1993, 6, 6, 3, 295.20, 282.60, 28, 28},
+     change_no_reindexed_widow, 1, no_amounts, 1993, 6, true, 295.20, 0.0, 6, 3, 295.20, 282.60, 28, 28, 60, 60},
     // Change 24 (no transitional guarantee): a man born in 1918, eligible at
     // 62 in 1980, entitled at 65 in February 1983, 3000 a year 1951-1982. The
     // guarantee (343.80 in 1982) is not computed; the wage-indexed PIA 420.60
@@ -1026,7 +1033,7 @@ const switch_off_case switch_off_cases[] = {
          steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
          w.entitle_date = {2, 1983};
      },
-     change_no_transitional, 1983, 4, 3, 3, 420.60, 420.60, 24, 24},
+     change_no_transitional, 1, no_amounts, 1983, 4, true, 343.80, 0.0, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
     // Change 15 (five-year disability dropout): the disabled worker, onset
     // 1994, entitled September 1994; eligible 1994, not before the first
     // year less 2. Present law: 22 elapsed years, 22 / 5 = 4 dropout years,
@@ -1037,27 +1044,71 @@ const switch_off_case switch_off_cases[] = {
     // / 204 = 860.5 -> 860: the AIME and the PIA 519.90 stay.
     {"change 15",
      [](workerdata& w) { disabled_worker(w); },
-     change_di_dropout, 1994, 0, 3, 3, 519.90, 519.90, 18, 17},
+     change_di_dropout, 1, no_amounts, 1994, 3, false, 519.90, 519.90, 3, 3, 519.90, 519.90, 18, 17, 0, 0},
+    // Change 13 of type 1 (dollar amount) 12.00 from 1995, the low earner
+    // entitled at 66 in February 1995: 20 years of coverage beyond 10 x 12.00
+    // = 240.00 in January 1979; the increases of June 1979 to December 1994,
+    // up to the dime through 1981, cut to the dime from 1982: 263.76 ->
+    // 263.80, 301.52 -> 301.60, 335.38 -> 335.40, 360.22 -> 360.20, 372.80,
+    // 385.80, 397.70, 402.80, 419.70, 436.40, 456.90, 481.50, 499.30, 514.20,
+    // 527.50, 542.27 -> 542.20 (present law from 230.00: 519.40). The
+    // support PIA 468.20 x 1.04125 = 487.50 stays below it.
+    {"change 13, dollar amount", [](workerdata& w) { low_earner(w); }, change_new_special_minimum, 1,
+     [](lawchange& law) { law.spmin_amount = 12.00f; }, 1995, 5, false, 519.40, 542.20, 5, 5, 519.40, 542.20, 35, 35,
+     11, 11},
+    // Change 13 of type 2 (years of coverage) at most 25 from 1995: 15 years
+    // beyond 10 x 11.50 = 172.50; increased alike: 189.58 -> 189.60, 216.71
+    // -> 216.80, 241.08 -> 241.10, 258.90, 267.90, 277.20, 285.70, 289.40,
+    // 301.50, 313.50, 328.20, 345.90, 358.60, 369.30, 378.90, 389.51 ->
+    // 389.50: below the wage-indexed 468.20, which now gives the PIA.
+    {"change 13, years of coverage", [](workerdata& w) { low_earner(w); }, change_new_special_minimum, 2,
+     [](lawchange& law) { law.spmin_max_years = 25; }, 1995, 5, false, 519.40, 389.50, 5, 3, 519.40, 468.20, 35, 35,
+     11, 11},
+    // Change 27 (no increase in the retirement age to 67) from 2000: a
+    // maximum earner born February 2, 1938, entitled at 62 in February 2000.
+    // Present law: normal retirement age 65 and 2 months, 38 months early:
+    // 36 x 5/9 + 2 x 5/12 percent = 20.8333 percent. With the change 65 and
+    // 0 months: 36 months, 20 percent, factor 0.80; the PIA stays.
+    {"change 27",
+     [](workerdata& w) {
+         covered_worker(w, 1, {2, 2, 1938}, 1955, 1999, 1);
+         w.entitle_date = {2, 2000};
+     },
+     change_retirement_age_65, 1, no_amounts, 2000, 0, false, 0.0, 0.0, 3, 3, -1.0, -1.0, 35, 35, 38, 36},
 };
 
 TEST(LawChangeCases, ChangesOfAMethodOrOfTheComputationYearsOnWholeCases) {
-    for (const switch_off_case& x : switch_off_cases) {
+    for (const whole_case_change& x : whole_case_changes) {
         for (const bool changed : {true, false}) {
             SCOPED_TRACE(std::string(x.name) + (changed ? "" : ", first year after the tested year"));
             calculation c;
             x.set_case(c.worker);
-            c.law.JIND[x.change] = 1;
+            c.law.JIND[x.change] = x.type;
             c.law.JSTART(1, x.change) = changed ? x.tested_year : x.tested_year + 1;
-            c.law.jind_total = 1;
+            x.set_amounts(c.law);
+            c.law.jind_total = x.type;
             ASSERT_EQ(c.run(), 0);
             const piadata& r = c.results;
-            if (x.method_off != 0) {
-                EXPECT_EQ(r.meth_flag[x.method_off] == 0, changed);
-                if (changed) EXPECT_EQ(r.pia_meth[x.method_off], 0.0);
+            if (x.method != 0) {
+                if (x.method_off) {
+                    EXPECT_EQ(r.meth_flag[x.method] == 0, changed);
+                }
+                EXPECT_NEAR(r.pia_meth[x.method], changed ? x.method_pia_changed : x.method_pia, 1e-9);
             }
             EXPECT_EQ(r.ihigh, changed ? x.ihigh_changed : x.ihigh);
-            EXPECT_NEAR(r.pia, changed ? x.pia_changed : x.pia, 1e-9);
+            if (x.pia >= 0.0) {
+                EXPECT_NEAR(r.pia, changed ? x.pia_changed : x.pia, 1e-9);
+            }
             EXPECT_EQ(r.n_comp, changed ? x.n_comp_changed : x.n_comp);
+            if (x.months_rf >= 0) {
+                EXPECT_EQ(r.months_rf, changed ? x.months_rf_changed : x.months_rf);
+            }
+            if (x.change == change_retirement_age_65) {
+                const float factor = changed ? 1.0f - 36.0f * 5.0f / 900.0f
+                                             : 1.0f - (36.0f * 5.0f / 900.0f + 2.0f * 5.0f / 1200.0f);
+                EXPECT_NEAR(r.ben_factor, factor, 1e-6);
+                EXPECT_NEAR(r.ben_before_round, std::floor(10.0 * r.pia * factor + 1e-6) / 10.0, 1e-9);
+            }
         }
     }
 }
