@@ -986,7 +986,7 @@ struct whole_case_change {
     law_change_number change;
     int type;         // the indicator
     void (*set_amounts)(lawchange& law);
-    int tested_year;  // the year of entitlement
+    int tested_year;  // the year the rule tests; 0: no first year (compared with present law)
     int method;       // the method whose amount the change alters
     bool method_off;  // the change leaves it uncomputed
     double method_pia, method_pia_changed;
@@ -1064,6 +1064,26 @@ const whole_case_change whole_case_changes[] = {
     {"change 13, years of coverage", [](workerdata& w) { low_earner(w); }, change_new_special_minimum, 2,
      [](lawchange& law) { law.spmin_max_years = 25; }, 1995, 5, false, 519.40, 389.50, 5, 3, 519.40, 468.20, 35, 35,
      11, 11},
+    // Change 12 of type 1 (no windfall elimination) from 1995, the year of
+    // eligibility: the worker with 20 years at the base 1975-1994 and a
+    // noncovered pension of 1000 keeps the regular PIA 383.40 + 0.32 x 2001
+    // = 1023.72 -> 1023.70 (present law: the reduced formula 810.70).
+    {"change 12, no windfall elimination", [](workerdata& w) { worker_with_a_noncovered_pension(w); },
+     change_new_windfall, 1, no_amounts, 1995, 3, false, 810.70, 1023.70, 3, 3, 810.70, 1023.70, 35, 35, 36, 36},
+    // Change 1 (pre-1977 law benefits), which has no first year: the man
+    // born in 1918 of the change 24 row. Neither the wage-indexed PIA
+    // (420.60) nor the transitional guarantee is computed; New-Start runs
+    // for his eligibility in 1980: 1951-1979 elapsed less 5, the 24 years of
+    // 3000: AME 250; the table PIA 251.80 of December 1978 carried by the
+    // increases of 1979 (9.9: 276.80), 1980 (14.3: 316.40), 1981 (11.2:
+    // 351.90) and 1982 (7.4: 377.941 -> 377.90, cut to the dime) to February
+    // 1983: 377.90 gives the PIA.
+    {"change 1",
+     [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_pre_1977_law, 1, no_amounts, 0, 2, false, 0.0, 377.90, 3, 2, 420.60, 377.90, 24, 24, 0, 0},
     // Change 27 (no increase in the retirement age to 67) from 2000: a
     // maximum earner born February 2, 1938, entitled at 62 in February 2000.
     // Present law: normal retirement age 65 and 2 months, 38 months early:
@@ -1080,13 +1100,14 @@ const whole_case_change whole_case_changes[] = {
 TEST(LawChangeCases, ChangesOfAMethodOrOfTheComputationYearsOnWholeCases) {
     for (const whole_case_change& x : whole_case_changes) {
         for (const bool changed : {true, false}) {
-            SCOPED_TRACE(std::string(x.name) + (changed ? "" : ", first year after the tested year"));
+            SCOPED_TRACE(std::string(x.name) + (changed ? "" : x.tested_year != 0 ? ", first year after the tested year" : ", present law"));
             calculation c;
             x.set_case(c.worker);
-            c.law.JIND[x.change] = x.type;
+            const bool in_force_now = changed || x.tested_year != 0;
+            c.law.JIND[x.change] = in_force_now ? x.type : 0;
             c.law.JSTART(1, x.change) = changed ? x.tested_year : x.tested_year + 1;
             x.set_amounts(c.law);
-            c.law.jind_total = x.type;
+            c.law.jind_total = c.law.JIND[x.change];
             ASSERT_EQ(c.run(), 0);
             const piadata& r = c.results;
             if (x.method != 0) {
