@@ -968,11 +968,14 @@ TEST(LawChangeCases, ChangeInLawPiaCompetesAndReplacesTheOldLawMethods) {
     }
 }
 
-// Changes that switch a method off, or change a step of the computation
-// years, on whole cases whose present-law figures are worked in the tests of
-// the old-law methods and of disability: the change with its first year the
-// year its rule tests (the year of entitlement) acts; with the year after,
-// present law holds.
+// Changes of law on whole cases whose present-law figures are worked in the
+// tests of the old-law methods, of disability, of the special minimum and of
+// windfall elimination: each switches a method off or changes one step (the
+// dropout years, the special minimum's amount or years, the windfall step,
+// the New-Start method of pre-1977 law, the normal retirement age). With its
+// first year the year its rule tests the change acts; with the year after,
+// present law holds (a change without a first year is compared with the
+// case under present law).
 void steady_earner(workerdata& w, int sex, int benefit_type, int birth_year, int first, int last, double amount) {
     covered_worker(w, benefit_type, {2, 2, birth_year}, first, last, 0);
     w.sex = sex;
@@ -1097,7 +1100,7 @@ const whole_case_change whole_case_changes[] = {
      change_retirement_age_65, 1, no_amounts, 2000, 0, false, 0.0, 0.0, 3, 3, -1.0, -1.0, 35, 35, 38, 36},
 };
 
-TEST(LawChangeCases, ChangesOfAMethodOrOfTheComputationYearsOnWholeCases) {
+TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
     for (const whole_case_change& x : whole_case_changes) {
         for (const bool changed : {true, false}) {
             SCOPED_TRACE(std::string(x.name) + (changed ? "" : x.tested_year != 0 ? ", first year after the tested year" : ", present law"));
