@@ -995,7 +995,7 @@ struct whole_case_change {
     double method_pia, method_pia_changed;
     int ihigh, ihigh_changed;
     double pia, pia_changed;
-    int n_comp, n_comp_changed;
+    int n_comp, n_comp_changed;        // -1: not checked
     int months_rf, months_rf_changed;  // -1: not checked
 };
 
@@ -1087,6 +1087,27 @@ const whole_case_change whole_case_changes[] = {
          w.entitle_date = {2, 1983};
      },
      change_pre_1977_law, 1, no_amounts, 0, 2, false, 0.0, 377.90, 3, 2, 420.60, 377.90, 24, 24, 0, 0},
+    // Change 14 (no Old-Start) from 1970: a woman born 1905 (eligible at 62
+    // in 1967), 2000 a year 1937-1950 and 3000 a year 1951-1956, entitled at
+    // 65 in February 1970. Present law: the Old-Start PIA of the 1969 table
+    // at AME 178, 110.00. Without it New-Start gives the PIA: 11 computation
+    // years of 1951-1969, 6 x 3000 / 132 = 136; the 1958 table 70.299 -> 70,
+    // then 74.90, 84.70 and 1969 97.50.
+    {"change 14",
+     [](workerdata& w) {
+         w.sex = 2;
+         w.benefit_type = 1;
+         w.birth_date = {2, 2, 1905};
+         w.entitle_date = w.benefit_date = {2, 1970};
+         w.first_year = w.first_year_before_proj = 1937;
+         w.last_year = w.last_year_before_proj = 1956;
+         for (int y = 1937; y <= 1956; ++y) w.earn_oasdi[y] = y <= 1950 ? 2000.0 : 3000.0;
+         w.qc_1951 = 4 * (1956 - 1950);
+         w.qc_1937 = 4 * (1956 - 1937 + 1);
+         w.bi_assumption = w.awi_assumption = 1;
+         w.wage_base_code = 1;
+     },
+     change_no_old_start, 1, no_amounts, 1970, 1, true, 110.00, 0.0, 1, 2, 110.00, 97.50, -1, -1, 0, 0},
     // Change 27 (no increase in the retirement age to 67) from 2000: a
     // maximum earner born February 2, 1938, entitled at 62 in February 2000.
     // Present law: normal retirement age 65 and 2 months, 38 months early:
@@ -1123,7 +1144,9 @@ TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
             if (x.pia >= 0.0) {
                 EXPECT_NEAR(r.pia, changed ? x.pia_changed : x.pia, 1e-9);
             }
-            EXPECT_EQ(r.n_comp, changed ? x.n_comp_changed : x.n_comp);
+            if (x.n_comp >= 0) {
+                EXPECT_EQ(r.n_comp, changed ? x.n_comp_changed : x.n_comp);
+            }
             if (x.months_rf >= 0) {
                 EXPECT_EQ(r.months_rf, changed ? x.months_rf_changed : x.months_rf);
             }
