@@ -1108,6 +1108,38 @@ const whole_case_change whole_case_changes[] = {
          w.wage_base_code = 1;
      },
      change_no_old_start, 1, no_amounts, 1970, 1, true, 110.00, 0.0, 1, 2, 110.00, 97.50, -1, -1, 0, 0},
+    // Changes 21, 22 (held as 2) and 25, which have no first year, on the
+    // man born in 1918 of the change 24 row: New-Start is computed for his
+    // eligibility in 1980 (within the guarantee period after 1978) with the
+    // notch reduction on the June 1974 table PIA 194.10 at AME 250, rounded
+    // up to the dime, then carried by the increases of June 1975 to June
+    // 1982 (8.0, 6.4, 5.9, 6.5, 9.9, 14.3, 11.2, up to the dime; 7.4 cut to
+    // the dime). The wage-indexed PIA 420.60 still gives the PIA.
+    // Change 21: 3 x (29 - 26) = 9 percent: 0.91 x 194.10 = 176.631 ->
+    // 176.70; 190.90, 203.20, 215.20, 229.20, 251.90, 288.00, 320.30,
+    // 344.0022 -> 344.00.
+    {"change 21", [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_zelvic_notch_2, 1, no_amounts, 0, 2, false, 0.0, 344.00, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
+    // Change 22: born 1917-1929, 2 x (29 - 27) + 5 + the smaller of 3 and
+    // the 3 years from 1980 to entitlement = 12 percent: 0.88 x 194.10 =
+    // 170.808 -> 170.90; 184.60, 196.50, 208.10, 221.70, 243.70, 278.60,
+    // 309.90, 332.8326 -> 332.80.
+    {"change 22", [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_ombrel_1, 2, no_amounts, 0, 2, false, 0.0, 332.80, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
+    // Change 25: 3.25 x (29 - 26) = 9.75 percent: 0.9025 x 194.10 =
+    // 175.175 -> 175.20; 189.30, 201.50, 213.40, 227.30, 249.90, 285.70,
+    // 317.70, 341.2098 -> 341.20.
+    {"change 25", [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_zelvic_notch_3, 1, no_amounts, 0, 2, false, 0.0, 341.20, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
     // Change 27 (no increase in the retirement age to 67) from 2000: a
     // maximum earner born February 2, 1938, entitled at 62 in February 2000.
     // Present law: normal retirement age 65 and 2 months, 38 months early:
