@@ -1140,6 +1140,16 @@ const whole_case_change whole_case_changes[] = {
          w.entitle_date = {2, 1983};
      },
      change_zelvic_notch_3, 1, no_amounts, 0, 2, false, 0.0, 341.20, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
+    // Change 20 on the same man: New-Start is computed (at most 25
+    // computation years: his 24 stay; the weighting end year 1978 leaves
+    // three of the four years 1979-1982 of 3000, and 24 of the remaining 31
+    // years of 3000 still give AME 250) with no reduction: the table PIA
+    // carried to June 1982, 377.90, below the wage-indexed 420.60.
+    {"change 20", [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_zelvic_notch_1, 1, no_amounts, 0, 2, false, 0.0, 377.90, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
     // Change 27 (no increase in the retirement age to 67) from 2000: a
     // maximum earner born February 2, 1938, entitled at 62 in February 2000.
     // Present law: normal retirement age 65 and 2 months, 38 months early:
