@@ -1150,6 +1150,27 @@ const whole_case_change whole_case_changes[] = {
          w.entitle_date = {2, 1983};
      },
      change_zelvic_notch_1, 1, no_amounts, 0, 2, false, 0.0, 377.90, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
+    // Change 30 (cpi-holdback) with 1000 of earnings and no least PIA, its
+    // last year 1984, with change 1 so that New-Start gives the PIA: the man
+    // born in 1918 retiring at 67 in February 1985, 3000 a year 1951-1984.
+    // The six years 1979-1984 each reach 1000: korvel count 6, at least 5.
+    // AME 250; the table PIA carried to June 1982, 377.90; December 1983
+    // 3.5: 391.1265 -> 391.10; the December 1984 increase (3.5: 404.7885 ->
+    // 404.70 under change 1 alone) is held back from a first year of 1984:
+    // 391.10.
+    {"change 30",
+     [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1984, 3000.0);
+         w.entitle_date = {2, 1985};
+     },
+     change_korvel, 1,
+     [](lawchange& law) {
+         law.JIND[change_pre_1977_law] = 1;
+         law.JSTART(2, change_korvel) = 1984;
+         law.korvel_earn_amount = 1000.0f;
+         law.korvel_min_pia = 0.0f;
+     },
+     1984, 2, false, 404.70, 391.10, 2, 2, 404.70, 391.10, -1, -1, -1, -1},
     // Change 27 (no increase in the retirement age to 67) from 2000: a
     // maximum earner born February 2, 1938, entitled at 62 in February 2000.
     // Present law: normal retirement age 65 and 2 months, 38 months early:
@@ -1173,7 +1194,7 @@ TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
             c.law.JIND[x.change] = in_force_now ? x.type : 0;
             c.law.JSTART(1, x.change) = changed ? x.tested_year : x.tested_year + 1;
             x.set_amounts(c.law);
-            c.law.jind_total = c.law.JIND[x.change];
+            c.law.jind_total = sum_of_indicators(c.law);
             ASSERT_EQ(c.run(), 0);
             const piadata& r = c.results;
             if (x.method != 0) {
