@@ -1171,6 +1171,29 @@ const whole_case_change whole_case_changes[] = {
          law.korvel_min_pia = 0.0f;
      },
      1984, 2, false, 404.70, 391.10, 2, 2, 404.70, 391.10, -1, -1, -1, -1},
+    // Change 16 (earnings after 62 for the transitional guarantee), which has
+    // no first year: the man born February 2, 1918 of the change-in-law PIA
+    // cases (1000 a year 1951-1975, 30000 limited to the base 1976-1982),
+    // eligible at 62 in 1980, entitled at 65 in February 1983. Present law
+    // selects the 24 highest years before 1980: 15300 + 16500 + 17700 +
+    // 22900 and 20 years of 1000 = 92400 / 288 = 320.8 -> AME 320. With the
+    // change the years 1980-1982 (25900, 29700, 30000) take part: 158000 +
+    // 17 x 1000 = 175000 / 288 = 607.6 -> AME 607. The table at 607 (above
+    // 553 in 1967): 0.2843 x 57 + 189.598 = 205.80 -> 206; 1969 1.15 x ->
+    // 236.90; 1971 1.10 x -> 260.60; 1972 1.2 x -> 312.80; June 1974 1.11 x
+    // -> 347.30; June 1975-1978 (8.0, 6.4, 5.9, 6.5): 375.10, 399.20,
+    // 422.80, 450.282 -> 450.30 in December 1978; the increases from
+    // eligibility: 1980 14.3: 514.693 -> 514.70; 1981 11.2: 572.346 ->
+    // 572.40; 1982 7.4: 614.758 -> 614.70, above the wage-indexed PIA: the
+    // guarantee gives the PIA. (Present law: the guarantee at AME 320 does
+    // not.)
+    {"change 16",
+     [](workerdata& w) {
+         covered_worker(w, 1, {2, 2, 1918}, 1951, 1982, 0);
+         for (int y = 1951; y <= 1982; ++y) w.earn_oasdi[y] = y <= 1975 ? 1000.0 : 30000.0;
+         w.entitle_date = {2, 1983};
+     },
+     change_tg_earnings_after_62, 1, no_amounts, 0, 4, false, -1.0, 614.70, 3, 4, -1.0, 614.70, 24, 24, 0, 0},
     // Change 27 (no increase in the retirement age to 67) from 2000: a
     // maximum earner born February 2, 1938, entitled at 62 in February 2000.
     // Present law: normal retirement age 65 and 2 months, 38 months early:
@@ -1201,17 +1224,29 @@ TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
                 if (x.method_off) {
                     EXPECT_EQ(r.meth_flag[x.method] == 0, changed);
                 }
-                EXPECT_NEAR(r.pia_meth[x.method], changed ? x.method_pia_changed : x.method_pia, 1e-9);
+                const double method_pia = changed ? x.method_pia_changed : x.method_pia;
+                if (method_pia >= 0.0) {
+                    EXPECT_NEAR(r.pia_meth[x.method], method_pia, 1e-9);
+                }
             }
-            EXPECT_EQ(r.ihigh, changed ? x.ihigh_changed : x.ihigh);
-            if (x.pia >= 0.0) {
-                EXPECT_NEAR(r.pia, changed ? x.pia_changed : x.pia, 1e-9);
+            if (x.ihigh >= 0) {
+                EXPECT_EQ(r.ihigh, changed ? x.ihigh_changed : x.ihigh);
+            }
+            const double pia = changed ? x.pia_changed : x.pia;
+            if (pia >= 0.0) {
+                EXPECT_NEAR(r.pia, pia, 1e-9);
             }
             if (x.n_comp >= 0) {
                 EXPECT_EQ(r.n_comp, changed ? x.n_comp_changed : x.n_comp);
             }
             if (x.months_rf >= 0) {
                 EXPECT_EQ(r.months_rf, changed ? x.months_rf_changed : x.months_rf);
+            }
+            if (x.change == change_tg_earnings_after_62) {
+                EXPECT_EQ(r.ame_meth[4], changed ? 607 : 320);
+                if (changed) {
+                    EXPECT_NEAR(r.pia_elig_meth[4], 450.30, 1e-9);
+                }
             }
             if (x.change == change_retirement_age_65) {
                 const float factor = changed ? 1.0f - 36.0f * 5.0f / 900.0f
