@@ -997,6 +997,7 @@ struct whole_case_change {
     double pia, pia_changed;
     int n_comp, n_comp_changed;        // -1: not checked
     int months_rf, months_rf_changed;  // -1: not checked
+    int first_year;                    // of the worked case, when before the tested year (else 0)
 };
 
 void no_amounts(lawchange&) {}
@@ -1012,7 +1013,7 @@ const whole_case_change whole_case_changes[] = {
          steady_earner(w, 2, 1, 1898, 1951, 1973, 3000.0);
          w.entitle_date = {2, 1974};
      },
-     change_no_pia_table, 1, no_amounts, 1974, 2, true, 174.80, 0.0, 2, 5, 174.80, 110.50, 5, 5, -1, -1},
+     change_no_pia_table, 1, no_amounts, 1974, 2, true, 174.80, 0.0, 2, 5, 174.80, 110.50, 5, 5, -1, -1, 0},
     // Change 11 (no re-indexed widow guarantee): the widow born March 3,
     // 1933 of a worker born in 1931 who died in June 1986 (3000 a year
     // 1970-1986), entitled at 60 in March 1993. Present law: the re-indexed
@@ -1026,7 +1027,7 @@ const whole_case_change whole_case_changes[] = {
          w.entitle_date = {3, 1993};
          w.widow_birth_date = {3, 3, 1933};
      },
-     change_no_reindexed_widow, 1, no_amounts, 1993, 6, true, 295.20, 0.0, 6, 3, 295.20, 282.60, 28, 28, 60, 60},
+     change_no_reindexed_widow, 1, no_amounts, 1993, 6, true, 295.20, 0.0, 6, 3, 295.20, 282.60, 28, 28, 60, 60, 0},
     // Change 24 (no transitional guarantee): a man born in 1918, eligible at
     // 62 in 1980, entitled at 65 in February 1983, 3000 a year 1951-1982. The
     // guarantee (343.80 in 1982) is not computed; the wage-indexed PIA 420.60
@@ -1036,7 +1037,7 @@ const whole_case_change whole_case_changes[] = {
          steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
          w.entitle_date = {2, 1983};
      },
-     change_no_transitional, 1, no_amounts, 1983, 4, true, 343.80, 0.0, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
+     change_no_transitional, 1, no_amounts, 1983, 4, true, 343.80, 0.0, 3, 3, 420.60, 420.60, 24, 24, 0, 0, 0},
     // Change 15 (five-year disability dropout): the disabled worker, onset
     // 1994, entitled September 1994; eligible 1994, not before the first
     // year less 2. Present law: 22 elapsed years, 22 / 5 = 4 dropout years,
@@ -1047,7 +1048,7 @@ const whole_case_change whole_case_changes[] = {
     // / 204 = 860.5 -> 860: the AIME and the PIA 519.90 stay.
     {"change 15",
      [](workerdata& w) { disabled_worker(w); },
-     change_di_dropout, 1, no_amounts, 1994, 3, false, 519.90, 519.90, 3, 3, 519.90, 519.90, 18, 17, 0, 0},
+     change_di_dropout, 1, no_amounts, 1994, 3, false, 519.90, 519.90, 3, 3, 519.90, 519.90, 18, 17, 0, 0, 0},
     // Change 13 of type 1 (dollar amount) 12.00 from 1995, the low earner
     // entitled at 66 in February 1995: 20 years of coverage beyond 10 x 12.00
     // = 240.00 in January 1979; the increases of June 1979 to December 1994,
@@ -1058,7 +1059,7 @@ const whole_case_change whole_case_changes[] = {
     // support PIA 468.20 x 1.04125 = 487.50 stays below it.
     {"change 13, dollar amount", [](workerdata& w) { low_earner(w); }, change_new_special_minimum, 1,
      [](lawchange& law) { law.spmin_amount = 12.00f; }, 1995, 5, false, 519.40, 542.20, 5, 5, 519.40, 542.20, 35, 35,
-     11, 11},
+     11, 11, 0},
     // Change 13 of type 2 (years of coverage) at most 25 from 1995: 15 years
     // beyond 10 x 11.50 = 172.50; increased alike: 189.58 -> 189.60, 216.71
     // -> 216.80, 241.08 -> 241.10, 258.90, 267.90, 277.20, 285.70, 289.40,
@@ -1066,13 +1067,13 @@ const whole_case_change whole_case_changes[] = {
     // 389.50: below the wage-indexed 468.20, which now gives the PIA.
     {"change 13, years of coverage", [](workerdata& w) { low_earner(w); }, change_new_special_minimum, 2,
      [](lawchange& law) { law.spmin_max_years = 25; }, 1995, 5, false, 519.40, 389.50, 5, 3, 519.40, 468.20, 35, 35,
-     11, 11},
+     11, 11, 0},
     // Change 12 of type 1 (no windfall elimination) from 1995, the year of
     // eligibility: the worker with 20 years at the base 1975-1994 and a
     // noncovered pension of 1000 keeps the regular PIA 383.40 + 0.32 x 2001
     // = 1023.72 -> 1023.70 (present law: the reduced formula 810.70).
     {"change 12, no windfall elimination", [](workerdata& w) { worker_with_a_noncovered_pension(w); },
-     change_new_windfall, 1, no_amounts, 1995, 3, false, 810.70, 1023.70, 3, 3, 810.70, 1023.70, 35, 35, 36, 36},
+     change_new_windfall, 1, no_amounts, 1995, 3, false, 810.70, 1023.70, 3, 3, 810.70, 1023.70, 35, 35, 36, 36, 0},
     // Change 1 (pre-1977 law benefits), which has no first year: the man
     // born in 1918 of the change 24 row. Neither the wage-indexed PIA
     // (420.60) nor the transitional guarantee is computed; New-Start runs
@@ -1086,7 +1087,7 @@ const whole_case_change whole_case_changes[] = {
          steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
          w.entitle_date = {2, 1983};
      },
-     change_pre_1977_law, 1, no_amounts, 0, 2, false, 0.0, 377.90, 3, 2, 420.60, 377.90, 24, 24, 0, 0},
+     change_pre_1977_law, 1, no_amounts, 0, 2, false, 0.0, 377.90, 3, 2, 420.60, 377.90, 24, 24, 0, 0, 0},
     // Change 14 (no Old-Start) from 1970: a woman born 1905 (eligible at 62
     // in 1967), 2000 a year 1937-1950 and 3000 a year 1951-1956, entitled at
     // 65 in February 1970. Present law: the Old-Start PIA of the 1969 table
@@ -1107,7 +1108,7 @@ const whole_case_change whole_case_changes[] = {
          w.bi_assumption = w.awi_assumption = 1;
          w.wage_base_code = 1;
      },
-     change_no_old_start, 1, no_amounts, 1970, 1, true, 110.00, 0.0, 1, 2, 110.00, 97.50, -1, -1, 0, 0},
+     change_no_old_start, 1, no_amounts, 1970, 1, true, 110.00, 0.0, 1, 2, 110.00, 97.50, -1, -1, 0, 0, 0},
     // Changes 21, 22 (held as 2) and 25, which have no first year, on the
     // man born in 1918 of the change 24 row: New-Start is computed for his
     // eligibility in 1980 (within the guarantee period after 1978) with the
@@ -1122,7 +1123,7 @@ const whole_case_change whole_case_changes[] = {
          steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
          w.entitle_date = {2, 1983};
      },
-     change_zelvic_notch_2, 1, no_amounts, 0, 2, false, 0.0, 344.00, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
+     change_zelvic_notch_2, 1, no_amounts, 0, 2, false, 0.0, 344.00, 3, 3, 420.60, 420.60, 24, 24, 0, 0, 0},
     // Change 22: born 1917-1929, 2 x (29 - 27) + 5 + the smaller of 3 and
     // the 3 years from 1980 to entitlement = 12 percent: 0.88 x 194.10 =
     // 170.808 -> 170.90; 184.60, 196.50, 208.10, 221.70, 243.70, 278.60,
@@ -1131,7 +1132,7 @@ const whole_case_change whole_case_changes[] = {
          steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
          w.entitle_date = {2, 1983};
      },
-     change_ombrel_1, 2, no_amounts, 0, 2, false, 0.0, 332.80, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
+     change_ombrel_1, 2, no_amounts, 0, 2, false, 0.0, 332.80, 3, 3, 420.60, 420.60, 24, 24, 0, 0, 0},
     // Change 25: 3.25 x (29 - 26) = 9.75 percent: 0.9025 x 194.10 =
     // 175.175 -> 175.20; 189.30, 201.50, 213.40, 227.30, 249.90, 285.70,
     // 317.70, 341.2098 -> 341.20.
@@ -1139,7 +1140,7 @@ const whole_case_change whole_case_changes[] = {
          steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
          w.entitle_date = {2, 1983};
      },
-     change_zelvic_notch_3, 1, no_amounts, 0, 2, false, 0.0, 341.20, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
+     change_zelvic_notch_3, 1, no_amounts, 0, 2, false, 0.0, 341.20, 3, 3, 420.60, 420.60, 24, 24, 0, 0, 0},
     // Change 20 on the same man: New-Start is computed (at most 25
     // computation years: his 24 stay; the weighting end year 1978 leaves
     // three of the four years 1979-1982 of 3000, and 24 of the remaining 31
@@ -1149,7 +1150,7 @@ const whole_case_change whole_case_changes[] = {
          steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
          w.entitle_date = {2, 1983};
      },
-     change_zelvic_notch_1, 1, no_amounts, 0, 2, false, 0.0, 377.90, 3, 3, 420.60, 420.60, 24, 24, 0, 0},
+     change_zelvic_notch_1, 1, no_amounts, 0, 2, false, 0.0, 377.90, 3, 3, 420.60, 420.60, 24, 24, 0, 0, 0},
     // Change 30 (cpi-holdback) with 1000 of earnings and no least PIA, its
     // last year 1984, with change 1 so that New-Start gives the PIA: the man
     // born in 1918 retiring at 67 in February 1985, 3000 a year 1951-1984.
@@ -1170,7 +1171,7 @@ const whole_case_change whole_case_changes[] = {
          law.korvel_earn_amount = 1000.0f;
          law.korvel_min_pia = 0.0f;
      },
-     1984, 2, false, 404.70, 391.10, 2, 2, 404.70, 391.10, -1, -1, -1, -1},
+     1984, 2, false, 404.70, 391.10, 2, 2, 404.70, 391.10, -1, -1, -1, -1, 0},
     // Change 16 (earnings after 62 for the transitional guarantee), which has
     // no first year: the man born February 2, 1918 of the change-in-law PIA
     // cases (1000 a year 1951-1975, 30000 limited to the base 1976-1982),
@@ -1193,7 +1194,16 @@ const whole_case_change whole_case_changes[] = {
          for (int y = 1951; y <= 1982; ++y) w.earn_oasdi[y] = y <= 1975 ? 1000.0 : 30000.0;
          w.entitle_date = {2, 1983};
      },
-     change_tg_earnings_after_62, 1, no_amounts, 0, 4, false, -1.0, 614.70, 3, 4, -1.0, 614.70, 24, 24, 0, 0},
+     change_tg_earnings_after_62, 1, no_amounts, 0, 4, false, -1.0, 614.70, 3, 4, -1.0, 614.70, 24, 24, 0, 0, 0},
+    // Change 13 of type 4 (share of the old-law base) 0.30 from 1980, tested
+    // on each year of coverage: the low earner's years 1980-1994, which just
+    // reach a quarter (from 1991 15 percent) of the old-law base, no longer
+    // count: 25 years of coverage, 15 beyond 10 x 11.50 = 172.50, increased
+    // to 389.50 as for the years-of-coverage row: the wage-indexed 468.20
+    // gives the PIA. From 1995, after the last year of coverage, present law.
+    {"change 13, share of the base", [](workerdata& w) { low_earner(w); }, change_new_special_minimum, 4,
+     [](lawchange& law) { law.spmin_pct_base = 0.30f; }, 1994, 5, false, 519.40, 389.50, 5, 3, 519.40, 468.20, 35, 35,
+     11, 11, 1980},
     // Change 27 (no increase in the retirement age to 67) from 2000: a
     // maximum earner born February 2, 1938, entitled at 62 in February 2000.
     // Present law: normal retirement age 65 and 2 months, 38 months early:
@@ -1204,7 +1214,7 @@ const whole_case_change whole_case_changes[] = {
          covered_worker(w, 1, {2, 2, 1938}, 1955, 1999, 1);
          w.entitle_date = {2, 2000};
      },
-     change_retirement_age_65, 1, no_amounts, 2000, 0, false, 0.0, 0.0, 3, 3, -1.0, -1.0, 35, 35, 38, 36},
+     change_retirement_age_65, 1, no_amounts, 2000, 0, false, 0.0, 0.0, 3, 3, -1.0, -1.0, 35, 35, 38, 36, 0},
 };
 
 TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
@@ -1215,7 +1225,7 @@ TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
             x.set_case(c.worker);
             const bool in_force_now = changed || x.tested_year != 0;
             c.law.JIND[x.change] = in_force_now ? x.type : 0;
-            c.law.JSTART(1, x.change) = changed ? x.tested_year : x.tested_year + 1;
+            c.law.JSTART(1, x.change) = changed ? (x.first_year != 0 ? x.first_year : x.tested_year) : x.tested_year + 1;
             x.set_amounts(c.law);
             c.law.jind_total = sum_of_indicators(c.law);
             ASSERT_EQ(c.run(), 0);
