@@ -968,6 +968,306 @@ TEST(LawChangeCases, ChangeInLawPiaCompetesAndReplacesTheOldLawMethods) {
     }
 }
 
+// Changes of law on whole cases whose present-law figures are worked in the
+// tests of the old-law methods, of disability, of the special minimum and of
+// windfall elimination: each switches a method off or changes one step (the
+// dropout years, the special minimum's amount or years, the windfall step,
+// the New-Start method of pre-1977 law, the normal retirement age). With its
+// first year the year its rule tests the change acts; with the year after,
+// present law holds (a change without a first year is compared with the
+// case under present law).
+void steady_earner(workerdata& w, int sex, int benefit_type, int birth_year, int first, int last, double amount) {
+    covered_worker(w, benefit_type, {2, 2, birth_year}, first, last, 0);
+    w.sex = sex;
+    for (int y = first; y <= last; ++y) w.earn_oasdi[y] = amount;
+    w.qc_1937 = w.qc_1951 = 4 * (std::min(last, 1977) - first + 1);
+}
+
+struct whole_case_change {
+    const char* name;
+    void (*set_case)(workerdata& w);
+    law_change_number change;
+    int type;         // the indicator
+    void (*set_amounts)(lawchange& law);
+    int tested_year;  // the year the rule tests; 0: no first year (compared with present law)
+    int method;       // the method whose amount the change alters
+    bool method_off;  // the change leaves it uncomputed
+    double method_pia, method_pia_changed;
+    int ihigh, ihigh_changed;
+    double pia, pia_changed;
+    int n_comp, n_comp_changed;        // -1: not checked
+    int months_rf, months_rf_changed;  // -1: not checked
+    int first_year;                    // of the worked case, when before the tested year (else 0)
+};
+
+void no_amounts(lawchange&) {}
+
+const whole_case_change whole_case_changes[] = {
+    // Change 23 (no PIA table): a woman born in 1898, first eligible in 1960,
+    // entitled in February 1974 with 3000 a year 1951-1973. Present law: the
+    // 1972 table PIA 174.80 beats the special minimum (13 years of coverage
+    // beyond 10 at 8.50 = 110.50). Without the table method the special
+    // minimum gives the PIA: 110.50.
+    {"change 23",
+     [](workerdata& w) {
+         steady_earner(w, 2, 1, 1898, 1951, 1973, 3000.0);
+         w.entitle_date = {2, 1974};
+     },
+     change_no_pia_table, 1, no_amounts, 1974, 2, true, 174.80, 0.0, 2, 5, 174.80, 110.50, 5, 5, -1, -1, 0},
+    // Change 11 (no re-indexed widow guarantee): the widow born March 3,
+    // 1933 of a worker born in 1931 who died in June 1986 (3000 a year
+    // 1970-1986), entitled at 60 in March 1993. Present law: the re-indexed
+    // widow PIA 295.20 beats the wage-indexed 282.60 (AIME 243, 218.70 and
+    // the December increases 1986-1992). Without it, 282.60.
+    {"change 11",
+     [](workerdata& w) {
+         steady_earner(w, 1, 2, 1931, 1970, 1986, 3000.0);
+         w.survivor_type = 3;
+         w.death_date = {6, 1986};
+         w.entitle_date = {3, 1993};
+         w.widow_birth_date = {3, 3, 1933};
+     },
+     change_no_reindexed_widow, 1, no_amounts, 1993, 6, true, 295.20, 0.0, 6, 3, 295.20, 282.60, 28, 28, 60, 60, 0},
+    // Change 24 (no transitional guarantee): a man born in 1918, eligible at
+    // 62 in 1980, entitled at 65 in February 1983, 3000 a year 1951-1982. The
+    // guarantee (343.80 in 1982) is not computed; the wage-indexed PIA 420.60
+    // wins either way.
+    {"change 24",
+     [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_no_transitional, 1, no_amounts, 1983, 4, true, 343.80, 0.0, 3, 3, 420.60, 420.60, 24, 24, 0, 0, 0},
+    // Change 15 (five-year disability dropout): the disabled worker, onset
+    // 1994, entitled September 1994; eligible 1994, not before the first
+    // year less 2. Present law: 22 elapsed years, 22 / 5 = 4 dropout years,
+    // 18 computation years. With the change 5 dropout years, 17 computation
+    // years: the 18 highest (185865.69) less the lowest of them (a year
+    // before 1993 indexed to AW(1992): 0.45 x 22935.42 = 10320.94, within a
+    // cent or two in single precision) is 175544.7 within a cent or two;
+    // / 204 = 860.5 -> 860: the AIME and the PIA 519.90 stay.
+    {"change 15",
+     [](workerdata& w) { disabled_worker(w); },
+     change_di_dropout, 1, no_amounts, 1994, 3, false, 519.90, 519.90, 3, 3, 519.90, 519.90, 18, 17, 0, 0, 0},
+    // Change 13 of type 1 (dollar amount) 12.00 from 1995, the low earner
+    // entitled at 66 in February 1995: 20 years of coverage beyond 10 x 12.00
+    // = 240.00 in January 1979; the increases of June 1979 to December 1994,
+    // up to the dime through 1981, cut to the dime from 1982: 263.76 ->
+    // 263.80, 301.52 -> 301.60, 335.38 -> 335.40, 360.22 -> 360.20, 372.80,
+    // 385.80, 397.70, 402.80, 419.70, 436.40, 456.90, 481.50, 499.30, 514.20,
+    // 527.50, 542.27 -> 542.20 (present law from 230.00: 519.40). The
+    // support PIA 468.20 x 1.04125 = 487.50 stays below it.
+    {"change 13, dollar amount", [](workerdata& w) { low_earner(w); }, change_new_special_minimum, 1,
+     [](lawchange& law) { law.spmin_amount = 12.00f; }, 1995, 5, false, 519.40, 542.20, 5, 5, 519.40, 542.20, 35, 35,
+     11, 11, 0},
+    // Change 13 of type 2 (years of coverage) at most 25 from 1995: 15 years
+    // beyond 10 x 11.50 = 172.50; increased alike: 189.58 -> 189.60, 216.71
+    // -> 216.80, 241.08 -> 241.10, 258.90, 267.90, 277.20, 285.70, 289.40,
+    // 301.50, 313.50, 328.20, 345.90, 358.60, 369.30, 378.90, 389.51 ->
+    // 389.50: below the wage-indexed 468.20, which now gives the PIA.
+    {"change 13, years of coverage", [](workerdata& w) { low_earner(w); }, change_new_special_minimum, 2,
+     [](lawchange& law) { law.spmin_max_years = 25; }, 1995, 5, false, 519.40, 389.50, 5, 3, 519.40, 468.20, 35, 35,
+     11, 11, 0},
+    // Change 12 of type 1 (no windfall elimination) from 1995, the year of
+    // eligibility: the worker with 20 years at the base 1975-1994 and a
+    // noncovered pension of 1000 keeps the regular PIA 383.40 + 0.32 x 2001
+    // = 1023.72 -> 1023.70 (present law: the reduced formula 810.70).
+    {"change 12, no windfall elimination", [](workerdata& w) { worker_with_a_noncovered_pension(w); },
+     change_new_windfall, 1, no_amounts, 1995, 3, false, 810.70, 1023.70, 3, 3, 810.70, 1023.70, 35, 35, 36, 36, 0},
+    // Change 1 (pre-1977 law benefits), which has no first year: the man
+    // born in 1918 of the change 24 row. Neither the wage-indexed PIA
+    // (420.60) nor the transitional guarantee is computed; New-Start runs
+    // for his eligibility in 1980: 1951-1979 elapsed less 5, the 24 years of
+    // 3000: AME 250; the table PIA 251.80 of December 1978 carried by the
+    // increases of 1979 (9.9: 276.80), 1980 (14.3: 316.40), 1981 (11.2:
+    // 351.90) and 1982 (7.4: 377.941 -> 377.90, cut to the dime) to February
+    // 1983: 377.90 gives the PIA.
+    {"change 1",
+     [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_pre_1977_law, 1, no_amounts, 0, 2, false, 0.0, 377.90, 3, 2, 420.60, 377.90, 24, 24, 0, 0, 0},
+    // Change 14 (no Old-Start) from 1970: a woman born 1905 (eligible at 62
+    // in 1967), 2000 a year 1937-1950 and 3000 a year 1951-1956, entitled at
+    // 65 in February 1970. Present law: the Old-Start PIA of the 1969 table
+    // at AME 178, 110.00. Without it New-Start gives the PIA: 11 computation
+    // years of 1951-1969, 6 x 3000 / 132 = 136; the 1958 table 70.299 -> 70,
+    // then 74.90, 84.70 and 1969 97.50.
+    {"change 14",
+     [](workerdata& w) {
+         w.sex = 2;
+         w.benefit_type = 1;
+         w.birth_date = {2, 2, 1905};
+         w.entitle_date = w.benefit_date = {2, 1970};
+         w.first_year = w.first_year_before_proj = 1937;
+         w.last_year = w.last_year_before_proj = 1956;
+         for (int y = 1937; y <= 1956; ++y) w.earn_oasdi[y] = y <= 1950 ? 2000.0 : 3000.0;
+         w.qc_1951 = 4 * (1956 - 1950);
+         w.qc_1937 = 4 * (1956 - 1937 + 1);
+         w.bi_assumption = w.awi_assumption = 1;
+         w.wage_base_code = 1;
+     },
+     change_no_old_start, 1, no_amounts, 1970, 1, true, 110.00, 0.0, 1, 2, 110.00, 97.50, -1, -1, 0, 0, 0},
+    // Changes 21, 22 (held as 2) and 25, which have no first year, on the
+    // man born in 1918 of the change 24 row: New-Start is computed for his
+    // eligibility in 1980 (within the guarantee period after 1978) with the
+    // notch reduction on the June 1974 table PIA 194.10 at AME 250, rounded
+    // up to the dime, then carried by the increases of June 1975 to June
+    // 1982 (8.0, 6.4, 5.9, 6.5, 9.9, 14.3, 11.2, up to the dime; 7.4 cut to
+    // the dime). The wage-indexed PIA 420.60 still gives the PIA.
+    // Change 21: 3 x (29 - 26) = 9 percent: 0.91 x 194.10 = 176.631 ->
+    // 176.70; 190.90, 203.20, 215.20, 229.20, 251.90, 288.00, 320.30,
+    // 344.0022 -> 344.00.
+    {"change 21", [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_zelvic_notch_2, 1, no_amounts, 0, 2, false, 0.0, 344.00, 3, 3, 420.60, 420.60, 24, 24, 0, 0, 0},
+    // Change 22: born 1917-1929, 2 x (29 - 27) + 5 + the smaller of 3 and
+    // the 3 years from 1980 to entitlement = 12 percent: 0.88 x 194.10 =
+    // 170.808 -> 170.90; 184.60, 196.50, 208.10, 221.70, 243.70, 278.60,
+    // 309.90, 332.8326 -> 332.80.
+    {"change 22", [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_ombrel_1, 2, no_amounts, 0, 2, false, 0.0, 332.80, 3, 3, 420.60, 420.60, 24, 24, 0, 0, 0},
+    // Change 25: 3.25 x (29 - 26) = 9.75 percent: 0.9025 x 194.10 =
+    // 175.175 -> 175.20; 189.30, 201.50, 213.40, 227.30, 249.90, 285.70,
+    // 317.70, 341.2098 -> 341.20.
+    {"change 25", [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_zelvic_notch_3, 1, no_amounts, 0, 2, false, 0.0, 341.20, 3, 3, 420.60, 420.60, 24, 24, 0, 0, 0},
+    // Change 20 on the same man: New-Start is computed (at most 25
+    // computation years: his 24 stay; the weighting end year 1978 leaves
+    // three of the four years 1979-1982 of 3000, and 24 of the remaining 31
+    // years of 3000 still give AME 250) with no reduction: the table PIA
+    // carried to June 1982, 377.90, below the wage-indexed 420.60.
+    {"change 20", [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1982, 3000.0);
+         w.entitle_date = {2, 1983};
+     },
+     change_zelvic_notch_1, 1, no_amounts, 0, 2, false, 0.0, 377.90, 3, 3, 420.60, 420.60, 24, 24, 0, 0, 0},
+    // Change 30 (cpi-holdback) with 1000 of earnings and no least PIA, its
+    // last year 1984, with change 1 so that New-Start gives the PIA: the man
+    // born in 1918 retiring at 67 in February 1985, 3000 a year 1951-1984.
+    // The six years 1979-1984 each reach 1000: korvel count 6, at least 5.
+    // AME 250; the table PIA carried to June 1982, 377.90; December 1983
+    // 3.5: 391.1265 -> 391.10; the December 1984 increase (3.5: 404.7885 ->
+    // 404.70 under change 1 alone) is held back from a first year of 1984:
+    // 391.10.
+    {"change 30",
+     [](workerdata& w) {
+         steady_earner(w, 1, 1, 1918, 1951, 1984, 3000.0);
+         w.entitle_date = {2, 1985};
+     },
+     change_korvel, 1,
+     [](lawchange& law) {
+         law.JIND[change_pre_1977_law] = 1;
+         law.JSTART(2, change_korvel) = 1984;
+         law.korvel_earn_amount = 1000.0f;
+         law.korvel_min_pia = 0.0f;
+     },
+     1984, 2, false, 404.70, 391.10, 2, 2, 404.70, 391.10, -1, -1, -1, -1, 0},
+    // Change 16 (earnings after 62 for the transitional guarantee), which has
+    // no first year: the man born February 2, 1918 of the change-in-law PIA
+    // cases (1000 a year 1951-1975, 30000 limited to the base 1976-1982),
+    // eligible at 62 in 1980, entitled at 65 in February 1983. Present law
+    // selects the 24 highest years before 1980: 15300 + 16500 + 17700 +
+    // 22900 and 20 years of 1000 = 92400 / 288 = 320.8 -> AME 320. With the
+    // change the years 1980-1982 (25900, 29700, 30000) take part: 158000 +
+    // 17 x 1000 = 175000 / 288 = 607.6 -> AME 607. The table at 607 (above
+    // 553 in 1967): 0.2843 x 57 + 189.598 = 205.80 -> 206; 1969 1.15 x ->
+    // 236.90; 1971 1.10 x -> 260.60; 1972 1.2 x -> 312.80; June 1974 1.11 x
+    // -> 347.30; June 1975-1978 (8.0, 6.4, 5.9, 6.5): 375.10, 399.20,
+    // 422.80, 450.282 -> 450.30 in December 1978; the increases from
+    // eligibility: 1980 14.3: 514.693 -> 514.70; 1981 11.2: 572.346 ->
+    // 572.40; 1982 7.4: 614.758 -> 614.70, above the wage-indexed PIA: the
+    // guarantee gives the PIA. (Present law: the guarantee at AME 320 does
+    // not.)
+    {"change 16",
+     [](workerdata& w) {
+         covered_worker(w, 1, {2, 2, 1918}, 1951, 1982, 0);
+         for (int y = 1951; y <= 1982; ++y) w.earn_oasdi[y] = y <= 1975 ? 1000.0 : 30000.0;
+         w.entitle_date = {2, 1983};
+     },
+     change_tg_earnings_after_62, 1, no_amounts, 0, 4, false, -1.0, 614.70, 3, 4, -1.0, 614.70, 24, 24, 0, 0, 0},
+    // Change 13 of type 4 (share of the old-law base) 0.30 from 1980, tested
+    // on each year of coverage: the low earner's years 1980-1994, which just
+    // reach a quarter (from 1991 15 percent) of the old-law base, no longer
+    // count: 25 years of coverage, 15 beyond 10 x 11.50 = 172.50, increased
+    // to 389.50 as for the years-of-coverage row: the wage-indexed 468.20
+    // gives the PIA. From 1995, after the last year of coverage, present law.
+    {"change 13, share of the base", [](workerdata& w) { low_earner(w); }, change_new_special_minimum, 4,
+     [](lawchange& law) { law.spmin_pct_base = 0.30f; }, 1994, 5, false, 519.40, 389.50, 5, 3, 519.40, 468.20, 35, 35,
+     11, 11, 1980},
+    // Change 27 (no increase in the retirement age to 67) from 2000: a
+    // maximum earner born February 2, 1938, entitled at 62 in February 2000.
+    // Present law: normal retirement age 65 and 2 months, 38 months early:
+    // 36 x 5/9 + 2 x 5/12 percent = 20.8333 percent. With the change 65 and
+    // 0 months: 36 months, 20 percent, factor 0.80; the PIA stays.
+    {"change 27",
+     [](workerdata& w) {
+         covered_worker(w, 1, {2, 2, 1938}, 1955, 1999, 1);
+         w.entitle_date = {2, 2000};
+     },
+     change_retirement_age_65, 1, no_amounts, 2000, 0, false, 0.0, 0.0, 3, 3, -1.0, -1.0, 35, 35, 38, 36, 0},
+};
+
+TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
+    for (const whole_case_change& x : whole_case_changes) {
+        for (const bool changed : {true, false}) {
+            SCOPED_TRACE(std::string(x.name) + (changed ? "" : x.tested_year != 0 ? ", first year after the tested year" : ", present law"));
+            calculation c;
+            x.set_case(c.worker);
+            const bool in_force_now = changed || x.tested_year != 0;
+            c.law.JIND[x.change] = in_force_now ? x.type : 0;
+            c.law.JSTART(1, x.change) = changed ? (x.first_year != 0 ? x.first_year : x.tested_year) : x.tested_year + 1;
+            x.set_amounts(c.law);
+            c.law.jind_total = sum_of_indicators(c.law);
+            ASSERT_EQ(c.run(), 0);
+            const piadata& r = c.results;
+            if (x.method != 0) {
+                if (x.method_off) {
+                    EXPECT_EQ(r.meth_flag[x.method] == 0, changed);
+                }
+                const double method_pia = changed ? x.method_pia_changed : x.method_pia;
+                if (method_pia >= 0.0) {
+                    EXPECT_NEAR(r.pia_meth[x.method], method_pia, 1e-9);
+                }
+            }
+            if (x.ihigh >= 0) {
+                EXPECT_EQ(r.ihigh, changed ? x.ihigh_changed : x.ihigh);
+            }
+            const double pia = changed ? x.pia_changed : x.pia;
+            if (pia >= 0.0) {
+                EXPECT_NEAR(r.pia, pia, 1e-9);
+            }
+            if (x.n_comp >= 0) {
+                EXPECT_EQ(r.n_comp, changed ? x.n_comp_changed : x.n_comp);
+            }
+            if (x.months_rf >= 0) {
+                EXPECT_EQ(r.months_rf, changed ? x.months_rf_changed : x.months_rf);
+            }
+            if (x.change == change_tg_earnings_after_62) {
+                EXPECT_EQ(r.ame_meth[4], changed ? 607 : 320);
+                if (changed) {
+                    EXPECT_NEAR(r.pia_elig_meth[4], 450.30, 1e-9);
+                }
+            }
+            if (x.change == change_retirement_age_65) {
+                const float factor = changed ? 1.0f - 36.0f * 5.0f / 900.0f
+                                             : 1.0f - (36.0f * 5.0f / 900.0f + 2.0f * 5.0f / 1200.0f);
+                EXPECT_NEAR(r.ben_factor, factor, 1e-6);
+                EXPECT_NEAR(r.ben_before_round, std::floor(10.0 * r.pia * factor + 1e-6) / 10.0, 1e-9);
+            }
+        }
+    }
+}
+
 // The same worker under present law: no method 8, and the old-law table
 // method does not run for an eligibility year of 1980.
 TEST(LawChangeCases, NoChangeInLawPiaUnderPresentLaw) {
