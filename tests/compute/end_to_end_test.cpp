@@ -1241,8 +1241,14 @@ const whole_case_change whole_case_changes[] = {
     // 1977 (eligible 1977, indexing year 1975) with 6000 in each of 1976 and
     // 1977, survivors entitled in June 1977. Elapsed years 1971-1976: 5, less
     // 5 dropout years, at least 2: 12000 / 24 = AIME 500. Present law
-    // computes New-Start and no wage-indexed PIA. With the change New-Start
-    // is not computed and the wage-indexed PIA is: bend points 180 and 1085
+    // computes New-Start and no wage-indexed PIA: the tables at AME 500,
+    // 1958 64.735 + 0.214 x 390 -> 148, 1965 + 9 = 157, 1967 x 1.13 ->
+    // 177.50, 1969 x 1.15 -> 204.20, 1971 x 1.10 -> 224.70, 1972 x 1.2 ->
+    // 269.70, June 1974 x 1.11 -> 299.40, then June 1975 8.0: 323.40, 1976
+    // 6.4: 344.10, 1977 5.9: 364.4019 -> 364.50 (each raised to the dime),
+    // which gives the PIA (the special minimum has no years of coverage).
+    // With the change New-Start is not computed and the wage-indexed PIA
+    // gives the PIA: bend points 180 and 1085
     // x AW(1975) / AW(1977) = 0.8825577: 158.86 -> 159, 957.58 -> 958;
     // 143.1 + 0.32 x 341 = 252.22, raised to the dime by the rule of 1976:
     // 252.30; the increase of June 1977 from the CPI increases before 1979,
@@ -1255,7 +1261,7 @@ const whole_case_change whole_case_changes[] = {
          w.entitle_date = w.benefit_date = {6, 1977};
          w.earn_oasdi[1976] = w.earn_oasdi[1977] = 6000.0;
      },
-     change_retroactive_indexing, 1, no_amounts, 1977, 2, true, -1.0, 0.0, -1, -1, -1.0, -1.0, 2, 2, -1, -1, 0},
+     change_retroactive_indexing, 1, no_amounts, 1977, 2, true, 364.50, 0.0, 2, 3, 364.50, 267.20, 2, 2, -1, -1, 0},
 };
 
 TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
