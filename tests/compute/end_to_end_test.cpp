@@ -1215,6 +1215,53 @@ const whole_case_change whole_case_changes[] = {
          w.entitle_date = {2, 2000};
      },
      change_retirement_age_65, 1, no_amounts, 2000, 0, false, 0.0, 0.0, 3, 3, -1.0, -1.0, 35, 35, 38, 36, 0},
+    // Change 28 of type 1 (one child-care year, ages 18-50, limited to the
+    // maximum indexed wages), which has no first year: the worker born
+    // February 2, 1970, who died in June 1995 (eligible 1995, indexing year
+    // 1993) with 12000 in 1994 and 2400 in 1995, both after the indexing
+    // year and so unindexed. Elapsed years 1991-1994: 3, less 5 dropout
+    // years, at least 2 computation years: 14400 / 24 = AIME 600; bend points
+    // 426 and 2567: 383.4 + 0.32 x 174 = 439.08 -> 439.00. With the change
+    // the low year 1995 (age 25, within 18-50) takes the smaller of its base
+    // 61200 and 12 x 600 = 7200, a gain of 4800 (1994 gains nothing):
+    // 7200 + 12000 = 19200 / 24 = AIME 800; 383.4 + 0.32 x 374 = 503.08 ->
+    // 503.00.
+    {"change 28",
+     [](workerdata& w) {
+         covered_worker(w, 2, {2, 2, 1970}, 1994, 1995, 0);
+         w.survivor_type = 1;
+         w.death_date = {6, 1995};
+         w.entitle_date = w.benefit_date = {6, 1995};
+         w.earn_oasdi[1994] = 12000.0;
+         w.earn_oasdi[1995] = 2400.0;
+     },
+     change_childcare_dropin, 1, no_amounts, 0, 3, false, 439.00, 503.00, 3, 3, 439.00, 503.00, 2, 2, -1, -1, 0},
+    // Change 29 (retroactive wage indexing) from 1977, tested on the year of
+    // the date of benefit: the worker born February 2, 1950, who died in May
+    // 1977 (eligible 1977, indexing year 1975) with 6000 in each of 1976 and
+    // 1977, survivors entitled in June 1977. Elapsed years 1971-1976: 5, less
+    // 5 dropout years, at least 2: 12000 / 24 = AIME 500. Present law
+    // computes New-Start and no wage-indexed PIA: the tables at AME 500,
+    // 1958 64.735 + 0.214 x 390 -> 148, 1965 + 9 = 157, 1967 x 1.13 ->
+    // 177.50, 1969 x 1.15 -> 204.20, 1971 x 1.10 -> 224.70, 1972 x 1.2 ->
+    // 269.70, June 1974 x 1.11 -> 299.40, then June 1975 8.0: 323.40, 1976
+    // 6.4: 344.10, 1977 5.9: 364.4019 -> 364.50 (each raised to the dime),
+    // which gives the PIA (the special minimum has no years of coverage).
+    // With the change New-Start is not computed and the wage-indexed PIA
+    // gives the PIA: bend points 180 and 1085
+    // x AW(1975) / AW(1977) = 0.8825577: 158.86 -> 159, 957.58 -> 958;
+    // 143.1 + 0.32 x 341 = 252.22, raised to the dime by the rule of 1976:
+    // 252.30; the increase of June 1977 from the CPI increases before 1979,
+    // 5.9 percent: 267.1857, raised by the rule of 1977: 267.20.
+    {"change 29",
+     [](workerdata& w) {
+         covered_worker(w, 2, {2, 2, 1950}, 1976, 1977, 0);
+         w.survivor_type = 1;
+         w.death_date = {5, 1977};
+         w.entitle_date = w.benefit_date = {6, 1977};
+         w.earn_oasdi[1976] = w.earn_oasdi[1977] = 6000.0;
+     },
+     change_retroactive_indexing, 1, no_amounts, 1977, 2, true, 364.50, 0.0, 2, 3, 364.50, 267.20, 2, 2, -1, -1, 0},
 };
 
 TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
@@ -1256,6 +1303,21 @@ TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
                 EXPECT_EQ(r.ame_meth[4], changed ? 607 : 320);
                 if (changed) {
                     EXPECT_NEAR(r.pia_elig_meth[4], 450.30, 1e-9);
+                }
+            }
+            if (x.change == change_childcare_dropin) {
+                EXPECT_EQ(r.ame_meth[3], changed ? 800 : 600);
+                EXPECT_EQ(r.pia_bp[2], 426);
+                EXPECT_EQ(r.pia_bp[3], 2567);
+            }
+            if (x.change == change_retroactive_indexing) {
+                EXPECT_EQ(r.meth_flag[3] > 0, changed);
+                if (changed) {
+                    EXPECT_EQ(r.ame_meth[3], 500);
+                    EXPECT_EQ(r.pia_bp[2], 159);
+                    EXPECT_EQ(r.pia_bp[3], 958);
+                    EXPECT_NEAR(r.pia_elig_meth[3], 252.30, 1e-9);
+                    EXPECT_NEAR(r.pia_meth[3], 267.20, 1e-9);
                 }
             }
             if (x.change == change_retirement_age_65) {
