@@ -27,6 +27,9 @@ int highest_indicator(int change) {
         case change_tg_average_type_16:
         case change_zelvic_notch_2: return 2;  // guarantee period
         case change_ombrel_2_zelvic_4: return 2;  // declining excess
+        // The entry stores 1; a file prepared by hand may hold 2, which the
+        // notch rules of the proposal read as "2 or more".
+        case change_ombrel_1: return 2;
         case change_childcare_dropin: return 8;
         default: return 1;
     }

@@ -262,6 +262,19 @@ INSTANTIATE_TEST_SUITE_P(
         refused_file{"earnings amount beyond single precision", indicators({{30, 1}}, " 1990\n 2000\n 1e39\n 100\n"),
                      " Error reading JIND data"}));
 
+// The original Ombrel proposal has no sub-types, but its notch rules read
+// an indicator of "2 or more": a file prepared by hand may hold 2 (entry
+// stores 1); 3 is refused like any indicator outside its change's list.
+TEST_F(law_change_file, ombrel_proposal_may_hold_2) {
+    write(indicators({{22, 2}}));
+    lawchange law;
+    ASSERT_EQ(load(law), 0) << out.str();
+    EXPECT_EQ(law.JIND[change_ombrel_1], 2);
+    write(indicators({{22, 3}}));
+    lawchange refused;
+    EXPECT_EQ(load(refused), law_change_read_failed);
+}
+
 TEST_F(law_change_file, a_missing_file_is_a_status_for_the_caller) {
     lawchange law;
     EXPECT_EQ(load(law), file_not_opened);
