@@ -11,6 +11,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "support/child_process.h"
+
 namespace calcorin::testing {
 
 // While it lives no file of this process can grow past 0 bytes: every write
@@ -44,47 +46,15 @@ private:
 // run is possible here (`why` then says why).
 inline std::optional<std::string> run_unprivileged(const std::function<std::string()>& body, std::string& why) {
     if (geteuid() != 0) return body();
-    int pipe_ends[2];
-    if (pipe(pipe_ends) != 0) {
-        why = "no pipe for the child process";
-        return std::nullopt;
-    }
-    const pid_t child = fork();
-    if (child < 0) {
-        why = "cannot start a child process";
-        return std::nullopt;
-    }
-    if (child == 0) {
-        ::close(pipe_ends[0]);
-        const gid_t nobody_gid = 65534;
-        if (setgroups(0, nullptr) != 0 || setgid(nobody_gid) != 0 || setuid(65534) != 0 || geteuid() == 0)
-            _exit(77);
-        const std::string text = body();
-        const char* p = text.data();
-        std::size_t left = text.size();
-        while (left > 0) {
-            const ssize_t n = ::write(pipe_ends[1], p, left);
-            if (n <= 0) _exit(1);
-            p += n;
-            left -= static_cast<std::size_t>(n);
-        }
-        _exit(0);
-    }
-    ::close(pipe_ends[1]);
-    std::string text;
-    char buffer[4096];
-    for (ssize_t n; (n = ::read(pipe_ends[0], buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<std::size_t>(n));
-    ::close(pipe_ends[0]);
-    int status = 0;
-    waitpid(child, &status, 0);
-    if (WIFEXITED(status) && WEXITSTATUS(status) == 77) {
-        why = "cannot give up root for the user nobody here, and root ignores file modes";
-        return std::nullopt;
-    }
-    if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-        return "<the unprivileged child process failed>";
-    }
-    return text;
+    return run_in_child(
+        [&]() -> std::optional<std::string> {
+            const gid_t nobody_gid = 65534;
+            if (setgroups(0, nullptr) != 0 || setgid(nobody_gid) != 0 || setuid(65534) != 0 || geteuid() == 0)
+                return std::nullopt;
+            return body();
+        },
+        "cannot give up root for the user nobody here, and root ignores file modes",
+        "<the unprivileged child process failed>", why);
 }
 
 }  // namespace calcorin::testing
