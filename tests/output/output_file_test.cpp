@@ -10,6 +10,7 @@
 #include <sstream>
 
 #include "base/fixed_format.h"
+#include "reference/scratch_folder.h"
 #include "support/transcript.h"
 
 using namespace calcorin;
@@ -25,25 +26,11 @@ struct screen {
 
 // A folder of its own for one test, the current directory while it runs
 // (output files are made under the never-filled prefix ref_dir).
-class in_scratch_folder : public ::testing::Test {
+class in_scratch_folder : public calcorin::testing::in_own_scratch_folder {
 protected:
-    void SetUp() override {
-        // The process number keeps two builds running the suite at once out
-        // of each other's folders.
-        folder_ = fs::temp_directory_path() /
-                  ("calcorin_output_" + std::to_string(::getpid()) + "_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        previous_ = fs::current_path();
-        fs::current_path(folder_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        if (!HasFailure()) fs::remove_all(folder_);
-    }
-    fs::path folder_;
-    fs::path previous_;
+    // The process number keeps two builds running the suite at once out of
+    // each other's folders.
+    in_scratch_folder() : in_own_scratch_folder("output_" + std::to_string(::getpid())) {}
 };
 
 TEST(output_file, control_character_is_not_stored_and_new_page_is_a_form_feed) {

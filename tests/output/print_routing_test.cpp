@@ -9,6 +9,7 @@
 #include <memory>
 #include <sstream>
 
+#include "reference/scratch_folder.h"
 #include "support/transcript.h"
 
 using namespace calcorin;
@@ -40,23 +41,11 @@ struct printing_run {
     print_context context() { return {*worker, *parms, *law, *results, ref_dir, stamp, printing}; }
 };
 
-class print_menu_files : public ::testing::Test {
+class print_menu_files : public calcorin::testing::in_own_scratch_folder {
 protected:
-    void SetUp() override {
-        folder_ = fs::temp_directory_path() /
-                  ("calcorin_routing_" + std::to_string(::getpid()) + "_" +
-                   std::string(::testing::UnitTest::GetInstance()->current_test_info()->name()));
-        fs::remove_all(folder_);
-        fs::create_directories(folder_);
-        previous_ = fs::current_path();
-        fs::current_path(folder_);
-    }
-    void TearDown() override {
-        fs::current_path(previous_);
-        if (!HasFailure()) fs::remove_all(folder_);
-    }
-    fs::path folder_;
-    fs::path previous_;
+    // The process number keeps two builds running the suite at once out of
+    // each other's folders.
+    print_menu_files() : in_own_scratch_folder("routing_" + std::to_string(::getpid())) {}
 };
 
 TEST_F(print_menu_files, detailed_results_follow_the_summary_pages_in_one_file_numbered_from_page_1) {
