@@ -1337,6 +1337,33 @@ TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
     }
 }
 
+// Change 17 on the man born in 1918 of the change 24 row (3000 a year
+// 1951-1982): the old-law PIA of the tables (AME 250, 377.90, MFB 577.70)
+// is below the wage-indexed 420.60 (MFB 731.00), so the blend is too:
+// 420.60 - 42.70 x 4/6 = 392.1333 -> 392.10; 731.00 - 153.30 x 4/6 =
+// 628.8000 less a binary trace -> 628.80. Method 8 competes and loses; the
+// old-law methods it replaced stay at 0.
+TEST(LawChangeCases, ChangeInLawPiaLosesWhereTheBlendIsLower) {
+    calculation c;
+    steady_earner(c.worker, 1, 1, 1918, 1951, 1982, 3000.0);
+    c.worker.entitle_date = {2, 1983};
+    c.law.JIND[change_tg_average_old_law] = 1;
+    c.law.jind_total = 1;
+    ASSERT_EQ(c.run(), 0);
+    const piadata& r = c.results;
+    EXPECT_NEAR(r.pia_elig_meth[8], 377.90, 1e-9);
+    EXPECT_NEAR(r.mfb_elig_meth[8], 577.70, 1e-9);
+    EXPECT_NEAR(r.pia_meth[8], 392.10, 1e-9);
+    EXPECT_NEAR(r.mfb_meth[8], 628.80, 1e-9);
+    EXPECT_EQ(r.meth_flag[8], 1);
+    EXPECT_EQ(r.ihigh, 3);
+    EXPECT_NEAR(r.pia, 420.60, 1e-9);
+    EXPECT_NEAR(r.mfb, 731.00, 1e-9);
+    EXPECT_EQ(r.pia_meth[2], 0.0);
+    EXPECT_EQ(r.pia_meth[4], 0.0);
+    EXPECT_EQ(r.mfb_meth[4], 0.0);
+}
+
 // The same worker under present law: no method 8, and the old-law table
 // method does not run for an eligibility year of 1980.
 TEST(LawChangeCases, NoChangeInLawPiaUnderPresentLaw) {
