@@ -16,6 +16,8 @@ import math
 import os
 import sys
 
+# The helpers live in another folder: leave no compiled copy there.
+sys.dont_write_bytecode = True
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, '..', '..', 'output', 'detailed'))
 import work_pages as w  # noqa: E402
