@@ -886,35 +886,59 @@ TEST(LawChangeCases, EachChangeAltersItsStepAndPresentLawAfterItsFirstYear) {
 // entitled in February 1983, with 1000 dollars a year 1951-1975 and 30000
 // (limited to the base) 1976-1982: the old-law PIA of the tables, on the
 // unindexed high earnings after 62, is above the wage-indexed PIA, so the
-// blends of the notch changes compete. Method 8 blends the amounts the
-// other methods leave (the blend rules, with the factor worked here) and
-// rounds by the rule of 1982 (entitled before June 1983), cutting to the
-// dime; methods 2 and 4 show 0 where the blend replaced them.
-// The New-Start AME (24 computation years, 1951-1979 elapsed less 5): the
-// 17 years of 1000 and 1976-1982 at 15300, 16500, 17700, 22900, 25900,
-// 29700, 30000 total 175000 / 288 = 607.6 -> 607. Under change 26 the
-// special weighting cuts 1982 to 29700: 174700 / 288 = 606.6 -> 606; under
-// change 19 the weighting end year is 1979 and only the three years after
-// it (1980-1982) exist, so all count. Change 18 does not run New-Start.
+// blends of the notch changes compete and win. Method 8 blends the amounts
+// the other methods leave and rounds by the rule of 1982 (entitled before
+// June 1983), cutting to the dime; methods 2 and 4 show 0 where the blend
+// replaced them.
+// Wage-indexed: indexing year 1978, 24 computation years (1951-1979
+// elapsed, 29, less 5); the highest are 1951-1967, 1976-1978 indexed and
+// 1979-1982: 209052.27 / 288 -> AIME 725; 0.9 x 194 + 0.32 x 531 = 344.52
+// -> 344.60 (raised, 1979); 1980 14.3 -> 393.90, 1981 11.2 -> 438.10,
+// 1982 7.4 -> 470.50. MFB 372 + 2.72 x 96.60 = 634.752 -> 634.80; 725.60,
+// 806.90, 866.60.
+// The New-Start AME (24 computation years): the 17 years of 1000 and
+// 1976-1982 at 15300, 16500, 17700, 22900, 25900, 29700, 30000 total 175000
+// / 288 = 607.6 -> 607. Under change 26 the special weighting cuts 1982 to
+// 29700: 174700 / 288 = 606.6 -> 606; under change 19 the weighting end
+// year is 1979 and only the three years after it (1980-1982) exist, so all
+// count. Change 18 does not run New-Start. At 606 and 607 alike the tables
+// give 206 in 1967 (top of the bracket 609, MFB 418.00), 347.30 and MFB
+// 612.50 in June 1974, and, through the June increases 1975-1982, 675.60
+// and MFB 1191.30.
+// The transitional guarantee on the earnings before 1980: AME 320, 291.00
+// in December 1978, MFB 488.96 -> 489.00; increased from 1980: 397.30, MFB
+// 667.70. With change 18 the earnings after 62 count: AME 607, 450.30 in
+// December 1978, 614.70, MFB 1085.10.
 struct notch_blend_case {
     const char* name;
     law_change_number change;
     int type;
     float factor;
-    bool zeroes_transitional;
     int new_start_ame;
+    double old_pia, old_mfb;  // the old-law amounts that entered the blend
+    double pia8, mfb8;        // the blend, cut to the dime
+    double transitional_pia;  // what method 4 shows afterwards
 };
 
 const notch_blend_case notch_blend_cases[] = {
     // f = (5 - 1) / (5 + 1): eligible 1980, the second year of the period.
-    {"change 17", change_tg_average_old_law, 1, 4.0f / 6.0f, true, 607},
-    // The same factor on the transitional guarantee with the earnings after 62.
-    {"change 18", change_tg_average_type_16, 1, 4.0f / 6.0f, true, 0},
-    // The Quarn factor of 1980.
-    {"change 19", change_quarn_notch, 1, 0.65f, false, 607},
-    // Type 2: old-law eligibility 1980 (k = 2: 0.78), three years to
-    // entitlement: 0.78 - 3 x 5 x 0.01 = 0.63.
-    {"change 26", change_ombrel_2_zelvic_4, 2, 0.78f - 0.15f, false, 606},
+    // 470.50 + 205.10 x f = 607.2333; 866.60 + 324.70 x f = 1083.0667.
+    {"change 17", change_tg_average_old_law, 1, 4.0f / 6.0f, 607, 675.60, 1191.30, 607.20, 1083.00, 0.0},
+    // The same factor on the transitional guarantee with the earnings after
+    // 62: 470.50 + 144.20 x f = 566.6333; 866.60 + 218.50 x f = 1012.2667.
+    {"change 18", change_tg_average_type_16, 1, 4.0f / 6.0f, 0, 614.70, 1085.10, 566.60, 1012.20, 0.0},
+    // The Quarn factor of 1980: 675.60 - 205.10 x 0.65 = 542.2850 and
+    // 1191.30 - 324.70 x 0.65 = 980.2450, above the guarantee's 397.30 and
+    // 667.70.
+    {"change 19", change_quarn_notch, 1, 0.65f, 607, 675.60, 1191.30, 542.20, 980.20, 397.30},
+    // Old-law eligibility 1980 (k = 2), three years to entitlement (u = 3);
+    // the highest PIA of methods 1, 6, 5, 4, 3 and MFB of 7, 6, 5, 4, 3 are
+    // the wage-indexed 470.50 and 866.60.
+    // Type 1: 0.76 - 3 x 4 x 0.01 = 0.64: 675.60 - 205.10 x 0.64 = 544.336;
+    // 1191.30 - 324.70 x 0.64 = 983.492.
+    {"change 26 type 1", change_ombrel_2_zelvic_4, 1, 0.76f - 0.12f, 606, 675.60, 1191.30, 544.30, 983.40, 397.30},
+    // Type 2: 0.78 - 3 x 5 x 0.01 = 0.63: 546.387; 986.739.
+    {"change 26 type 2", change_ombrel_2_zelvic_4, 2, 0.78f - 0.15f, 606, 675.60, 1191.30, 546.30, 986.70, 397.30},
 };
 
 TEST(LawChangeCases, ChangeInLawPiaCompetesAndReplacesTheOldLawMethods) {
@@ -930,41 +954,24 @@ TEST(LawChangeCases, ChangeInLawPiaCompetesAndReplacesTheOldLawMethods) {
         const piadata& r = c.results;
         EXPECT_NE(c.screen.str().find("   Working on law-change PIA"), std::string::npos);
         EXPECT_FLOAT_EQ(r.blend_factor, x.factor);
-        const double old_pia = r.pia_elig_meth[8];
-        const double old_mfb = r.mfb_elig_meth[8];
-        const double w3 = r.pia_meth[3];
-        const double m3 = r.mfb_meth[3];
-        ASSERT_GT(old_pia, w3) << "the old-law PIA must be the higher";
-        double pia8 = 0.0;
-        double mfb8 = 0.0;
-        switch (x.change) {
-        case change_tg_average_old_law:
-        case change_tg_average_type_16:
-            pia8 = w3 + (old_pia - w3) * x.factor;
-            mfb8 = m3 + (old_mfb - m3) * x.factor;
-            break;
-        case change_quarn_notch:
-            // The reduced old-law amount, or the guarantee when higher.
-            pia8 = std::max(r.pia_meth[4], old_pia - (old_pia - w3) * x.factor);
-            mfb8 = std::max(r.mfb_meth[4], old_mfb - (old_mfb - m3) * x.factor);
-            break;
-        default: {
-            const double b = std::max({r.pia_meth[3], r.pia_meth[4], r.pia_meth[5], r.pia_meth[6]});
-            const double bm = std::max({r.mfb_meth[3], r.mfb_meth[4], r.mfb_meth[5], r.mfb_meth[6], r.mfb_meth[7]});
-            pia8 = old_pia - (old_pia - b) * x.factor;
-            mfb8 = old_mfb - (old_mfb - bm) * x.factor;
-        }
-        }
-        EXPECT_NEAR(r.pia_meth[8], std::floor(10.0 * pia8 + 0.001f) / 10.0, 1e-9);
-        EXPECT_NEAR(r.mfb_meth[8], std::floor(10.0 * mfb8 + 0.001f) / 10.0, 1e-9);
+        EXPECT_EQ(r.ame_meth[3], 725);
+        EXPECT_NEAR(r.pia_meth[3], 470.50, 1e-9);
+        EXPECT_NEAR(r.mfb_meth[3], 866.60, 1e-9);
+        EXPECT_NEAR(r.pia_elig_meth[8], x.old_pia, 1e-9);
+        EXPECT_NEAR(r.mfb_elig_meth[8], x.old_mfb, 1e-9);
+        EXPECT_NEAR(r.pia_meth[8], x.pia8, 1e-9);
+        EXPECT_NEAR(r.mfb_meth[8], x.mfb8, 1e-9);
         EXPECT_EQ(r.ihigh, 8);
         EXPECT_EQ(r.meth_flag[8], 2);
-        EXPECT_NEAR(r.pia, r.pia_meth[8], 1e-9);
+        EXPECT_NEAR(r.pia, x.pia8, 1e-9);
+        EXPECT_NEAR(r.mfb, x.mfb8, 1e-9);
+        EXPECT_NEAR(r.ben_after_round, std::floor(x.pia8), 1e-9);
         EXPECT_EQ(r.pia_meth[2], 0.0);
         EXPECT_EQ(r.mfb_meth[2], 0.0);
         EXPECT_EQ(r.ame_meth[2], x.new_start_ame);
-        if (x.zeroes_transitional) EXPECT_EQ(r.pia_meth[4], 0.0);
-        else EXPECT_GT(r.pia_meth[4], 0.0);
+        EXPECT_NEAR(r.pia_meth[4], x.transitional_pia, 1e-9);
+        if (x.transitional_pia == 0.0) EXPECT_EQ(r.mfb_meth[4], 0.0);
+        else EXPECT_NEAR(r.mfb_meth[4], 667.70, 1e-9);
     }
 }
 
@@ -1328,6 +1335,33 @@ TEST(LawChangeCases, ChangesOnWholeCasesFromTheYearTheirRuleTests) {
             }
         }
     }
+}
+
+// Change 17 on the man born in 1918 of the change 24 row (3000 a year
+// 1951-1982): the old-law PIA of the tables (AME 250, 377.90, MFB 577.70)
+// is below the wage-indexed 420.60 (MFB 731.00), so the blend is too:
+// 420.60 - 42.70 x 4/6 = 392.1333 -> 392.10; 731.00 - 153.30 x 4/6 =
+// 628.8000 less a binary trace -> 628.80. Method 8 competes and loses; the
+// old-law methods it replaced stay at 0.
+TEST(LawChangeCases, ChangeInLawPiaLosesWhereTheBlendIsLower) {
+    calculation c;
+    steady_earner(c.worker, 1, 1, 1918, 1951, 1982, 3000.0);
+    c.worker.entitle_date = {2, 1983};
+    c.law.JIND[change_tg_average_old_law] = 1;
+    c.law.jind_total = 1;
+    ASSERT_EQ(c.run(), 0);
+    const piadata& r = c.results;
+    EXPECT_NEAR(r.pia_elig_meth[8], 377.90, 1e-9);
+    EXPECT_NEAR(r.mfb_elig_meth[8], 577.70, 1e-9);
+    EXPECT_NEAR(r.pia_meth[8], 392.10, 1e-9);
+    EXPECT_NEAR(r.mfb_meth[8], 628.80, 1e-9);
+    EXPECT_EQ(r.meth_flag[8], 1);
+    EXPECT_EQ(r.ihigh, 3);
+    EXPECT_NEAR(r.pia, 420.60, 1e-9);
+    EXPECT_NEAR(r.mfb, 731.00, 1e-9);
+    EXPECT_EQ(r.pia_meth[2], 0.0);
+    EXPECT_EQ(r.pia_meth[4], 0.0);
+    EXPECT_EQ(r.mfb_meth[4], 0.0);
 }
 
 // The same worker under present law: no method 8, and the old-law table
