@@ -56,6 +56,9 @@ const present_law_case present_law_cases[] = {
     {"calc_law_change_no_transitional", "entitlement 1983", {{change_no_transitional, 1984}}},
     {"calc_law_change_no_old_start", "entitlement 1970", {{change_no_old_start, 1971}}},
     {"calc_law_change_no_pia_table", "entitlement 1974", {{change_no_pia_table, 1975}}},
+    // Eligible 1994, entitled 1994: from 1995 the entitlement comes too
+    // early, while the eligibility (from 1993 on) still would not.
+    {"calc_law_change_di_dropout_low_years", "entitlement 1994", {{change_di_dropout, 1995}}},
     // Change 1 stays in force: the held-back December 1984 increase is
     // given again, as under change 1 alone.
     {"calc_law_change_cpi_holdback", "the increase of December 1984", {{change_korvel, 1985}}},
