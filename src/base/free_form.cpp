@@ -30,14 +30,22 @@ free_form_reader::free_form_reader(std::istream& in, std::string_view separators
           if (!std::getline(in, line)) return false;
           if (!line.empty() && line.back() == '\r') line.pop_back();
           return true;
-      }),
-      separators_(separators) {}
+      }) {
+    set_separators(separators);
+}
 
-free_form_reader::free_form_reader(std::string_view bytes, std::string_view separators)
-    : bytes_(bytes), separators_(separators) {}
+free_form_reader::free_form_reader(std::string_view bytes, std::string_view separators) : bytes_(bytes) {
+    set_separators(separators);
+}
 
 free_form_reader::free_form_reader(line_source source, std::string_view separators, bool stop_at_bad_value)
-    : source_(std::move(source)), separators_(separators), stop_at_bad_value_(stop_at_bad_value) {}
+    : source_(std::move(source)), stop_at_bad_value_(stop_at_bad_value) {
+    set_separators(separators);
+}
+
+void free_form_reader::set_separators(std::string_view separators) {
+    for (const char s : separators) separator_[static_cast<unsigned char>(s)] = true;
+}
 
 bool free_form_reader::next_line(std::string_view& text) {
     if (source_) {
@@ -48,9 +56,12 @@ bool free_form_reader::next_line(std::string_view& text) {
     // As getline reads a stream: the last line needs no line end, and an
     // empty rest of the file is the end.
     if (bytes_.empty()) return false;
-    const std::size_t end = bytes_.find('\n');
+    // The lines of a case file are a few characters each: a plain look at
+    // each is quicker than a library search for the line end.
+    std::size_t end = 0;
+    while (end < bytes_.size() && bytes_[end] != '\n') ++end;
     text = bytes_.substr(0, end);
-    bytes_.remove_prefix(end == std::string_view::npos ? bytes_.size() : end + 1);
+    bytes_.remove_prefix(end == bytes_.size() ? end : end + 1);
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     return true;
 }
@@ -76,9 +87,9 @@ read_outcome free_form_reader::read_values(std::string_view kinds, Take take) {
         if (!next_line(line)) return read_outcome::end_of_file;
         std::size_t i = 0;
         while (i < line.size() && got < count) {
-            while (i < line.size() && is_separator(line[i], separators_)) ++i;
+            while (i < line.size() && is_separator(line[i])) ++i;
             const std::size_t begin = i;
-            while (i < line.size() && !is_separator(line[i], separators_)) ++i;
+            while (i < line.size() && !is_separator(line[i])) ++i;
             if (i == begin) continue;
             if (!take(got, line.substr(begin, i - begin))) {
                 if (stop_at_bad_value_) return read_outcome::error;

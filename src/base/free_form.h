@@ -5,6 +5,7 @@
 // needs; what follows the last value wanted on its line is skipped. Only the
 // separators, where the lines come from and whether a bad value stops the
 // read on the line it was typed differ between the formats.
+#include <array>
 #include <functional>
 #include <istream>
 #include <string>
@@ -58,10 +59,12 @@ private:
     read_outcome read_values(std::string_view kinds, Take take);
     // The next line, valid until the next one is read.
     bool next_line(std::string_view& text);
+    bool is_separator(char c) const { return separator_[static_cast<unsigned char>(c)]; }
+    void set_separators(std::string_view separators);
 
     line_source source_;  // none when the lines come from `bytes_`
     std::string_view bytes_;
-    std::string_view separators_;
+    std::array<bool, 256> separator_{};  // by character: whether it separates values
     bool stop_at_bad_value_ = false;
     std::string line_;  // the last line of `source_`
 };
