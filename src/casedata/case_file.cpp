@@ -113,10 +113,10 @@ public:
     explicit case_lines(std::istream& in) : reader_(in, case_file_separators) {}
     explicit case_lines(std::string_view bytes) : reader_(bytes, case_file_separators) {}
 
-    std::optional<std::string> next_line() {
-        std::string text;
-        if (reader_.read_line(text) != read_outcome::ok) return std::nullopt;
-        return text;
+    // The next line, kept until the next one is read; nothing at the end.
+    const std::string* next_line() {
+        if (reader_.read_line(line_) != read_outcome::ok) return nullptr;
+        return &line_;
     }
 
     free_form_reader& numbers() { return reader_; }
@@ -126,6 +126,7 @@ public:
 
 private:
     free_form_reader reader_;
+    std::string line_;
 };
 
 // Every integer line is an I4 line: a value wider than four columns was not
@@ -195,7 +196,7 @@ std::optional<float> next_float(case_lines& in) {
 
 template <std::size_t Width>
 bool read_text_at(case_lines& in, std::size_t column, fixed_text<Width>& text) {
-    auto line = in.next_line();
+    const std::string* line = in.next_line();
     if (!line) return false;
     text.assign(line->size() >= column ? std::string_view(*line).substr(column - 1) : std::string_view{});
     return true;
