@@ -1,5 +1,9 @@
 #include "base/free_form.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "base/fixed_format.h"
 #include "base/numbers.h"
 
@@ -11,6 +15,29 @@ bool is_separator(char c, std::string_view separators) {
     for (const char s : separators)
         if (c == s) return true;
     return false;
+}
+
+// The lines of a case file are a few characters each: their ends are
+// looked for eight characters at a time, each word of eight tested for a
+// line-end byte at once, rather than by a library search per line.
+std::size_t line_end(std::string_view bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t line_ends = ones * '\n';
+    constexpr std::uint64_t high_bits = ones * 0x80;
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; at + 8 <= bytes.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at, 8);
+            // A byte of the word that is a line end becomes zero; the lowest
+            // zero byte is the first to set its high bit here.
+            const std::uint64_t x = word ^ line_ends;
+            const std::uint64_t zero_bytes = (x - ones) & ~x & high_bits;
+            if (zero_bytes != 0) return at + static_cast<std::size_t>(std::countr_zero(zero_bytes) / 8);
+        }
+    }
+    while (at < bytes.size() && bytes[at] != '\n') ++at;
+    return at;
 }
 
 }  // namespace
@@ -56,10 +83,7 @@ bool free_form_reader::next_line(std::string_view& text) {
     // As getline reads a stream: the last line needs no line end, and an
     // empty rest of the file is the end.
     if (bytes_.empty()) return false;
-    // The lines of a case file are a few characters each: a plain look at
-    // each is quicker than a library search for the line end.
-    std::size_t end = 0;
-    while (end < bytes_.size() && bytes_[end] != '\n') ++end;
+    const std::size_t end = line_end(bytes_);
     text = bytes_.substr(0, end);
     bytes_.remove_prefix(end == bytes_.size() ? end : end + 1);
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
@@ -105,9 +129,9 @@ read_outcome free_form_reader::read_integers(int count, std::vector<long>& value
     values.clear();
     return read_values(std::string(static_cast<std::size_t>(count), 'i'),
                        [&values](std::size_t, std::string_view token) {
-                           const auto v = parse_integer(token);
-                           if (!v) return false;
-                           values.push_back(*v);
+                           long v = 0;
+                           if (!parse_integer(token, v)) return false;
+                           values.push_back(v);
                            return true;
                        });
 }
@@ -119,9 +143,7 @@ read_outcome free_form_reader::read_reals(int count, std::vector<double>& values
 read_outcome free_form_reader::read_integer(long& value) {
     long read = 0;
     const read_outcome got = read_values("i", [&read](std::size_t, std::string_view token) {
-        const auto v = parse_integer(token);
-        if (v) read = *v;
-        return v.has_value();
+        return parse_integer(token, read);
     });
     if (got == read_outcome::ok) value = read;
     return got;
@@ -130,9 +152,7 @@ read_outcome free_form_reader::read_integer(long& value) {
 read_outcome free_form_reader::read_real(double& value) {
     double read = 0.0;
     const read_outcome got = read_values("r", [&read](std::size_t, std::string_view token) {
-        const auto v = parse_real(token);
-        if (v) read = *v;
-        return v.has_value();
+        return parse_real(token, read);
     });
     if (got == read_outcome::ok) value = read;
     return got;
@@ -142,13 +162,13 @@ read_outcome free_form_reader::read_mixed(std::string_view kinds, std::vector<do
     values.clear();
     return read_values(kinds, [&values, kinds](std::size_t i, std::string_view token) {
         if (kinds[i] == 'i') {
-            const auto v = parse_integer(token);
-            if (!v) return false;
-            values.push_back(static_cast<double>(*v));
+            long v = 0;
+            if (!parse_integer(token, v)) return false;
+            values.push_back(static_cast<double>(v));
         } else {
-            const auto v = parse_real(token);
-            if (!v) return false;
-            values.push_back(*v);
+            double v = 0.0;
+            if (!parse_real(token, v)) return false;
+            values.push_back(v);
         }
         return true;
     });

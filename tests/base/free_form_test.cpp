@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <random>
 #include <sstream>
 
 namespace calcorin {
@@ -76,6 +77,41 @@ TEST(free_form, mixed_kinds_keep_integers_whole) {
     ASSERT_EQ(reader.read_mixed("ir", values), read_outcome::ok);
     EXPECT_EQ(values, (std::vector<double>{1.0, 2.5}));
     EXPECT_EQ(reader.read_mixed("ir", values), read_outcome::error);
+}
+
+// The bytes of a whole file are read in place with the lines a stream gives:
+// line ends anywhere in a word of eight, blank and empty lines, a carriage
+// return before a line end dropped and elsewhere kept, bytes of accented
+// letters, the last line with or without its line end.
+TEST(free_form, the_bytes_of_a_file_give_the_lines_and_values_of_its_stream) {
+    std::mt19937 random(1997);
+    const std::string alphabet = "0123456789 \n\n\r,.x-\xc3\xa9\x8a";
+    for (int k = 0; k < 20000; ++k) {
+        std::string bytes;
+        const std::size_t length = random() % 40;
+        for (std::size_t c = 0; c < length; ++c) bytes += alphabet[random() % alphabet.size()];
+        std::istringstream stream_in(bytes);
+        free_form_reader from_stream(stream_in, case_file_separators);
+        free_form_reader from_bytes(std::string_view(bytes), case_file_separators);
+        // Alternate whole lines and numbers, as a case file is read.
+        for (int read = 0;; ++read) {
+            if (read % 3 == 0) {
+                std::string a;
+                std::string b;
+                const read_outcome got = from_bytes.read_line(b);
+                ASSERT_EQ(got, from_stream.read_line(a)) << bytes;
+                if (got == read_outcome::end_of_file) break;
+                ASSERT_EQ(b, a) << bytes;
+            } else {
+                long a = -1;
+                long b = -1;
+                const read_outcome got = from_bytes.read_integer(b);
+                ASSERT_EQ(got, from_stream.read_integer(a)) << bytes;
+                if (got == read_outcome::end_of_file) break;
+                ASSERT_EQ(b, a) << bytes;
+            }
+        }
+    }
 }
 
 }  // namespace
