@@ -74,12 +74,15 @@ void free_form_reader::set_separators(std::string_view separators) {
     for (const char s : separators) separator_[static_cast<unsigned char>(s)] = true;
 }
 
-bool free_form_reader::next_line(std::string_view& text) {
-    if (source_) {
-        if (!source_(line_)) return false;
-        text = line_;
-        return true;
-    }
+bool free_form_reader::next_source_line(std::string_view& text) {
+    if (!source_(line_)) return false;
+    text = line_;
+    return true;
+}
+
+// Inline in each read: a case file is mostly lines of one value each.
+inline bool free_form_reader::next_line(std::string_view& text) {
+    if (source_) return next_source_line(text);
     // As getline reads a stream: the last line needs no line end, and an
     // empty rest of the file is the end.
     if (bytes_.empty()) return false;

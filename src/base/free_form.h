@@ -59,6 +59,7 @@ private:
     read_outcome read_values(std::string_view kinds, Take take);
     // The next line, valid until the next one is read.
     bool next_line(std::string_view& text);
+    bool next_source_line(std::string_view& text);
     bool is_separator(char c) const { return separator_[static_cast<unsigned char>(c)]; }
     void set_separators(std::string_view separators);
 
