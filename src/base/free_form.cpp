@@ -100,6 +100,10 @@ read_outcome free_form_reader::read_line(std::string& line) {
     return read_outcome::ok;
 }
 
+read_outcome free_form_reader::read_line(std::string_view& line) {
+    return next_line(line) ? read_outcome::ok : read_outcome::end_of_file;
+}
+
 // kinds.size() values, each handed to `take` with its number as it is met
 // (take says whether it is a number of kinds[i]). The values past the last
 // one wanted on its line are skipped. A bad value fails the read on its line

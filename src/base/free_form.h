@@ -53,6 +53,8 @@ public:
     read_outcome read_text(int width, std::string& text);
     // The next whole line as it stands.
     read_outcome read_line(std::string& line);
+    // The same in place, valid until the next read.
+    read_outcome read_line(std::string_view& line);
 
 private:
     template <typename Take>
