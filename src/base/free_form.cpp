@@ -72,6 +72,10 @@ free_form_reader::free_form_reader(line_source source, std::string_view separato
 
 void free_form_reader::set_separators(std::string_view separators) {
     for (const char s : separators) separator_[static_cast<unsigned char>(s)] = true;
+    // A number is read as its characters are met only where none of them
+    // can separate values.
+    for (const char c : std::string_view("0123456789+-."))
+        if (is_separator(c)) numbers_in_place_ = false;
 }
 
 bool free_form_reader::next_source_line(std::string_view& text) {
@@ -104,12 +108,13 @@ read_outcome free_form_reader::read_line(std::string_view& line) {
     return next_line(line) ? read_outcome::ok : read_outcome::end_of_file;
 }
 
-// kinds.size() values, each handed to `take` with its number as it is met
-// (take says whether it is a number of kinds[i]). The values past the last
-// one wanted on its line are skipped. A bad value fails the read on its line
-// when bad values stop the read, otherwise once all values are taken.
-template <typename Take>
-read_outcome free_form_reader::read_values(std::string_view kinds, Take take) {
+// kinds.size() values, each handed to `keep` with its number as it is met
+// (its index, and the number as a whole number for kind 'i', as a real for
+// kind 'r'). The values past the last one wanted on its line are skipped. A
+// value that is not a number of its kind fails the read on its line when bad
+// values stop the read, otherwise once all values are taken.
+template <typename Keep>
+read_outcome free_form_reader::read_values(std::string_view kinds, Keep keep) {
     const std::size_t count = kinds.size();
     std::size_t got = 0;
     bool bad = false;
@@ -119,10 +124,28 @@ read_outcome free_form_reader::read_values(std::string_view kinds, Take take) {
         std::size_t i = 0;
         while (i < line.size() && got < count) {
             while (i < line.size() && is_separator(line[i])) ++i;
-            const std::size_t begin = i;
-            while (i < line.size() && !is_separator(line[i])) ++i;
-            if (i == begin) continue;
-            if (!take(got, line.substr(begin, i - begin))) {
+            if (i == line.size()) break;
+            const std::string_view rest = line.substr(i);
+            const bool integer = kinds[got] == 'i';
+            long whole = 0;
+            double real = 0.0;
+            // A whole number or a plain decimal is read as its characters are
+            // met, and is the value when a separator or the line end follows
+            // it. Any other value is first taken whole, up to the next
+            // separator.
+            std::size_t length = 0;
+            if (numbers_in_place_) length = integer ? scan_integer(rest, whole) : scan_plain_decimal(rest, real);
+            bool is_number = length > 0 && (length == rest.size() || is_separator(rest[length]));
+            if (!is_number) {
+                length = 0;
+                while (length < rest.size() && !is_separator(rest[length])) ++length;
+                const std::string_view value = rest.substr(0, length);
+                is_number = integer ? parse_integer(value, whole) : parse_real(value, real);
+            }
+            i += length;
+            if (is_number) {
+                keep(got, whole, real);
+            } else {
                 if (stop_at_bad_value_) return read_outcome::error;
                 bad = true;
             }
@@ -135,12 +158,7 @@ read_outcome free_form_reader::read_values(std::string_view kinds, Take take) {
 read_outcome free_form_reader::read_integers(int count, std::vector<long>& values) {
     values.clear();
     return read_values(std::string(static_cast<std::size_t>(count), 'i'),
-                       [&values](std::size_t, std::string_view token) {
-                           long v = 0;
-                           if (!parse_integer(token, v)) return false;
-                           values.push_back(v);
-                           return true;
-                       });
+                       [&values](std::size_t, long whole, double) { values.push_back(whole); });
 }
 
 read_outcome free_form_reader::read_reals(int count, std::vector<double>& values) {
@@ -149,35 +167,22 @@ read_outcome free_form_reader::read_reals(int count, std::vector<double>& values
 
 read_outcome free_form_reader::read_integer(long& value) {
     long read = 0;
-    const read_outcome got = read_values("i", [&read](std::size_t, std::string_view token) {
-        return parse_integer(token, read);
-    });
+    const read_outcome got = read_values("i", [&read](std::size_t, long whole, double) { read = whole; });
     if (got == read_outcome::ok) value = read;
     return got;
 }
 
 read_outcome free_form_reader::read_real(double& value) {
     double read = 0.0;
-    const read_outcome got = read_values("r", [&read](std::size_t, std::string_view token) {
-        return parse_real(token, read);
-    });
+    const read_outcome got = read_values("r", [&read](std::size_t, long, double real) { read = real; });
     if (got == read_outcome::ok) value = read;
     return got;
 }
 
 read_outcome free_form_reader::read_mixed(std::string_view kinds, std::vector<double>& values) {
     values.clear();
-    return read_values(kinds, [&values, kinds](std::size_t i, std::string_view token) {
-        if (kinds[i] == 'i') {
-            long v = 0;
-            if (!parse_integer(token, v)) return false;
-            values.push_back(static_cast<double>(v));
-        } else {
-            double v = 0.0;
-            if (!parse_real(token, v)) return false;
-            values.push_back(v);
-        }
-        return true;
+    return read_values(kinds, [&values, kinds](std::size_t i, long whole, double real) {
+        values.push_back(kinds[i] == 'i' ? static_cast<double>(whole) : real);
     });
 }
 

@@ -57,8 +57,8 @@ public:
     read_outcome read_line(std::string_view& line);
 
 private:
-    template <typename Take>
-    read_outcome read_values(std::string_view kinds, Take take);
+    template <typename Keep>
+    read_outcome read_values(std::string_view kinds, Keep keep);
     // The next line, valid until the next one is read.
     bool next_line(std::string_view& text);
     bool next_source_line(std::string_view& text);
@@ -68,6 +68,7 @@ private:
     line_source source_;  // none when the lines come from `bytes_`
     std::string_view bytes_;
     std::array<bool, 256> separator_{};  // by character: whether it separates values
+    bool numbers_in_place_ = true;       // no character of a number separates values
     bool stop_at_bad_value_ = false;
     std::string line_;  // the last line of `source_`
 };

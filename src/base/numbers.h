@@ -25,13 +25,21 @@ inline constexpr int most_exact_places = 22;
 inline constexpr std::uint64_t most_exact_digits = std::uint64_t{1} << 53;  // every whole number to here is a double
 inline constexpr int most_scanned_digits = 19;                              // fit 64 bits
 
-// A plain decimal without exponent ("3470.00", "-.5", "12.") whose digits,
-// point removed, are a whole number a double holds exactly, with at most 22
-// places: its value is that whole number divided by a power of ten that is
-// exact too, and one division of exact doubles rounds to the nearest double
-// of the exact quotient, the value the digits stand for. False for any
-// other text, which the general reading takes.
-inline bool plain_decimal(std::string_view text, double& value) {
+// Any decimal form: digits with an optional point and exponent, converted
+// to the nearest double.
+bool general_decimal(std::string_view text, double& value);
+
+}  // namespace number_text
+
+// The plain decimal without exponent ("3470.00", "-.5", "12.") that `text`
+// starts with, up to the first character that cannot continue it, into
+// `value`: the characters it takes. Its digits, point removed, must be a
+// whole number a double holds exactly, with at most 22 places: its value is
+// that whole number divided by a power of ten that is exact too, and one
+// division of exact doubles rounds to the nearest double of the exact
+// quotient, the value the digits stand for. 0, `value` unchanged, for a text
+// that starts with no such number, which the general reading takes.
+inline std::size_t scan_plain_decimal(std::string_view text, double& value) {
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
@@ -41,53 +49,58 @@ inline bool plain_decimal(std::string_view text, double& value) {
     bool point = false;
     for (; i < text.size(); ++i) {
         const char c = text[i];
-        if (is_digit(c)) {
-            if (++count > most_scanned_digits) return false;
+        if (number_text::is_digit(c)) {
+            if (++count > number_text::most_scanned_digits) return 0;
             digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
             if (point) ++places;
         } else if (c == '.' && !point) {
             point = true;
         } else {
-            return false;
+            break;
         }
     }
-    if (count == 0 || digits > most_exact_digits || places > most_exact_places) return false;
-    const double magnitude = static_cast<double>(digits) / exact_powers_of_ten[places];
+    if (count == 0 || digits > number_text::most_exact_digits || places > number_text::most_exact_places) return 0;
+    const double magnitude = static_cast<double>(digits) / number_text::exact_powers_of_ten[places];
     value = negative ? -magnitude : magnitude;
-    return true;
+    return i;
 }
 
-// Any decimal form: digits with an optional point and exponent, converted
-// to the nearest double.
-bool general_decimal(std::string_view text, double& value);
-
-}  // namespace number_text
-
-// A whole number of 32 bits written in decimal, with an optional sign.
-// False, `value` unchanged, for any other text.
-inline bool parse_integer(std::string_view text, long& value) {
+// The whole number of 32 bits, written in decimal with an optional sign,
+// that `text` starts with, up to the first character that is not a digit,
+// into `value`: the characters it takes. 0, `value` unchanged, when it starts
+// with no such number.
+inline std::size_t scan_integer(std::string_view text, long& value) {
     std::size_t i = 0;
     bool negative = false;
     if (i < text.size() && text[i] == '+') {
         ++i;
         // One sign at most: "+-3" is not a number.
-        if (i < text.size() && text[i] == '-') return false;
+        if (i < text.size() && text[i] == '-') return 0;
     } else if (i < text.size() && text[i] == '-') {
         negative = true;
         ++i;
     }
-    if (i == text.size()) return false;
+    const std::size_t first_digit = i;
     std::uint64_t magnitude = 0;
-    for (; i < text.size(); ++i) {
-        if (!number_text::is_digit(text[i])) return false;
+    for (; i < text.size() && number_text::is_digit(text[i]); ++i) {
         magnitude = magnitude * 10 + static_cast<std::uint64_t>(text[i] - '0');
         // Leading zeros keep it small; once past 32 bits more digits only
         // make it larger.
-        if (magnitude >= number_text::past_every_integer) return false;
+        if (magnitude >= number_text::past_every_integer) return 0;
     }
+    if (i == first_digit) return 0;
     const long long whole = negative ? -static_cast<long long>(magnitude) : static_cast<long long>(magnitude);
-    if (whole > INT_MAX || whole < INT_MIN) return false;
+    if (whole > INT_MAX || whole < INT_MIN) return 0;
     value = static_cast<long>(whole);
+    return i;
+}
+
+// A whole number of 32 bits written in decimal, with an optional sign.
+// False, `value` unchanged, for any other text.
+inline bool parse_integer(std::string_view text, long& value) {
+    long whole = 0;
+    if (text.empty() || scan_integer(text, whole) != text.size()) return false;
+    value = whole;
     return true;
 }
 
@@ -96,7 +109,12 @@ inline bool parse_integer(std::string_view text, long& value) {
 inline bool parse_real(std::string_view text, double& value) {
     // The amounts of the case and reference files are short plain decimals,
     // read without the general conversion.
-    return number_text::plain_decimal(text, value) || number_text::general_decimal(text, value);
+    double plain = 0.0;
+    if (!text.empty() && scan_plain_decimal(text, plain) == text.size()) {
+        value = plain;
+        return true;
+    }
+    return number_text::general_decimal(text, value);
 }
 
 // The same as optional values.
