@@ -1,5 +1,9 @@
 #include "base/free_form.h"
 
+#include <bit>
+#include <cstdint>
+#include <cstring>
+
 #include "base/fixed_format.h"
 #include "base/numbers.h"
 
@@ -11,6 +15,29 @@ bool is_separator(char c, std::string_view separators) {
     for (const char s : separators)
         if (c == s) return true;
     return false;
+}
+
+// The lines of a case file are a few characters each: their ends are
+// looked for eight characters at a time, each word of eight tested for a
+// line-end byte at once, rather than by a library search per line.
+std::size_t line_end(std::string_view bytes) {
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t line_ends = ones * '\n';
+    constexpr std::uint64_t high_bits = ones * 0x80;
+    std::size_t at = 0;
+    if constexpr (std::endian::native == std::endian::little) {
+        for (; at + 8 <= bytes.size(); at += 8) {
+            std::uint64_t word = 0;
+            std::memcpy(&word, bytes.data() + at, 8);
+            // A byte of the word that is a line end becomes zero; the lowest
+            // zero byte is the first to set its high bit here.
+            const std::uint64_t x = word ^ line_ends;
+            const std::uint64_t zero_bytes = (x - ones) & ~x & high_bits;
+            if (zero_bytes != 0) return at + static_cast<std::size_t>(std::countr_zero(zero_bytes) / 8);
+        }
+    }
+    while (at < bytes.size() && bytes[at] != '\n') ++at;
+    return at;
 }
 
 }  // namespace
@@ -30,27 +57,42 @@ free_form_reader::free_form_reader(std::istream& in, std::string_view separators
           if (!std::getline(in, line)) return false;
           if (!line.empty() && line.back() == '\r') line.pop_back();
           return true;
-      }),
-      separators_(separators) {}
+      }) {
+    set_separators(separators);
+}
 
-free_form_reader::free_form_reader(std::string_view bytes, std::string_view separators)
-    : bytes_(bytes), separators_(separators) {}
+free_form_reader::free_form_reader(std::string_view bytes, std::string_view separators) : bytes_(bytes) {
+    set_separators(separators);
+}
 
 free_form_reader::free_form_reader(line_source source, std::string_view separators, bool stop_at_bad_value)
-    : source_(std::move(source)), separators_(separators), stop_at_bad_value_(stop_at_bad_value) {}
+    : source_(std::move(source)), stop_at_bad_value_(stop_at_bad_value) {
+    set_separators(separators);
+}
 
-bool free_form_reader::next_line(std::string_view& text) {
-    if (source_) {
-        if (!source_(line_)) return false;
-        text = line_;
-        return true;
-    }
+void free_form_reader::set_separators(std::string_view separators) {
+    for (const char s : separators) separator_[static_cast<unsigned char>(s)] = true;
+    // A number is read as its characters are met only where none of them
+    // can separate values.
+    for (const char c : std::string_view("0123456789+-."))
+        if (is_separator(c)) numbers_in_place_ = false;
+}
+
+bool free_form_reader::next_source_line(std::string_view& text) {
+    if (!source_(line_)) return false;
+    text = line_;
+    return true;
+}
+
+// Inline in each read: a case file is mostly lines of one value each.
+inline bool free_form_reader::next_line(std::string_view& text) {
+    if (source_) return next_source_line(text);
     // As getline reads a stream: the last line needs no line end, and an
     // empty rest of the file is the end.
     if (bytes_.empty()) return false;
-    const std::size_t end = bytes_.find('\n');
+    const std::size_t end = line_end(bytes_);
     text = bytes_.substr(0, end);
-    bytes_.remove_prefix(end == std::string_view::npos ? bytes_.size() : end + 1);
+    bytes_.remove_prefix(end == bytes_.size() ? end : end + 1);
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
     return true;
 }
@@ -62,12 +104,17 @@ read_outcome free_form_reader::read_line(std::string& line) {
     return read_outcome::ok;
 }
 
-// kinds.size() values, each handed to `take` with its number as it is met
-// (take says whether it is a number of kinds[i]). The values past the last
-// one wanted on its line are skipped. A bad value fails the read on its line
-// when bad values stop the read, otherwise once all values are taken.
-template <typename Take>
-read_outcome free_form_reader::read_values(std::string_view kinds, Take take) {
+read_outcome free_form_reader::read_line(std::string_view& line) {
+    return next_line(line) ? read_outcome::ok : read_outcome::end_of_file;
+}
+
+// kinds.size() values, each handed to `keep` with its number as it is met
+// (its index, and the number as a whole number for kind 'i', as a real for
+// kind 'r'). The values past the last one wanted on its line are skipped. A
+// value that is not a number of its kind fails the read on its line when bad
+// values stop the read, otherwise once all values are taken.
+template <typename Keep>
+read_outcome free_form_reader::read_values(std::string_view kinds, Keep keep) {
     const std::size_t count = kinds.size();
     std::size_t got = 0;
     bool bad = false;
@@ -76,11 +123,29 @@ read_outcome free_form_reader::read_values(std::string_view kinds, Take take) {
         if (!next_line(line)) return read_outcome::end_of_file;
         std::size_t i = 0;
         while (i < line.size() && got < count) {
-            while (i < line.size() && is_separator(line[i], separators_)) ++i;
-            const std::size_t begin = i;
-            while (i < line.size() && !is_separator(line[i], separators_)) ++i;
-            if (i == begin) continue;
-            if (!take(got, line.substr(begin, i - begin))) {
+            while (i < line.size() && is_separator(line[i])) ++i;
+            if (i == line.size()) break;
+            const std::string_view rest = line.substr(i);
+            const bool integer = kinds[got] == 'i';
+            long whole = 0;
+            double real = 0.0;
+            // A whole number or a plain decimal is read as its characters are
+            // met, and is the value when a separator or the line end follows
+            // it. Any other value is first taken whole, up to the next
+            // separator.
+            std::size_t length = 0;
+            if (numbers_in_place_) length = integer ? scan_integer(rest, whole) : scan_plain_decimal(rest, real);
+            bool is_number = length > 0 && (length == rest.size() || is_separator(rest[length]));
+            if (!is_number) {
+                length = 0;
+                while (length < rest.size() && !is_separator(rest[length])) ++length;
+                const std::string_view value = rest.substr(0, length);
+                is_number = integer ? parse_integer(value, whole) : parse_real(value, real);
+            }
+            i += length;
+            if (is_number) {
+                keep(got, whole, real);
+            } else {
                 if (stop_at_bad_value_) return read_outcome::error;
                 bad = true;
             }
@@ -93,12 +158,7 @@ read_outcome free_form_reader::read_values(std::string_view kinds, Take take) {
 read_outcome free_form_reader::read_integers(int count, std::vector<long>& values) {
     values.clear();
     return read_values(std::string(static_cast<std::size_t>(count), 'i'),
-                       [&values](std::size_t, std::string_view token) {
-                           const auto v = parse_integer(token);
-                           if (!v) return false;
-                           values.push_back(*v);
-                           return true;
-                       });
+                       [&values](std::size_t, long whole, double) { values.push_back(whole); });
 }
 
 read_outcome free_form_reader::read_reals(int count, std::vector<double>& values) {
@@ -107,39 +167,22 @@ read_outcome free_form_reader::read_reals(int count, std::vector<double>& values
 
 read_outcome free_form_reader::read_integer(long& value) {
     long read = 0;
-    const read_outcome got = read_values("i", [&read](std::size_t, std::string_view token) {
-        const auto v = parse_integer(token);
-        if (v) read = *v;
-        return v.has_value();
-    });
+    const read_outcome got = read_values("i", [&read](std::size_t, long whole, double) { read = whole; });
     if (got == read_outcome::ok) value = read;
     return got;
 }
 
 read_outcome free_form_reader::read_real(double& value) {
     double read = 0.0;
-    const read_outcome got = read_values("r", [&read](std::size_t, std::string_view token) {
-        const auto v = parse_real(token);
-        if (v) read = *v;
-        return v.has_value();
-    });
+    const read_outcome got = read_values("r", [&read](std::size_t, long, double real) { read = real; });
     if (got == read_outcome::ok) value = read;
     return got;
 }
 
 read_outcome free_form_reader::read_mixed(std::string_view kinds, std::vector<double>& values) {
     values.clear();
-    return read_values(kinds, [&values, kinds](std::size_t i, std::string_view token) {
-        if (kinds[i] == 'i') {
-            const auto v = parse_integer(token);
-            if (!v) return false;
-            values.push_back(static_cast<double>(*v));
-        } else {
-            const auto v = parse_real(token);
-            if (!v) return false;
-            values.push_back(*v);
-        }
-        return true;
+    return read_values(kinds, [&values, kinds](std::size_t i, long whole, double real) {
+        values.push_back(kinds[i] == 'i' ? static_cast<double>(whole) : real);
     });
 }
 

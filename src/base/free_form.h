@@ -5,6 +5,7 @@
 // needs; what follows the last value wanted on its line is skipped. Only the
 // separators, where the lines come from and whether a bad value stops the
 // read on the line it was typed differ between the formats.
+#include <array>
 #include <functional>
 #include <istream>
 #include <string>
@@ -52,16 +53,22 @@ public:
     read_outcome read_text(int width, std::string& text);
     // The next whole line as it stands.
     read_outcome read_line(std::string& line);
+    // The same in place, valid until the next read.
+    read_outcome read_line(std::string_view& line);
 
 private:
-    template <typename Take>
-    read_outcome read_values(std::string_view kinds, Take take);
+    template <typename Keep>
+    read_outcome read_values(std::string_view kinds, Keep keep);
     // The next line, valid until the next one is read.
     bool next_line(std::string_view& text);
+    bool next_source_line(std::string_view& text);
+    bool is_separator(char c) const { return separator_[static_cast<unsigned char>(c)]; }
+    void set_separators(std::string_view separators);
 
     line_source source_;  // none when the lines come from `bytes_`
     std::string_view bytes_;
-    std::string_view separators_;
+    std::array<bool, 256> separator_{};  // by character: whether it separates values
+    bool numbers_in_place_ = true;       // no character of a number separates values
     bool stop_at_bad_value_ = false;
     std::string line_;  // the last line of `source_`
 };

@@ -110,18 +110,22 @@ bool catchup_given(char flag) { return flag == 'Y' || flag == 'y'; }
 // extra values on the last line ignored); texts are taken by position.
 class case_lines {
 public:
-    explicit case_lines(std::istream& in) : reader_(in, case_file_separators) {}
-    explicit case_lines(std::string_view bytes) : reader_(bytes, case_file_separators) {}
+    explicit case_lines(std::istream& in) : reader_(in, case_file_separators) { integers.reserve(most_integers); }
+    explicit case_lines(std::string_view bytes) : reader_(bytes, case_file_separators) {
+        integers.reserve(most_integers);
+    }
 
-    std::optional<std::string> next_line() {
-        std::string text;
-        if (reader_.read_line(text) != read_outcome::ok) return std::nullopt;
-        return text;
+    // The next line, valid until the next one is read; nothing at the end.
+    std::optional<std::string_view> next_line() {
+        std::string_view line;
+        if (reader_.read_line(line) != read_outcome::ok) return std::nullopt;
+        return line;
     }
 
     free_form_reader& numbers() { return reader_; }
     // Kept from one read to the next, so that reading a value does not
-    // allocate.
+    // allocate; room for the most one read takes (month, day and year).
+    static constexpr int most_integers = 3;
     std::vector<long> integers;
 
 private:
@@ -195,9 +199,9 @@ std::optional<float> next_float(case_lines& in) {
 
 template <std::size_t Width>
 bool read_text_at(case_lines& in, std::size_t column, fixed_text<Width>& text) {
-    auto line = in.next_line();
+    const std::optional<std::string_view> line = in.next_line();
     if (!line) return false;
-    text.assign(line->size() >= column ? std::string_view(*line).substr(column - 1) : std::string_view{});
+    text.assign(line->size() >= column ? line->substr(column - 1) : std::string_view{});
     return true;
 }
 

@@ -24,31 +24,37 @@ namespace {
 // exact quotient, as reading the digits is, so the two agree to the last bit.
 // Every value a case file holds is of this kind; only a value typed with
 // more places takes the long way of writing and reading it.
-std::optional<double> held_without_writing(double value, real_line_form form) {
-    constexpr double scales[] = {1.0, 10.0, 100.0, 1000.0, 10000.0};
-    if (form.decimals < 1 || form.decimals > 4) return std::nullopt;
+bool held_without_writing(double value, real_line_form form, double& held) {
+    static constexpr double powers_of_ten[] = {1.0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9};
+    if (form.decimals < 1 || form.decimals > 4) return false;
     // Sign, digits, point and places fit the width.
-    double limit = 1.0;
-    for (int k = 0; k < form.width - form.decimals - 2; ++k) limit *= 10.0;
-    if (!(std::fabs(value) < limit) || limit > 1e9) return std::nullopt;
-    const double scale = scales[form.decimals];
+    const int whole_digits = form.width - form.decimals - 2;
+    if (whole_digits > 9) return false;
+    const double limit = whole_digits < 0 ? 1.0 : powers_of_ten[whole_digits];
+    if (!(std::fabs(value) < limit)) return false;
+    const double scale = powers_of_ten[form.decimals];
     const double units = std::nearbyint(value * scale);
-    const double held = units / scale;
-    if (held != value) return std::nullopt;
+    const double exact = units / scale;
+    if (exact != value) return false;
     // A zero is written without its sign.
-    return held == 0.0 ? 0.0 : held;
+    held = exact == 0.0 ? 0.0 : exact;
+    return true;
+}
+
+// The long way: the value written in its form and read back.
+[[gnu::noinline]] bool held_as_written(double value, real_line_form form, double& held) {
+    const std::string text = line_text(value, form);
+    if (text.find('*') != std::string::npos) return false;
+    const std::size_t start = text.find_first_not_of(' ');
+    if (start == std::string::npos) return false;
+    return parse_real(std::string_view(text).substr(start), held);
 }
 
 }  // namespace
 
-std::optional<double> as_held(double value, real_line_form form) {
-    if (!std::isfinite(value)) return std::nullopt;
-    if (const auto held = held_without_writing(value, form)) return held;
-    const std::string text = line_text(value, form);
-    if (text.find('*') != std::string::npos) return std::nullopt;
-    const std::size_t start = text.find_first_not_of(' ');
-    if (start == std::string::npos) return std::nullopt;
-    return parse_real(std::string_view(text).substr(start));
+bool held_in_line(double value, real_line_form form, double& held) {
+    if (!std::isfinite(value)) return false;
+    return held_without_writing(value, form, held) || held_as_written(value, form, held);
 }
 
 }  // namespace calcorin

@@ -26,17 +26,24 @@ inline constexpr real_line_form pension_line{10, 2};          // noncovered pens
 // blank of column 1 not included); asterisks when it does not fit.
 std::string line_text(double value, real_line_form form);
 
-// The value its line holds: written in its form and read back. Nothing when
-// the form cannot hold it (it would be written as asterisks).
-std::optional<double> as_held(double value, real_line_form form);
+// The value its line holds: written in its form and read back, into `held`.
+// False, `held` unchanged, when the form cannot hold it (it would be written
+// as asterisks).
+bool held_in_line(double value, real_line_form form, double& held);
+
+// The same as an optional value: nothing when the form cannot hold it.
+inline std::optional<double> as_held(double value, real_line_form form) {
+    double held = 0.0;
+    return held_in_line(value, form, held) ? std::optional<double>(held) : std::nullopt;
+}
 
 // Takes `value` to what its line holds; false (value unchanged) when the
 // line cannot hold it.
 template <typename Real>
 bool hold_as_saved(Real& value, real_line_form form) {
-    const auto held = as_held(static_cast<double>(value), form);
-    if (!held) return false;
-    value = static_cast<Real>(*held);
+    double held = 0.0;
+    if (!held_in_line(static_cast<double>(value), form, held)) return false;
+    value = static_cast<Real>(held);
     return true;
 }
 

@@ -4,6 +4,13 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <cstring>
+#include <optional>
+
+#include "base/numbers.h"
+
+#include <random>
 #include <sstream>
 
 namespace calcorin {
@@ -76,6 +83,95 @@ TEST(free_form, mixed_kinds_keep_integers_whole) {
     ASSERT_EQ(reader.read_mixed("ir", values), read_outcome::ok);
     EXPECT_EQ(values, (std::vector<double>{1.0, 2.5}));
     EXPECT_EQ(reader.read_mixed("ir", values), read_outcome::error);
+}
+
+// The bytes of a whole file are read in place with the lines a stream gives:
+// line ends anywhere in a word of eight, blank and empty lines, a carriage
+// return before a line end dropped and elsewhere kept, bytes of accented
+// letters, the last line with or without its line end.
+TEST(free_form, the_bytes_of_a_file_give_the_lines_and_values_of_its_stream) {
+    std::mt19937 random(1997);
+    const std::string alphabet = "0123456789 \n\n\r,.x-\xc3\xa9\x8a";
+    for (int k = 0; k < 20000; ++k) {
+        std::string bytes;
+        const std::size_t length = random() % 40;
+        for (std::size_t c = 0; c < length; ++c) bytes += alphabet[random() % alphabet.size()];
+        std::istringstream stream_in(bytes);
+        free_form_reader from_stream(stream_in, case_file_separators);
+        free_form_reader from_bytes(std::string_view(bytes), case_file_separators);
+        // Alternate whole lines and numbers, as a case file is read.
+        for (int read = 0;; ++read) {
+            if (read % 3 == 0) {
+                std::string a;
+                std::string b;
+                const read_outcome got = from_bytes.read_line(b);
+                ASSERT_EQ(got, from_stream.read_line(a)) << bytes;
+                if (got == read_outcome::end_of_file) break;
+                ASSERT_EQ(b, a) << bytes;
+            } else {
+                long a = -1;
+                long b = -1;
+                const read_outcome got = from_bytes.read_integer(b);
+                ASSERT_EQ(got, from_stream.read_integer(a)) << bytes;
+                if (got == read_outcome::end_of_file) break;
+                ASSERT_EQ(b, a) << bytes;
+            }
+        }
+    }
+}
+
+// Each value of a line is the number its text, split at the separators,
+// stands for, to the last bit: whole numbers and plain decimals are read as
+// their characters are met, and whatever follows them decides nothing but
+// whether the value is a number.
+TEST(free_form, each_value_is_the_number_of_its_text_between_separators) {
+    std::mt19937 random(2026);
+    const std::string alphabet = "0123456789012345678901234567890123456789  ,\t\r.+-eEx";
+    const auto bits_of = [](double v) {
+        std::uint64_t bits = 0;
+        std::memcpy(&bits, &v, sizeof bits);
+        return bits;
+    };
+    for (const std::string_view separators : {case_file_separators, reference_file_separators}) {
+        for (int k = 0; k < 50000; ++k) {
+            std::string line;
+            const std::size_t length = 1 + random() % 30;
+            for (std::size_t c = 0; c < length; ++c) line += alphabet[random() % alphabet.size()];
+            // A carriage return that ends the line is the line end's.
+            const std::string_view seen = line.back() == '\r' ? std::string_view(line).substr(0, line.size() - 1) : line;
+            std::vector<std::string> texts;
+            split_values(seen, separators, texts);
+            if (texts.empty()) continue;
+            std::string kinds;
+            std::vector<std::optional<double>> expected;
+            for (const std::string& text : texts) {
+                kinds += random() % 2 == 0 ? 'i' : 'r';
+                if (kinds.back() == 'i') {
+                    const auto whole = parse_integer(text);
+                    expected.push_back(whole ? std::optional<double>(static_cast<double>(*whole)) : std::nullopt);
+                } else {
+                    expected.push_back(parse_real(text));
+                }
+            }
+            bool all = true;
+            for (const auto& e : expected) all = all && e.has_value();
+            free_form_reader reader(std::string_view(line), separators);
+            std::vector<double> values;
+            const read_outcome got = reader.read_mixed(kinds, values);
+            ASSERT_EQ(got, all ? read_outcome::ok : read_outcome::error) << '"' << line << "\" " << kinds;
+            if (!all) continue;
+            ASSERT_EQ(values.size(), expected.size()) << line;
+            for (std::size_t v = 0; v < values.size(); ++v)
+                ASSERT_EQ(bits_of(values[v]), bits_of(*expected[v])) << '"' << line << "\" value " << v;
+        }
+    }
+}
+
+TEST(free_form, separators_that_a_number_could_hold_still_split_it) {
+    free_form_reader points(std::string_view("1.5 -2\n"), ".- ");
+    std::vector<double> values;
+    ASSERT_EQ(points.read_reals(3, values), read_outcome::ok);
+    EXPECT_EQ(values, (std::vector<double>{1.0, 5.0, 2.0}));
 }
 
 }  // namespace
