@@ -1,5 +1,6 @@
 // Timings of the steps of one case in a batch run: reading a case file from
-// its bytes, precompute, compute, and the whole case from bytes to its row.
+// its bytes, precompute, compute, the whole case from bytes to its row, and
+// a case already read to its row.
 // The cases are the ordinary ones of calcorin-case-files (a fixed seed), the
 // reference data the shipped files. Run: build/calcorin-bench
 #include <benchmark/benchmark.h>
@@ -151,7 +152,33 @@ void whole_case(benchmark::State& state) {
 }
 // Also on several threads at once, each with its own records (the scaling
 // of the calculation without the file system).
-BENCHMARK(whole_case)->Threads(1)->Threads(2)->Threads(4)->UseRealTime();
+BENCHMARK(whole_case)->Threads(1)->Threads(2)->Threads(4)->Threads(8)->UseRealTime();
+
+// A case already read to its JSON row: validation, precompute, compute and
+// the row, as one thread of a batch run does them after the parse. The copy
+// of the case as read into the thread's records stands in for the parse,
+// which writes that record.
+void case_without_parse(benchmark::State& state) {
+    const bench_data& d = data();
+    std::vector<workerdata> read;
+    auto ws = std::make_unique<case_workspace>();
+    for (const std::string& file : d.files)
+        if (read_case_bytes(file, *d.published, *ws) == 0) read.push_back(ws->read_worker);
+    const lawchange law;
+    const row_layout layout;
+    std::string rows;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        rows.clear();
+        ws->read_worker = read[k];
+        const case_figures f = calculate_case(law, *ws, d.projections.get());
+        append_row(layout, {"case", &f, nullptr, false}, rows);
+        benchmark::DoNotOptimize(rows.data());
+        k = (k + 1) % read.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(case_without_parse);
 
 }  // namespace
 }  // namespace calcorin
