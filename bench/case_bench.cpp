@@ -78,7 +78,7 @@ struct validated_cases {
         for (std::size_t k = 0; k < count; ++k) {
             auto ws = std::make_unique<case_workspace>();
             read_case_bytes(d.files[k], *d.published, *ws);
-            if (validate_case(ws->read_worker, ws->read_parms, law, ws->results) != 0) continue;
+            if (validate_case(ws->read_worker, *d.published, law, ws->results) != 0) continue;
             cases.push_back(std::move(ws));
         }
     }
@@ -92,25 +92,27 @@ void precompute_step(benchmark::State& state) {
     for (auto _ : state) {
         const case_workspace& c = *v.cases[k];
         ws->worker = c.read_worker;
-        benchmark::DoNotOptimize(precompute(quiet, ws->worker, c.read_parms, v.law, ws->results, ws->parms));
+        benchmark::DoNotOptimize(precompute(quiet, ws->worker, *data().published, v.law, ws->results, ws->parms));
         k = (k + 1) % v.cases.size();
     }
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(precompute_step);
 
-// The same taking the projections of sets 1 to 6 from the table made once.
+// The same taking the projections of sets 1 to 6 from the table made once,
+// as a batch run does: such a case reads the table's record itself.
 void precompute_with_projection_table(benchmark::State& state) {
     const validated_cases v(100);
-    const projection_table& table = *data().projections;
+    const bench_data& d = data();
     auto ws = std::make_unique<case_workspace>();
     null_progress_sink quiet;
     std::size_t k = 0;
     for (auto _ : state) {
         const case_workspace& c = *v.cases[k];
         ws->worker = c.read_worker;
-        ws->parms = c.read_parms;
-        benchmark::DoNotOptimize(precompute(quiet, ws->worker, ws->parms, v.law, ws->results, table));
+        const piaparms* parms = nullptr;
+        benchmark::DoNotOptimize(
+            precompute(quiet, ws->worker, *d.published, v.law, ws->results, *d.projections, ws->parms, parms));
         k = (k + 1) % v.cases.size();
     }
     state.SetItemsProcessed(state.iterations());
@@ -120,7 +122,7 @@ BENCHMARK(precompute_with_projection_table);
 void compute_step(benchmark::State& state) {
     validated_cases v(100);
     null_progress_sink quiet;
-    for (auto& c : v.cases) precompute(quiet, c->read_worker, c->read_parms, v.law, c->results, c->parms);
+    for (auto& c : v.cases) precompute(quiet, c->read_worker, *data().published, v.law, c->results, c->parms);
     std::size_t k = 0;
     for (auto _ : state) {
         case_workspace& c = *v.cases[k];
@@ -143,7 +145,7 @@ void whole_case(benchmark::State& state) {
         rows.clear();
         case_figures f;
         f.message = read_case_bytes(d.files[k], *d.published, *ws);
-        if (f.message == 0) f = calculate_case(law, *ws, d.projections.get());
+        if (f.message == 0) f = calculate_case(law, *d.published, *ws, d.projections.get(), case_as_read::used_up);
         append_row(layout, {"case", &f, nullptr, false}, rows);
         benchmark::DoNotOptimize(rows.data());
         k = (k + 1) % d.files.size();
@@ -171,7 +173,7 @@ void case_without_parse(benchmark::State& state) {
     for (auto _ : state) {
         rows.clear();
         ws->read_worker = read[k];
-        const case_figures f = calculate_case(law, *ws, d.projections.get());
+        const case_figures f = calculate_case(law, *d.published, *ws, d.projections.get(), case_as_read::used_up);
         append_row(layout, {"case", &f, nullptr, false}, rows);
         benchmark::DoNotOptimize(rows.data());
         k = (k + 1) % read.size();

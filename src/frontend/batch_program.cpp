@@ -154,18 +154,23 @@ bool case_rows(const case_input& input, const batch_setup& setup, thread_work& w
         return false;
     }
     if (!setup.layout.claiming_table) {
-        const case_figures first = calculate_case(*setup.laws.first, work.ws, setup.projections);
+        // The last calculation of the case works in the case as read itself.
+        const bool again = setup.laws.second != nullptr;
+        const case_figures first = calculate_case(*setup.laws.first, *setup.published, work.ws, setup.projections,
+                                                  again ? case_as_read::kept : case_as_read::used_up);
         case_figures second;
-        if (setup.laws.second) second = calculate_case(*setup.laws.second, work.ws, setup.projections);
+        if (again)
+            second = calculate_case(*setup.laws.second, *setup.published, work.ws, setup.projections,
+                                    case_as_read::used_up);
         append_row(setup.layout, {input.shown, &first, setup.laws.second ? &second : nullptr, false}, rows);
         return !first.failed() && !second.failed();
     }
     int message = 0;
-    const std::vector<month_year> months = claiming_months(*setup.laws.first, work.ws, message);
+    const std::vector<month_year> months = claiming_months(*setup.laws.first, *setup.published, work.ws, message);
     if (months.empty()) {
         case_figures refused;
         refused.benefit_type = work.ws.read_worker.benefit_type;
-        refused.comp_year = work.ws.read_parms.comp_year;
+        refused.comp_year = setup.published->comp_year;
         refused.message = message;
         if (message == 0) refused.failure = "A claiming table is computed for an old-age case only";
         append_row(setup.layout, {input.shown, &refused, setup.laws.second ? &refused : nullptr, false}, rows);
@@ -173,9 +178,11 @@ bool case_rows(const case_input& input, const batch_setup& setup, thread_work& w
     }
     bool all = true;
     for (const month_year& month : months) {
-        const case_figures first = calculate_case_entitled_in(month, *setup.laws.first, work.ws, setup.projections);
+        const case_figures first = calculate_case_entitled_in(month, *setup.laws.first, *setup.published, work.ws,
+                                                                    setup.projections);
         case_figures second;
-        if (setup.laws.second) second = calculate_case_entitled_in(month, *setup.laws.second, work.ws, setup.projections);
+        if (setup.laws.second) second = calculate_case_entitled_in(month, *setup.laws.second, *setup.published, work.ws,
+                                                setup.projections);
         append_row(setup.layout, {input.shown, &first, setup.laws.second ? &second : nullptr, true}, rows);
         all = all && !first.failed() && !second.failed();
     }
