@@ -126,10 +126,11 @@ private:
     bool start(const cell_name& name) {
         if (json() && names_only_) return false;
         if (json()) {
-            out_ += first_ ? '{' : ',';
-            out_ += '"';
-            append_json_chars(name.prefix);
-            append_json_chars(name.column);
+            // The names are the program's own, letters, digits and "_":
+            // nothing in them needs escaping.
+            out_ += first_ ? "{\"" : ",\"";
+            out_ += name.prefix;
+            out_ += name.column;
             if (name.estimate != 0) {
                 out_ += '_';
                 append_whole(name.estimate, out_);
