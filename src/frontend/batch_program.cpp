@@ -1,5 +1,6 @@
 #include "frontend/batch_program.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,11 +41,32 @@ constexpr std::size_t largest_case_file = std::size_t{1} << 20;
 // order before the next share starts.
 constexpr std::size_t cases_per_thread_per_share = 1024;
 
-// One case of the run: the name its row shows and the path it is read from
-// (made absolute before the run moves into the data folder).
+// One case of the run: the name its row shows and where it is read from. A
+// case found in a folder is opened by its name in the folder, kept open for
+// the run; any other by its path, made absolute before the run moves into
+// the data folder.
 struct case_input {
     std::string shown;
-    std::string path;
+    std::string path;          // empty for a case found in a folder
+    int folder = -1;           // the open folder of a case found in one
+    std::size_t name_at = 0;   // where the file's name starts in `shown`
+
+    const char* name_in_folder() const { return shown.c_str() + name_at; }
+};
+
+// The folders named on the command line, open while the run lasts.
+class open_folders {
+public:
+    open_folders() = default;
+    open_folders(const open_folders&) = delete;
+    open_folders& operator=(const open_folders&) = delete;
+    ~open_folders() {
+        for (const int fd : fds_) ::close(fd);
+    }
+    void keep(int fd) { fds_.push_back(fd); }
+
+private:
+    std::vector<int> fds_;
 };
 
 // What every thread reads and nobody writes during the run.
@@ -72,45 +94,75 @@ std::string joined(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
+// The names of the plain files of an open folder (a link counts as what it
+// leads to), in the order of their names. False when the folder cannot be
+// listed.
+bool plain_file_names(int folder, std::vector<std::string>& names) {
+    const int listing = ::dup(folder);
+    if (listing < 0) return false;
+    DIR* dir = ::fdopendir(listing);
+    if (dir == nullptr) {
+        ::close(listing);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        bool plain = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            plain = ::fstatat(folder, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (plain) names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
 // A folder stands for every file in it, in the order of their names; any
-// other path for itself (a path that cannot be read gives its row).
-void add_input(const std::string& path, std::vector<case_input>& cases) {
+// other path for itself (a path that cannot be read gives its row, and so
+// does a folder that cannot be listed).
+void add_input(const std::string& path, std::vector<case_input>& cases, open_folders& folders) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
+        const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(path, ec))
-            if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        for (const std::string& name : names) {
-            const std::string shown = joined(path, name);
-            cases.push_back({shown, absolute_path(shown)});
+        if (folder >= 0 && plain_file_names(folder, names)) {
+            folders.keep(folder);
+            const std::string prefix = joined(path, "");
+            cases.reserve(cases.size() + names.size());
+            for (const std::string& name : names) cases.push_back({prefix + name, {}, folder, prefix.size()});
+            return;
         }
-        return;
+        if (folder >= 0) ::close(folder);
     }
     cases.push_back({path, absolute_path(path)});
 }
 
-std::vector<case_input> case_inputs(const std::vector<std::string>& inputs, std::istream& in) {
+std::vector<case_input> case_inputs(const std::vector<std::string>& inputs, std::istream& in, open_folders& folders) {
     std::vector<case_input> cases;
     for (const std::string& input : inputs) {
         if (input != "-") {
-            add_input(input, cases);
+            add_input(input, cases, folders);
             continue;
         }
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) add_input(line, cases);
+            if (!line.empty()) add_input(line, cases, folders);
         }
     }
     return cases;
 }
 
 // The whole file into `bytes`; "" or why it could not be read.
-std::string read_whole_file(const std::string& path, std::string& bytes) {
+std::string read_whole_file(const case_input& input, std::string& bytes) {
     const auto reason = [](int error) { return "Case file cannot be read: " + std::generic_category().message(error); };
     // Not blocking: a pipe named as a case must not hang the run.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    const int fd = input.folder >= 0 ? ::openat(input.folder, input.name_in_folder(), flags)
+                                     : ::open(input.path.c_str(), flags);
     if (fd < 0) return reason(errno);
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
@@ -147,7 +199,7 @@ std::string read_whole_file(const std::string& path, std::string& bytes) {
 // The rows of one case; true when every row of it was computed.
 bool case_rows(const case_input& input, const batch_setup& setup, thread_work& work, std::string& rows) {
     case_figures unread;
-    unread.failure = read_whole_file(input.path, work.bytes);
+    unread.failure = read_whole_file(input, work.bytes);
     if (unread.failure.empty()) unread.message = read_case_bytes(work.bytes, *setup.published, work.ws);
     if (unread.failed()) {
         append_row(setup.layout, {input.shown, &unread, setup.laws.second ? &unread : nullptr, false}, rows);
@@ -268,7 +320,8 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
         err << "calcorin-batch: " << fault << '\n' << usage_text;
         return batch_not_started;
     }
-    const std::vector<case_input> cases = case_inputs(options.inputs, in);
+    open_folders folders;
+    const std::vector<case_input> cases = case_inputs(options.inputs, in, folders);
 
     // The records are large; keep them off the stack.
     auto published = std::make_unique<piaparms>();
