@@ -41,6 +41,9 @@ constexpr std::size_t largest_case_file = std::size_t{1} << 20;
 // order before the next share starts.
 constexpr std::size_t cases_per_thread_per_share = 1024;
 
+// Cases a thread takes from its share at a time.
+constexpr std::size_t cases_taken_together = 16;
+
 // One case of the run: the name its row shows and where it is read from. A
 // case found in a folder is opened by its name in the folder, kept open for
 // the run; any other by its path, made absolute before the run moves into
@@ -374,10 +377,16 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
     // Each thread takes the next case of the share not yet taken; each row
     // lands in the slot of its case, so the order never depends on which
     // thread computed it.
+    // The cases are taken a few neighbours at a time, so that the threads
+    // seldom meet on the count of cases taken or on the slots of their rows.
     const auto run_share = [&](share_rows& s, std::size_t t) {
-        for (std::size_t k = s.next++; k < s.count; k = s.next++) {
-            s.rows[k].clear();
-            s.computed[k] = case_rows(cases[s.first + k], setup, *work[t], s.rows[k]) ? 1 : 0;
+        for (std::size_t from = s.next.fetch_add(cases_taken_together); from < s.count;
+             from = s.next.fetch_add(cases_taken_together)) {
+            const std::size_t to = std::min(from + cases_taken_together, s.count);
+            for (std::size_t k = from; k < to; ++k) {
+                s.rows[k].clear();
+                s.computed[k] = case_rows(cases[s.first + k], setup, *work[t], s.rows[k]) ? 1 : 0;
+            }
         }
     };
     const auto start_share = [&](share_rows& s, std::size_t first) {
