@@ -49,12 +49,18 @@ constexpr std::size_t cases_taken_together = 16;
 // the run; any other by its path, made absolute before the run moves into
 // the data folder.
 struct case_input {
-    std::string shown;
-    std::string path;          // empty for a case found in a folder
-    int folder = -1;           // the open folder of a case found in one
-    std::size_t name_at = 0;   // where the file's name starts in `shown`
+    std::string name;                         // the file's name in its folder, or the path as given
+    std::string path;                         // absolute; empty for a case found in a folder
+    int folder = -1;                          // the open folder of a case found in one
+    const std::string* shown_folder = nullptr;  // the folder as named, with its "/", for a case found in one
 
-    const char* name_in_folder() const { return shown.c_str() + name_at; }
+    // The name the row shows: the folder as named and the file's name.
+    std::string_view shown(std::string& buffer) const {
+        if (shown_folder == nullptr) return name;
+        buffer.assign(*shown_folder);
+        buffer += name;
+        return buffer;
+    }
 };
 
 // The folders named on the command line, open while the run lasts.
@@ -64,12 +70,20 @@ public:
     open_folders(const open_folders&) = delete;
     open_folders& operator=(const open_folders&) = delete;
     ~open_folders() {
-        for (const int fd : fds_) ::close(fd);
+        for (const kept_folder& f : folders_) ::close(f.fd);
     }
-    void keep(int fd) { fds_.push_back(fd); }
+    // Keeps `fd` open for the run; returns the folder as its rows show it.
+    const std::string* keep(int fd, std::string shown) {
+        folders_.push_back({fd, std::make_unique<const std::string>(std::move(shown))});
+        return folders_.back().shown.get();
+    }
 
 private:
-    std::vector<int> fds_;
+    struct kept_folder {
+        int fd;
+        std::unique_ptr<const std::string> shown;
+    };
+    std::vector<kept_folder> folders_;
 };
 
 // What every thread reads and nobody writes during the run.
@@ -84,6 +98,7 @@ struct batch_setup {
 struct thread_work {
     case_workspace ws;
     std::string bytes;
+    std::string shown;  // the name of the case its rows show
 };
 
 std::string absolute_path(const std::string& path) {
@@ -132,10 +147,9 @@ void add_input(const std::string& path, std::vector<case_input>& cases, open_fol
         const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         std::vector<std::string> names;
         if (folder >= 0 && plain_file_names(folder, names)) {
-            folders.keep(folder);
-            const std::string prefix = joined(path, "");
+            const std::string* shown = folders.keep(folder, joined(path, ""));
             cases.reserve(cases.size() + names.size());
-            for (const std::string& name : names) cases.push_back({prefix + name, {}, folder, prefix.size()});
+            for (std::string& name : names) cases.push_back({std::move(name), {}, folder, shown});
             return;
         }
         if (folder >= 0) ::close(folder);
@@ -164,7 +178,7 @@ std::string read_whole_file(const case_input& input, std::string& bytes) {
     const auto reason = [](int error) { return "Case file cannot be read: " + std::generic_category().message(error); };
     // Not blocking: a pipe named as a case must not hang the run.
     constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
-    const int fd = input.folder >= 0 ? ::openat(input.folder, input.name_in_folder(), flags)
+    const int fd = input.folder >= 0 ? ::openat(input.folder, input.name.c_str(), flags)
                                      : ::open(input.path.c_str(), flags);
     if (fd < 0) return reason(errno);
     struct stat info {};
@@ -201,11 +215,12 @@ std::string read_whole_file(const case_input& input, std::string& bytes) {
 
 // The rows of one case; true when every row of it was computed.
 bool case_rows(const case_input& input, const batch_setup& setup, thread_work& work, std::string& rows) {
+    const std::string_view shown = input.shown(work.shown);
     case_figures unread;
     unread.failure = read_whole_file(input, work.bytes);
     if (unread.failure.empty()) unread.message = read_case_bytes(work.bytes, *setup.published, work.ws);
     if (unread.failed()) {
-        append_row(setup.layout, {input.shown, &unread, setup.laws.second ? &unread : nullptr, false}, rows);
+        append_row(setup.layout, {shown, &unread, setup.laws.second ? &unread : nullptr, false}, rows);
         return false;
     }
     if (!setup.layout.claiming_table) {
@@ -217,7 +232,7 @@ bool case_rows(const case_input& input, const batch_setup& setup, thread_work& w
         if (again)
             second = calculate_case(*setup.laws.second, *setup.published, work.ws, setup.projections,
                                     case_as_read::used_up);
-        append_row(setup.layout, {input.shown, &first, setup.laws.second ? &second : nullptr, false}, rows);
+        append_row(setup.layout, {shown, &first, setup.laws.second ? &second : nullptr, false}, rows);
         return !first.failed() && !second.failed();
     }
     int message = 0;
@@ -228,7 +243,7 @@ bool case_rows(const case_input& input, const batch_setup& setup, thread_work& w
         refused.comp_year = setup.published->comp_year;
         refused.message = message;
         if (message == 0) refused.failure = "A claiming table is computed for an old-age case only";
-        append_row(setup.layout, {input.shown, &refused, setup.laws.second ? &refused : nullptr, false}, rows);
+        append_row(setup.layout, {shown, &refused, setup.laws.second ? &refused : nullptr, false}, rows);
         return false;
     }
     bool all = true;
@@ -238,7 +253,7 @@ bool case_rows(const case_input& input, const batch_setup& setup, thread_work& w
         case_figures second;
         if (setup.laws.second) second = calculate_case_entitled_in(month, *setup.laws.second, *setup.published, work.ws,
                                                 setup.projections);
-        append_row(setup.layout, {input.shown, &first, setup.laws.second ? &second : nullptr, true}, rows);
+        append_row(setup.layout, {shown, &first, setup.laws.second ? &second : nullptr, true}, rows);
         all = all && !first.failed() && !second.failed();
     }
     return all;
