@@ -159,13 +159,14 @@ BENCHMARK(whole_case)->Threads(1)->Threads(2)->Threads(4)->Threads(8)->UseRealTi
 // A case already read to its JSON row: validation, precompute, compute and
 // the row, as one thread of a batch run does them after the parse. The copy
 // of the case as read into the thread's records stands in for the parse,
-// which writes that record.
+// which writes that record; the cases are the first 100, as for precompute
+// and compute, so that, as after a parse, the record copied is in the cache.
 void case_without_parse(benchmark::State& state) {
     const bench_data& d = data();
     std::vector<workerdata> read;
     auto ws = std::make_unique<case_workspace>();
-    for (const std::string& file : d.files)
-        if (read_case_bytes(file, *d.published, *ws) == 0) read.push_back(ws->read_worker);
+    for (std::size_t k = 0; k < d.files.size() && read.size() < 100; ++k)
+        if (read_case_bytes(d.files[k], *d.published, *ws) == 0) read.push_back(ws->read_worker);
     const lawchange law;
     const row_layout layout;
     std::string rows;
