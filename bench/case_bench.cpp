@@ -183,6 +183,28 @@ void case_without_parse(benchmark::State& state) {
 }
 BENCHMARK(case_without_parse);
 
+// The JSON row of a case already calculated.
+void row_of_a_case(benchmark::State& state) {
+    const bench_data& d = data();
+    std::vector<case_figures> figures;
+    auto ws = std::make_unique<case_workspace>();
+    const lawchange law;
+    for (std::size_t k = 0; k < d.files.size() && figures.size() < 100; ++k)
+        if (read_case_bytes(d.files[k], *d.published, *ws) == 0)
+            figures.push_back(calculate_case(law, *d.published, *ws, d.projections.get()));
+    const row_layout layout;
+    std::string rows;
+    std::size_t k = 0;
+    for (auto _ : state) {
+        rows.clear();
+        append_row(layout, {"cases/case000000", &figures[k], nullptr, false}, rows);
+        benchmark::DoNotOptimize(rows.data());
+        k = (k + 1) % figures.size();
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(row_of_a_case);
+
 }  // namespace
 }  // namespace calcorin
 

@@ -126,16 +126,7 @@ private:
     bool start(const cell_name& name) {
         if (json() && names_only_) return false;
         if (json()) {
-            // The names are the program's own, letters, digits and "_":
-            // nothing in them needs escaping.
-            out_ += first_ ? "{\"" : ",\"";
-            out_ += name.prefix;
-            out_ += name.column;
-            if (name.estimate != 0) {
-                out_ += '_';
-                append_whole(name.estimate, out_);
-            }
-            out_ += "\":";
+            append_json_key(name);
         } else if (!first_) {
             out_ += ',';
         }
@@ -149,6 +140,37 @@ private:
         }
         append_csv_text(whole_name);
         return false;
+    }
+
+    // The separator and the quoted name, ',"law_stmt_pia_1":', put into the
+    // row in one piece. The names are the program's own, letters, digits
+    // and "_": nothing in them needs escaping.
+    void append_json_key(const cell_name& name) {
+        char key[64];
+        if (name.prefix.size() + name.column.size() + 16 > sizeof key) {
+            // No name of the program is this long; were one, it goes in by parts.
+            out_ += first_ ? "{\"" : ",\"";
+            out_ += name.prefix;
+            out_ += name.column;
+            if (name.estimate != 0) {
+                out_ += '_';
+                append_whole(name.estimate, out_);
+            }
+            out_ += "\":";
+            return;
+        }
+        char* at = key;
+        *at++ = first_ ? '{' : ',';
+        *at++ = '"';
+        at = std::copy(name.prefix.begin(), name.prefix.end(), at);
+        at = std::copy(name.column.begin(), name.column.end(), at);
+        if (name.estimate != 0) {
+            *at++ = '_';
+            at = std::to_chars(at, key + sizeof key - 2, name.estimate).ptr;
+        }
+        *at++ = '"';
+        *at++ = ':';
+        out_.append(key, at);
     }
 
     void append_json_text(std::string_view value) {
