@@ -7,6 +7,8 @@
 #
 #   bash scripts/bench.sh [N] [THREADS]      (defaults: 100000 cases, 1 thread)
 #
+# Each time is the median of RUNS runs (the environment variable, 3 unless
+# set): the machines are shared, and one run says little.
 # THREADS may be a list, 1,2,4,8: the batch is then timed with each count on
 # the same files, and each line also gives the speed-up over the first count
 # and its share of linear.
@@ -24,12 +26,21 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$build/calcorin-case-files" "$top/data" "$work/cases" "$count" 1997
 
-seconds_of() {
+runs="${RUNS:-3}"
+
+seconds_of_one() {
   local start end
   start="$(date +%s.%N)"
   "$@"
   end="$(date +%s.%N)"
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }'
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }'
+}
+
+# The median of $runs runs of the command.
+seconds_of() {
+  local k
+  for ((k = 0; k < runs; k++)); do seconds_of_one "$@"; done |
+    sort -g | awk '{ t[NR] = $1 } END { printf "%.6f", NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
 }
 
 read_files() { find "$work/cases" -type f -exec cat {} + > /dev/null; }
@@ -40,8 +51,8 @@ run_batch() {
 # Both read the files from the page cache: read them once first.
 read_files
 cat_time="$(seconds_of read_files)"
-printf 'cat to /dev/null: %8.3f s  (%d files, %s cores, load average %s)\n' \
-  "$cat_time" "$count" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)"
+printf 'cat to /dev/null: %8.3f s  (%d files, %s cores, load average %s, median of %d runs)\n' \
+  "$cat_time" "$count" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)" "$runs"
 
 first_time=""
 first_threads=""
