@@ -2,6 +2,7 @@
 
 #include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -66,12 +67,20 @@ struct case_input {
 // The folders named on the command line, open while the run lasts.
 class open_folders {
 public:
-    open_folders() = default;
+    open_folders() {
+        // A quarter of the files the process may have open, at most 256: the
+        // rest stay for the reference files, the output and the case file
+        // each thread has open.
+        rlimit files {};
+        if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
+            most_kept_ = std::min<std::size_t>(most_kept_, static_cast<std::size_t>(files.rlim_cur / 4));
+    }
     open_folders(const open_folders&) = delete;
     open_folders& operator=(const open_folders&) = delete;
     ~open_folders() {
         for (const kept_folder& f : folders_) ::close(f.fd);
     }
+    bool has_room() const { return folders_.size() < most_kept_; }
     // Keeps `fd` open for the run; returns the folder as its rows show it.
     const std::string* keep(int fd, std::string shown) {
         folders_.push_back({fd, std::make_unique<const std::string>(std::move(shown))});
@@ -79,6 +88,7 @@ public:
     }
 
 private:
+    std::size_t most_kept_ = 256;
     struct kept_folder {
         int fd;
         std::unique_ptr<const std::string> shown;
@@ -147,9 +157,17 @@ void add_input(const std::string& path, std::vector<case_input>& cases, open_fol
         const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         std::vector<std::string> names;
         if (folder >= 0 && plain_file_names(folder, names)) {
-            const std::string* shown = folders.keep(folder, joined(path, ""));
-            cases.reserve(cases.size() + names.size());
-            for (std::string& name : names) cases.push_back({std::move(name), {}, folder, shown});
+            if (folders.has_room()) {
+                const std::string* shown = folders.keep(folder, joined(path, ""));
+                for (std::string& name : names) cases.push_back({std::move(name), {}, folder, shown});
+                return;
+            }
+            // Beyond the folders kept open, the files are opened by their
+            // paths, so that a long list of folders never uses up the files
+            // the run may have open.
+            ::close(folder);
+            const std::string whole = absolute_path(path);
+            for (const std::string& name : names) cases.push_back({joined(path, name), joined(whole, name)});
             return;
         }
         if (folder >= 0) ::close(folder);

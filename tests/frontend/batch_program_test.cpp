@@ -361,6 +361,36 @@ TEST(BatchProgram, AFolderGivesItsPlainFilesAndAnUnlistedFolderItsRow) {
     EXPECT_EQ(locked.at("message_text"), "Case file cannot be read: Permission denied");
 }
 
+// A long list of folders, more than the files the run may have open: every
+// file of every folder is read and has its row in order.
+TEST(BatchProgram, EveryFolderOfALongListGivesTheRowsOfItsFiles) {
+    const fs::path folder = seeded_folder("batch_many_folders");
+    constexpr int folders = 300;
+    std::string list;
+    for (int k = 0; k < folders; ++k) {
+        const std::string name = "f" + std::to_string(1000 + k);
+        fs::create_directories(folder / name);
+        write_file(folder / name / "a", "not a case\n");
+        write_file(folder / name / "b", "not a case either\n");
+        list += name + "\n";
+    }
+    write_file(folder / "list.in", list);
+    const std::string command = "cd '" + folder.string() + "' && ulimit -n 128 && timeout 120 '" +
+                                CALCORIN_BATCH_PROGRAM + "' --quiet --threads 4 - < list.in > batch.out 2> batch.err";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(raw != -1 && WIFEXITED(raw)) << raw;
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << read_file(folder / "batch.err");
+    const std::vector<row> rows = json_rows(read_file(folder / "batch.out"));
+    ASSERT_EQ(rows.size(), 2u * folders);
+    for (int k = 0; k < folders; ++k)
+        for (int f = 0; f < 2; ++f) {
+            const row& r = rows[static_cast<std::size_t>(2 * k + f)];
+            EXPECT_EQ(r.at("file"), "f" + std::to_string(1000 + k) + (f == 0 ? "/a" : "/b"));
+            // Read, and refused by the reader: never a file that could not be opened.
+            EXPECT_EQ(r.at("message_number"), "69") << r.at("message_text");
+        }
+}
+
 TEST(BatchProgram, AGarbledFileAndAnInvalidCaseGiveTheirMessagesAndTheRunGoesOn) {
     const three_files files = three_case_folder("batch_three_files");
     const std::string before = read_file(files.folder / "cases" / "c_good");
