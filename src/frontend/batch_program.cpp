@@ -407,11 +407,10 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
         s.rows.resize(std::min(share, cases.size()));
         s.computed.resize(s.rows.size());
     }
-    // Each thread takes the next case of the share not yet taken; each row
-    // lands in the slot of its case, so the order never depends on which
-    // thread computed it.
-    // The cases are taken a few neighbours at a time, so that the threads
-    // seldom meet on the count of cases taken or on the slots of their rows.
+    // Each thread takes the next cases of the share not yet taken, a few
+    // neighbours at a time, so that the threads seldom meet on the count of
+    // cases taken or on the slots of their rows; each row lands in the slot
+    // of its case, so the order never depends on which thread computed it.
     const auto run_share = [&](share_rows& s, std::size_t t) {
         for (std::size_t from = s.next.fetch_add(cases_taken_together); from < s.count;
              from = s.next.fetch_add(cases_taken_together)) {
