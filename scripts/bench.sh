@@ -6,10 +6,16 @@
 # ratio. A timing, never a test:
 #
 #   bash scripts/bench.sh [N] [THREADS]      (defaults: 100000 cases, 1 thread)
+#
+# Each time is the median of RUNS runs (the environment variable, 3 unless
+# set): the machines are shared, and one run says little.
+# THREADS may be a list, 1,2,4,8: the batch is then timed with each count on
+# the same files, and each line also gives the speed-up over the first count
+# and its share of linear.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 count="${1:-100000}"
-threads="${2:-1}"
+thread_list="${2:-1}"
 build="$top/build-bench"
 
 bash "$top/scripts/ensure-tools.sh"
@@ -20,28 +26,51 @@ work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$build/calcorin-case-files" "$top/data" "$work/cases" "$count" 1997
 
-seconds_of() {
+runs="${RUNS:-3}"
+
+seconds_of_one() {
   local start end
   start="$(date +%s.%N)"
   "$@"
   end="$(date +%s.%N)"
-  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f", b - a }'
+  awk -v a="$start" -v b="$end" 'BEGIN { printf "%.6f\n", b - a }'
+}
+
+# The median of $runs runs of the command.
+seconds_of() {
+  local k
+  for ((k = 0; k < runs; k++)); do seconds_of_one "$@"; done |
+    sort -g | awk '{ t[NR] = $1 } END { printf "%.6f", NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
 }
 
 read_files() { find "$work/cases" -type f -exec cat {} + > /dev/null; }
 run_batch() {
-  "$build/calcorin-batch" --quiet --threads "$threads" --data "$top/data" "$work/cases" > "$work/rows.out" || true
+  "$build/calcorin-batch" --quiet --threads "$1" --data "$top/data" "$work/cases" > "$work/rows.out" || true
 }
 
 # Both read the files from the page cache: read them once first.
 read_files
 cat_time="$(seconds_of read_files)"
-batch_time="$(seconds_of run_batch)"
-rows="$(wc -l < "$work/rows.out")"
-failed="$(grep -vc '"message_number":null' "$work/rows.out" || true)"
+printf 'cat to /dev/null: %8.3f s  (%d files, %s cores, load average %s, median of %d runs)\n' \
+  "$cat_time" "$count" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)" "$runs"
 
-printf 'cases:            %d (%d rows, %d with a message), %d thread(s), %s cores\n' \
-  "$count" "$rows" "$failed" "$threads" "$(nproc)"
-printf 'cat to /dev/null: %8.3f s\n' "$cat_time"
-printf 'calcorin-batch:   %8.3f s  (%.0f cases per second)\n' "$batch_time" "$(awk -v n="$count" -v t="$batch_time" 'BEGIN { print n / t }')"
-printf 'ratio:            %8.2f\n' "$(awk -v a="$batch_time" -v b="$cat_time" 'BEGIN { print a / b }')"
+first_time=""
+first_threads=""
+IFS=',' read -r -a counts <<< "$thread_list"
+for threads in "${counts[@]}"; do
+  batch_time="$(seconds_of run_batch "$threads")"
+  rows="$(wc -l < "$work/rows.out")"
+  failed="$(grep -vc '"message_number":null' "$work/rows.out" || true)"
+  printf 'cases:            %d (%d rows, %d with a message), %d thread(s), %s cores\n' \
+    "$count" "$rows" "$failed" "$threads" "$(nproc)"
+  printf 'calcorin-batch:   %8.3f s  (%.0f cases per second)\n' "$batch_time" \
+    "$(awk -v n="$count" -v t="$batch_time" 'BEGIN { print n / t }')"
+  printf 'ratio:            %8.2f\n' "$(awk -v a="$batch_time" -v b="$cat_time" 'BEGIN { print a / b }')"
+  if [ -z "$first_time" ]; then
+    first_time="$batch_time"
+    first_threads="$threads"
+  else
+    awk -v a="$first_time" -v b="$batch_time" -v p="$first_threads" -v q="$threads" \
+      'BEGIN { s = a / b; printf "speed-up:         %8.2f over %d thread(s), %.0f%% of linear\n", s, p, 100 * s * p / q }'
+  fi
+done

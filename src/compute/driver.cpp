@@ -127,11 +127,10 @@ void take_projected_series(const piaparms& from, piaparms& to) {
     to.wage_base_hi = from.wage_base_hi;
 }
 
-int precompute_case(workerdata& worker, piaparms& parms, const lawchange& law, piadata& results,
-                    const projection_table* table) {
-    // The facts validation derived are derived afresh from the case, so the
-    // results never depend on what ran before in the session.
-    if (const int status = facts_of_case(worker, law, results); status != 0) return status;
+// The case's own reference record: the series and bases the case types
+// itself, its catch-up increases and the projections under its sets, taken
+// from the table entry `made` when there is one.
+int complete_case_record(const workerdata& worker, piaparms& parms, const projection_table::entry* made) {
     // The series and bases the case types itself are the case's, not the
     // published record's: they enter the case's own record here.
     put_case_series(worker, parms);
@@ -141,12 +140,27 @@ int precompute_case(workerdata& worker, piaparms& parms, const lawchange& law, p
     // With sets 1 to 6 and automatic bases the projections depend on the
     // sets and the published part alone (the case carries none of these
     // series, and the projection writes the catch-up increases whole).
-    if (const projection_table::entry* made = entry_of_case(worker, table)) {
+    if (made != nullptr) {
         if (made->status != 0) return made->status;
         take_projected_series(made->projected, parms);
-    } else if (const int status = complete_reference_series(worker, parms); status != 0) {
-        return status;
+        return 0;
     }
+    return complete_reference_series(worker, parms);
+}
+
+// Precompute with the case's own record in `own` (completed here), or, with
+// `own` null, with the table entry `made` as the case's record as it stands.
+int precompute_case(workerdata& worker, piaparms* own, const lawchange& law, piadata& results,
+                    const projection_table::entry* made) {
+    // The facts validation derived are derived afresh from the case, so the
+    // results never depend on what ran before in the session.
+    if (const int status = facts_of_case(worker, law, results); status != 0) return status;
+    if (own != nullptr) {
+        if (const int status = complete_case_record(worker, *own, made); status != 0) return status;
+    } else if (made->status != 0) {
+        return made->status;
+    }
+    const piaparms& parms = own != nullptr ? *own : made->projected;
     // A statement case prepares its earnings in each estimate.
     if (!is_statement_case(worker)) prepare_case_earnings(worker, parms, results);
     return 0;
@@ -165,15 +179,29 @@ void make_projection_table(const piaparms& published, projection_table& table) {
             e.projected = published;
             e.status = complete_reference_series(sets, e.projected);
         }
+    table.made_from = &published;
 }
 
 int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
-    return precompute_case(worker, parms, law, results, nullptr);
+    return precompute_case(worker, &parms, law, results, nullptr);
 }
 
 int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results,
                const projection_table& table) {
-    return precompute_case(worker, parms, law, results, &table);
+    return precompute_case(worker, &parms, law, results, entry_of_case(worker, &table));
+}
+
+int precompute(progress_sink&, workerdata& worker, const piaparms& published, const lawchange& law,
+               piadata& results, const projection_table& table, piaparms& case_parms,
+               const piaparms*& parms_of_case) {
+    const projection_table::entry* made = table.made_from == &published ? entry_of_case(worker, &table) : nullptr;
+    if (made != nullptr) {
+        parms_of_case = &made->projected;
+        return precompute_case(worker, nullptr, law, results, made);
+    }
+    case_parms = published;
+    parms_of_case = &case_parms;
+    return precompute_case(worker, &case_parms, law, results, nullptr);
 }
 
 int compute(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,

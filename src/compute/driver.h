@@ -39,6 +39,8 @@ struct projection_table {
     };
     // entries[bi - 1][awi - 1]
     std::array<std::array<entry, sets>, sets> entries;
+    // The published part the entries were made from.
+    const piaparms* made_from = nullptr;
 };
 
 void make_projection_table(const piaparms& published, projection_table& table);
@@ -47,6 +49,17 @@ void make_projection_table(const piaparms& published, projection_table& table);
 // from the table: the same per-case record to the last bit.
 int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results,
                const projection_table& table);
+
+// precompute for one of many cases that share `published` and the table
+// made from it. A case whose sets the table holds is calculated from the
+// table's record itself, which is the per-case record such a case builds, to
+// the last bit: nothing is copied. Any other case (keyboard series, ad hoc
+// bases, or a table made from other data) builds its own record in
+// `case_parms` from `published`. `parms_of_case` is set to the record that
+// compute is to read; neither `published` nor the table is written.
+int precompute(progress_sink& progress, workerdata& worker, const piaparms& published, const lawchange& law,
+               piadata& results, const projection_table& table, piaparms& case_parms,
+               const piaparms*& parms_of_case);
 
 // Whether a calculation computes the yearly contributions, which only the
 // printed pages read (a batch run that prints none leaves them out).

@@ -33,63 +33,71 @@ void take_figures(const workerdata& worker, const piaparms& parms, const piadata
 }
 
 // Open validates the case after reading it, and the calculation validates
-// it again before precompute and compute, all on the session's records.
-int calculate_as_the_console_does(const lawchange& law, case_workspace& ws, const projection_table* projections) {
-    if (const int invalid = validate_case(ws.worker, ws.parms, law, ws.results); invalid != 0) return invalid;
-    if (const int invalid = validate_case(ws.worker, ws.parms, law, ws.results); invalid != 0) return invalid;
+// it again before precompute and compute, all on the session's records. The
+// reference record the calculation reads is the projections' own for a case
+// whose sets they hold, else the workspace's, built for the case.
+int calculate_as_the_console_does(const lawchange& law, const piaparms& published, workerdata& worker,
+                                  case_workspace& ws, const projection_table* projections) {
+    if (const int invalid = validate_case(worker, published, law, ws.results); invalid != 0) return invalid;
+    if (const int invalid = validate_case(worker, published, law, ws.results); invalid != 0) return invalid;
     null_progress_sink quiet;
-    const int status = projections ? precompute(quiet, ws.worker, ws.parms, law, ws.results, *projections)
-                                   : precompute(quiet, ws.worker, ws.parms, law, ws.results);
+    const piaparms* parms = &ws.parms;
+    const int status = projections ? precompute(quiet, worker, published, law, ws.results, *projections, ws.parms, parms)
+                                   : precompute(quiet, worker, published, law, ws.results, ws.parms);
     if (status != 0) return status;
     // The rows show no contributions.
-    return compute(quiet, ws.worker, ws.parms, law, ws.results, contributions::not_needed);
+    return compute(quiet, worker, *parms, law, ws.results, contributions::not_needed);
 }
 
 // A fresh calculation of the case as read: nothing of an earlier case of the
-// thread reaches it.
-void start_from_case_as_read(case_workspace& ws) {
-    ws.worker = ws.read_worker;
-    ws.parms = ws.read_parms;
+// thread reaches it. Returns the case record the calculation works in.
+workerdata& start_from_case_as_read(case_workspace& ws, case_as_read use) {
     ws.results = piadata{};
+    if (use == case_as_read::used_up) return ws.read_worker;
+    ws.worker = ws.read_worker;
+    return ws.worker;
 }
 
-case_figures calculated(const lawchange& law, case_workspace& ws, const projection_table* projections) {
+case_figures calculated(const lawchange& law, const piaparms& published, workerdata& worker, case_workspace& ws,
+                        const projection_table* projections) {
     case_figures f;
-    f.benefit_type = ws.worker.benefit_type;
-    f.comp_year = ws.parms.comp_year;
-    f.message = calculate_as_the_console_does(law, ws, projections);
-    if (f.message == 0) take_figures(ws.worker, ws.parms, ws.results, f);
+    f.benefit_type = worker.benefit_type;
+    f.comp_year = published.comp_year;
+    f.message = calculate_as_the_console_does(law, published, worker, ws, projections);
+    if (f.message == 0) take_figures(worker, published, ws.results, f);
     return f;
 }
 
 }  // namespace
 
 int read_case_bytes(std::string_view bytes, const piaparms& published, case_workspace& ws) {
-    ws.read_worker = workerdata{};
-    ws.read_parms = published;
-    return read_case(bytes, ws.read_worker, ws.read_parms);
+    // The reader reads into a fresh case record of its own and replaces the
+    // case as read only when the whole file was read.
+    return read_case(bytes, ws.read_worker, published);
 }
 
-case_figures calculate_case(const lawchange& law, case_workspace& ws, const projection_table* projections) {
-    start_from_case_as_read(ws);
-    return calculated(law, ws, projections);
+case_figures calculate_case(const lawchange& law, const piaparms& published, case_workspace& ws,
+                            const projection_table* projections, case_as_read use) {
+    workerdata& worker = start_from_case_as_read(ws, use);
+    return calculated(law, published, worker, ws, projections);
 }
 
-case_figures calculate_case_entitled_in(const month_year& month, const lawchange& law, case_workspace& ws,
-                                        const projection_table* projections) {
-    start_from_case_as_read(ws);
-    ws.worker.entitle_date = month;
-    ws.worker.benefit_date = month;
-    case_figures f = calculated(law, ws, projections);
+case_figures calculate_case_entitled_in(const month_year& month, const lawchange& law, const piaparms& published,
+                                        case_workspace& ws, const projection_table* projections) {
+    workerdata& worker = start_from_case_as_read(ws, case_as_read::kept);
+    worker.entitle_date = month;
+    worker.benefit_date = month;
+    case_figures f = calculated(law, published, worker, ws, projections);
     f.entitle_date = month;
     return f;
 }
 
-std::vector<month_year> claiming_months(const lawchange& law, case_workspace& ws, int& message) {
+std::vector<month_year> claiming_months(const lawchange& law, const piaparms& published, case_workspace& ws,
+                                        int& message) {
     std::vector<month_year> months;
-    start_from_case_as_read(ws);
-    message = validate_case(ws.worker, ws.parms, law, ws.results);
-    if (message != 0 || ws.worker.benefit_type != kind_old_age) return months;
+    workerdata& worker = start_from_case_as_read(ws, case_as_read::kept);
+    message = validate_case(worker, published, law, ws.results);
+    if (message != 0 || worker.benefit_type != kind_old_age) return months;
     const piadata& r = ws.results;
     month_year first;
     month_year last;

@@ -43,12 +43,12 @@ struct case_figures {
 };
 
 // The records one thread works in; each thread has its own. The published
-// reference data and the law-change records are only read.
+// reference data, the projections made from it and the law-change records
+// are only read.
 struct case_workspace {
     workerdata read_worker;   // the case as its file holds it
-    piaparms read_parms;      // the published data the case is calculated from
-    workerdata worker;        // the case of one calculation
-    piaparms parms;           // the reference data of one calculation (its per-case part)
+    workerdata worker;        // the case of a calculation that leaves the case as read for another
+    piaparms parms;           // the reference record of a case that builds its own (keyboard series, ad hoc bases)
     piadata results;
 };
 
@@ -59,24 +59,31 @@ struct batch_laws {
     const lawchange* second = nullptr;  // the law-change file of --law, else none
 };
 
-// Reads the case file's bytes into the workspace. Returns 0 or the message
-// number of the first failing check of the reader.
+// Whether the case as read serves another calculation after this one. The
+// last calculation of a case may work in the record as read itself.
+enum class case_as_read { kept, used_up };
+
+// Reads the case file's bytes into the workspace's case as read. Returns 0 or
+// the message number of the first failing check of the reader; after a
+// failure the workspace holds no case to calculate.
 int read_case_bytes(std::string_view bytes, const piaparms& published, case_workspace& ws);
 
-// The case as read, calculated under `law`, as the console program does;
-// with `projections` (made from the published data the case was read with)
-// a case of sets 1 to 6 with automatic bases takes its projections from
-// there.
-case_figures calculate_case(const lawchange& law, case_workspace& ws, const projection_table* projections = nullptr);
+// The case as read (read with `published`), calculated under `law`, as the
+// console program does; with `projections` (made from `published`) a case of
+// sets 1 to 6 with automatic bases takes its projections from there.
+case_figures calculate_case(const lawchange& law, const piaparms& published, case_workspace& ws,
+                            const projection_table* projections = nullptr, case_as_read use = case_as_read::kept);
 
-// The same with the entitlement and benefit dates set to `month`.
-case_figures calculate_case_entitled_in(const month_year& month, const lawchange& law, case_workspace& ws,
-                                        const projection_table* projections = nullptr);
+// The same with the entitlement and benefit dates set to `month`; the case
+// as read is kept.
+case_figures calculate_case_entitled_in(const month_year& month, const lawchange& law, const piaparms& published,
+                                        case_workspace& ws, const projection_table* projections = nullptr);
 
 // The months of the claiming table of the case as read: each month from the
 // month the worker attains the earliest retirement age to the month of
 // attaining 70, in order. Empty, with `message` set, when the case does not
 // pass validation; empty with message 0 when it is not an old-age case.
-std::vector<month_year> claiming_months(const lawchange& law, case_workspace& ws, int& message);
+std::vector<month_year> claiming_months(const lawchange& law, const piaparms& published, case_workspace& ws,
+                                        int& message);
 
 }  // namespace calcorin

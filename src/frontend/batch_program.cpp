@@ -1,6 +1,8 @@
 #include "frontend/batch_program.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -40,11 +42,58 @@ constexpr std::size_t largest_case_file = std::size_t{1} << 20;
 // order before the next share starts.
 constexpr std::size_t cases_per_thread_per_share = 1024;
 
-// One case of the run: the name its row shows and the path it is read from
-// (made absolute before the run moves into the data folder).
+// Cases a thread takes from its share at a time.
+constexpr std::size_t cases_taken_together = 16;
+
+// One case of the run: the name its row shows and where it is read from. A
+// case found in a folder is opened by its name in the folder, kept open for
+// the run; any other by its path, made absolute before the run moves into
+// the data folder.
 struct case_input {
-    std::string shown;
-    std::string path;
+    std::string name;                         // the file's name in its folder, or the path as given
+    std::string path;                         // absolute; empty for a case found in a folder
+    int folder = -1;                          // the open folder of a case found in one
+    const std::string* shown_folder = nullptr;  // the folder as named, with its "/", for a case found in one
+
+    // The name the row shows: the folder as named and the file's name.
+    std::string_view shown(std::string& buffer) const {
+        if (shown_folder == nullptr) return name;
+        buffer.assign(*shown_folder);
+        buffer += name;
+        return buffer;
+    }
+};
+
+// The folders named on the command line, open while the run lasts.
+class open_folders {
+public:
+    open_folders() {
+        // A quarter of the files the process may have open, at most 256: the
+        // rest stay for the reference files, the output and the case file
+        // each thread has open.
+        rlimit files {};
+        if (::getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY)
+            most_kept_ = std::min<std::size_t>(most_kept_, static_cast<std::size_t>(files.rlim_cur / 4));
+    }
+    open_folders(const open_folders&) = delete;
+    open_folders& operator=(const open_folders&) = delete;
+    ~open_folders() {
+        for (const kept_folder& f : folders_) ::close(f.fd);
+    }
+    bool has_room() const { return folders_.size() < most_kept_; }
+    // Keeps `fd` open for the run; returns the folder as its rows show it.
+    const std::string* keep(int fd, std::string shown) {
+        folders_.push_back({fd, std::make_unique<const std::string>(std::move(shown))});
+        return folders_.back().shown.get();
+    }
+
+private:
+    std::size_t most_kept_ = 256;
+    struct kept_folder {
+        int fd;
+        std::unique_ptr<const std::string> shown;
+    };
+    std::vector<kept_folder> folders_;
 };
 
 // What every thread reads and nobody writes during the run.
@@ -59,6 +108,7 @@ struct batch_setup {
 struct thread_work {
     case_workspace ws;
     std::string bytes;
+    std::string shown;  // the name of the case its rows show
 };
 
 std::string absolute_path(const std::string& path) {
@@ -72,45 +122,82 @@ std::string joined(const std::string& folder, const std::string& name) {
     return folder + "/" + name;
 }
 
+// The names of the plain files of an open folder (a link counts as what it
+// leads to), in the order of their names. False when the folder cannot be
+// listed.
+bool plain_file_names(int folder, std::vector<std::string>& names) {
+    const int listing = ::dup(folder);
+    if (listing < 0) return false;
+    DIR* dir = ::fdopendir(listing);
+    if (dir == nullptr) {
+        ::close(listing);
+        return false;
+    }
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        bool plain = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            plain = ::fstatat(folder, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (plain) names.emplace_back(name);
+    }
+    ::closedir(dir);
+    std::sort(names.begin(), names.end());
+    return true;
+}
+
 // A folder stands for every file in it, in the order of their names; any
-// other path for itself (a path that cannot be read gives its row).
-void add_input(const std::string& path, std::vector<case_input>& cases) {
+// other path for itself (a path that cannot be read gives its row, and so
+// does a folder that cannot be listed).
+void add_input(const std::string& path, std::vector<case_input>& cases, open_folders& folders) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
+        const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
         std::vector<std::string> names;
-        for (const fs::directory_entry& entry : fs::directory_iterator(path, ec))
-            if (entry.is_regular_file(ec)) names.push_back(entry.path().filename().string());
-        std::sort(names.begin(), names.end());
-        for (const std::string& name : names) {
-            const std::string shown = joined(path, name);
-            cases.push_back({shown, absolute_path(shown)});
+        if (folder >= 0 && plain_file_names(folder, names)) {
+            if (folders.has_room()) {
+                const std::string* shown = folders.keep(folder, joined(path, ""));
+                for (std::string& name : names) cases.push_back({std::move(name), {}, folder, shown});
+                return;
+            }
+            // Beyond the folders kept open, the files are opened by their
+            // paths, so that a long list of folders never uses up the files
+            // the run may have open.
+            ::close(folder);
+            const std::string whole = absolute_path(path);
+            for (const std::string& name : names) cases.push_back({joined(path, name), joined(whole, name)});
+            return;
         }
-        return;
+        if (folder >= 0) ::close(folder);
     }
     cases.push_back({path, absolute_path(path)});
 }
 
-std::vector<case_input> case_inputs(const std::vector<std::string>& inputs, std::istream& in) {
+std::vector<case_input> case_inputs(const std::vector<std::string>& inputs, std::istream& in, open_folders& folders) {
     std::vector<case_input> cases;
     for (const std::string& input : inputs) {
         if (input != "-") {
-            add_input(input, cases);
+            add_input(input, cases, folders);
             continue;
         }
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) add_input(line, cases);
+            if (!line.empty()) add_input(line, cases, folders);
         }
     }
     return cases;
 }
 
 // The whole file into `bytes`; "" or why it could not be read.
-std::string read_whole_file(const std::string& path, std::string& bytes) {
+std::string read_whole_file(const case_input& input, std::string& bytes) {
     const auto reason = [](int error) { return "Case file cannot be read: " + std::generic_category().message(error); };
     // Not blocking: a pipe named as a case must not hang the run.
-    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
+    const int fd = input.folder >= 0 ? ::openat(input.folder, input.name.c_str(), flags)
+                                     : ::open(input.path.c_str(), flags);
     if (fd < 0) return reason(errno);
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
@@ -146,37 +233,45 @@ std::string read_whole_file(const std::string& path, std::string& bytes) {
 
 // The rows of one case; true when every row of it was computed.
 bool case_rows(const case_input& input, const batch_setup& setup, thread_work& work, std::string& rows) {
+    const std::string_view shown = input.shown(work.shown);
     case_figures unread;
-    unread.failure = read_whole_file(input.path, work.bytes);
+    unread.failure = read_whole_file(input, work.bytes);
     if (unread.failure.empty()) unread.message = read_case_bytes(work.bytes, *setup.published, work.ws);
     if (unread.failed()) {
-        append_row(setup.layout, {input.shown, &unread, setup.laws.second ? &unread : nullptr, false}, rows);
+        append_row(setup.layout, {shown, &unread, setup.laws.second ? &unread : nullptr, false}, rows);
         return false;
     }
     if (!setup.layout.claiming_table) {
-        const case_figures first = calculate_case(*setup.laws.first, work.ws, setup.projections);
+        // The last calculation of the case works in the case as read itself.
+        const bool again = setup.laws.second != nullptr;
+        const case_figures first = calculate_case(*setup.laws.first, *setup.published, work.ws, setup.projections,
+                                                  again ? case_as_read::kept : case_as_read::used_up);
         case_figures second;
-        if (setup.laws.second) second = calculate_case(*setup.laws.second, work.ws, setup.projections);
-        append_row(setup.layout, {input.shown, &first, setup.laws.second ? &second : nullptr, false}, rows);
+        if (again)
+            second = calculate_case(*setup.laws.second, *setup.published, work.ws, setup.projections,
+                                    case_as_read::used_up);
+        append_row(setup.layout, {shown, &first, setup.laws.second ? &second : nullptr, false}, rows);
         return !first.failed() && !second.failed();
     }
     int message = 0;
-    const std::vector<month_year> months = claiming_months(*setup.laws.first, work.ws, message);
+    const std::vector<month_year> months = claiming_months(*setup.laws.first, *setup.published, work.ws, message);
     if (months.empty()) {
         case_figures refused;
         refused.benefit_type = work.ws.read_worker.benefit_type;
-        refused.comp_year = work.ws.read_parms.comp_year;
+        refused.comp_year = setup.published->comp_year;
         refused.message = message;
         if (message == 0) refused.failure = "A claiming table is computed for an old-age case only";
-        append_row(setup.layout, {input.shown, &refused, setup.laws.second ? &refused : nullptr, false}, rows);
+        append_row(setup.layout, {shown, &refused, setup.laws.second ? &refused : nullptr, false}, rows);
         return false;
     }
     bool all = true;
     for (const month_year& month : months) {
-        const case_figures first = calculate_case_entitled_in(month, *setup.laws.first, work.ws, setup.projections);
+        const case_figures first = calculate_case_entitled_in(month, *setup.laws.first, *setup.published, work.ws,
+                                                                    setup.projections);
         case_figures second;
-        if (setup.laws.second) second = calculate_case_entitled_in(month, *setup.laws.second, work.ws, setup.projections);
-        append_row(setup.layout, {input.shown, &first, setup.laws.second ? &second : nullptr, true}, rows);
+        if (setup.laws.second) second = calculate_case_entitled_in(month, *setup.laws.second, *setup.published, work.ws,
+                                                setup.projections);
+        append_row(setup.layout, {shown, &first, setup.laws.second ? &second : nullptr, true}, rows);
         all = all && !first.failed() && !second.failed();
     }
     return all;
@@ -261,7 +356,8 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
         err << "calcorin-batch: " << fault << '\n' << usage_text;
         return batch_not_started;
     }
-    const std::vector<case_input> cases = case_inputs(options.inputs, in);
+    open_folders folders;
+    const std::vector<case_input> cases = case_inputs(options.inputs, in, folders);
 
     // The records are large; keep them off the stack.
     auto published = std::make_unique<piaparms>();
@@ -311,13 +407,18 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
         s.rows.resize(std::min(share, cases.size()));
         s.computed.resize(s.rows.size());
     }
-    // Each thread takes the next case of the share not yet taken; each row
-    // lands in the slot of its case, so the order never depends on which
-    // thread computed it.
+    // Each thread takes the next cases of the share not yet taken, a few
+    // neighbours at a time, so that the threads seldom meet on the count of
+    // cases taken or on the slots of their rows; each row lands in the slot
+    // of its case, so the order never depends on which thread computed it.
     const auto run_share = [&](share_rows& s, std::size_t t) {
-        for (std::size_t k = s.next++; k < s.count; k = s.next++) {
-            s.rows[k].clear();
-            s.computed[k] = case_rows(cases[s.first + k], setup, *work[t], s.rows[k]) ? 1 : 0;
+        for (std::size_t from = s.next.fetch_add(cases_taken_together); from < s.count;
+             from = s.next.fetch_add(cases_taken_together)) {
+            const std::size_t to = std::min(from + cases_taken_together, s.count);
+            for (std::size_t k = from; k < to; ++k) {
+                s.rows[k].clear();
+                s.computed[k] = case_rows(cases[s.first + k], setup, *work[t], s.rows[k]) ? 1 : 0;
+            }
         }
     };
     const auto start_share = [&](share_rows& s, std::size_t first) {

@@ -1,6 +1,7 @@
 #include "frontend/batch_rows.h"
 
 #include <algorithm>
+#include <array>
 #include <charconv>
 #include <cmath>
 
@@ -12,56 +13,176 @@ namespace calcorin {
 
 namespace {
 
-// One cell: a text, a number already written out, or nothing.
-enum class cell_kind { text, number, none };
+// The name of a cell: the prefix of its calculation ("", "law_" or
+// "diff_"), the column, and the number of a statement estimate (0 for any
+// other column), written as prefix, column, "_" and the number.
+struct cell_name {
+    std::string_view prefix;
+    std::string_view column;
+    int estimate = 0;
+};
 
-// Writes the cells of one row, or only their names for the CSV header.
+// An amount that is the double nearest to a whole number of cents (every
+// dime-rounded or whole-dollar amount is) is written from those cents: its
+// exact binary value is within far less than half a cent of them. Returns
+// false for any other amount, which is rounded from its exact binary value.
+bool whole_cents_of(double amount, long long& cents) {
+    if (std::fabs(amount) >= 1e9) return false;
+    const double nearest = std::nearbyint(amount * 100.0);
+    if (nearest / 100.0 != amount) return false;
+    cents = static_cast<long long>(nearest);
+    return true;
+}
+
+void append_whole(long long value, std::string& out) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
+    out.append(digits, end);
+}
+
+// Dollars and cents of a whole number of cents: "-12.05", "0.07"; no sign on
+// a zero.
+void append_cents(long long cents, std::string& out) {
+    const long long magnitude = cents < 0 ? -cents : cents;
+    if (cents < 0) out += '-';
+    append_whole(magnitude / 100, out);
+    const long long rest = magnitude % 100;
+    out += '.';
+    out += static_cast<char>('0' + rest / 10);
+    out += static_cast<char>('0' + rest % 10);
+}
+
+void append_amount(double amount, std::string& out) {
+    long long cents = 0;
+    if (!whole_cents_of(amount, cents)) {
+        out += real_digits(amount, 2);
+        return;
+    }
+    append_cents(cents, out);
+}
+
+// Cents of an amount as its row writes it, so that a difference is exactly
+// the difference of the two amounts shown.
+long long shown_cents(double amount) {
+    long long cents = 0;
+    if (whole_cents_of(amount, cents)) return cents;
+    const std::string shown = real_digits(amount, 2);
+    bool negative = false;
+    for (const char c : shown) {
+        if (c == '-') negative = true;
+        if (c >= '0' && c <= '9') cents = cents * 10 + (c - '0');
+    }
+    return negative ? -cents : cents;
+}
+
+// The factor as the shortest decimal that reads back as the same single-
+// precision value.
+void append_factor(float factor, std::string& out) {
+    char digits[32];
+    const auto end = std::to_chars(digits, digits + sizeof digits, factor).ptr;
+    out.append(digits, end);
+}
+
+// Writes the cells of one row, or only their names for the CSV header. Each
+// value is written straight into the row.
 class cell_writer {
 public:
     cell_writer(row_format format, bool names_only, std::string& out)
         : format_(format), names_only_(names_only), out_(out) {}
 
-    void text(std::string_view name, std::string_view value) { cell(name, cell_kind::text, value); }
-    void number(std::string_view name, std::string_view digits) { cell(name, cell_kind::number, digits); }
-    void none(std::string_view name) { cell(name, cell_kind::none, {}); }
+    void text(const cell_name& name, std::string_view value) {
+        if (!start(name)) return;
+        if (json())
+            append_json_text(value);
+        else
+            append_csv_text(value);
+    }
+    void whole(const cell_name& name, long long value) {
+        if (start(name)) append_whole(value, out_);
+    }
+    void amount(const cell_name& name, double value) {
+        if (start(name)) append_amount(value, out_);
+    }
+    void cents(const cell_name& name, long long value) {
+        if (start(name)) append_cents(value, out_);
+    }
+    void factor(const cell_name& name, float value) {
+        if (start(name)) append_factor(value, out_);
+    }
+    void none(const cell_name& name) {
+        if (start(name) && json()) out_ += "null";
+    }
 
     void finish() {
-        if (format_ == row_format::json_lines && !names_only_) out_ += first_ ? "{}" : "}";
+        if (json() && !names_only_) out_ += first_ ? "{}" : "}";
         out_ += '\n';
     }
 
 private:
-    void cell(std::string_view name, cell_kind kind, std::string_view value) {
-        const bool json = format_ == row_format::json_lines;
-        if (json && names_only_) return;
-        if (json) {
-            out_ += first_ ? "{" : ",";
-            append_json_text(name);
-            out_ += ':';
-            if (kind == cell_kind::text)
-                append_json_text(value);
-            else if (kind == cell_kind::number)
-                out_ += value;
-            else
-                out_ += "null";
-        } else {
-            if (!first_) out_ += ',';
-            if (names_only_)
-                append_csv_text(name);
-            else if (kind == cell_kind::text)
-                append_csv_text(value);
-            else if (kind == cell_kind::number)
-                out_ += value;
+    bool json() const { return format_ == row_format::json_lines; }
+
+    // Starts a cell: the separator and, in JSON, its name. True when its
+    // value is to follow.
+    bool start(const cell_name& name) {
+        if (json() && names_only_) return false;
+        if (json()) {
+            append_json_key(name);
+        } else if (!first_) {
+            out_ += ',';
         }
         first_ = false;
+        if (!names_only_) return true;
+        std::string whole_name(name.prefix);
+        whole_name += name.column;
+        if (name.estimate != 0) {
+            whole_name += '_';
+            append_whole(name.estimate, whole_name);
+        }
+        append_csv_text(whole_name);
+        return false;
+    }
+
+    // The separator and the quoted name, ',"law_stmt_pia_1":', put into the
+    // row in one piece. The names are the program's own, letters, digits
+    // and "_": nothing in them needs escaping.
+    void append_json_key(const cell_name& name) {
+        char key[64];
+        if (name.prefix.size() + name.column.size() + 16 > sizeof key) {
+            // No name of the program is this long; were one, it goes in by parts.
+            out_ += first_ ? "{\"" : ",\"";
+            out_ += name.prefix;
+            out_ += name.column;
+            if (name.estimate != 0) {
+                out_ += '_';
+                append_whole(name.estimate, out_);
+            }
+            out_ += "\":";
+            return;
+        }
+        char* at = key;
+        *at++ = first_ ? '{' : ',';
+        *at++ = '"';
+        at = std::copy(name.prefix.begin(), name.prefix.end(), at);
+        at = std::copy(name.column.begin(), name.column.end(), at);
+        if (name.estimate != 0) {
+            *at++ = '_';
+            at = std::to_chars(at, key + sizeof key - 2, name.estimate).ptr;
+        }
+        *at++ = '"';
+        *at++ = ':';
+        out_.append(key, at);
     }
 
     void append_json_text(std::string_view value) {
         out_ += '"';
+        append_json_chars(value);
+        out_ += '"';
+    }
+
+    void append_json_chars(std::string_view value) {
         const auto plain = [](char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; };
         if (std::all_of(value.begin(), value.end(), plain)) {
             out_ += value;
-            out_ += '"';
             return;
         }
         for (const char c : value) {
@@ -78,7 +199,6 @@ private:
                 out_ += c;
             }
         }
-        out_ += '"';
     }
 
     // Quoted only where a spreadsheet would otherwise split or trim it.
@@ -103,67 +223,41 @@ private:
     bool first_ = true;
 };
 
-std::string whole(long long value) { return std::to_string(value); }
-
-std::string dollars(double amount) { return amount_digits(amount); }
-
-// The factor as the shortest decimal that reads back as the same single-
-// precision value.
-std::string factor_digits(float factor) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, factor).ptr;
-    return std::string(digits, end);
-}
-
-// Cents of an amount as its row writes it, so that a difference is exactly
-// the difference of the two amounts shown.
-long long shown_cents(double amount) {
-    const std::string shown = dollars(amount);
-    long long cents = 0;
-    bool negative = false;
-    for (const char c : shown) {
-        if (c == '-') negative = true;
-        if (c >= '0' && c <= '9') cents = cents * 10 + (c - '0');
-    }
-    return negative ? -cents : cents;
-}
-
-std::string cents_digits(long long cents) {
-    const long long magnitude = cents < 0 ? -cents : cents;
-    std::string digits = std::to_string(magnitude / 100) + '.';
-    const long long rest = magnitude % 100;
-    digits += static_cast<char>('0' + rest / 10);
-    digits += static_cast<char>('0' + rest % 10);
-    return cents < 0 ? "-" + digits : digits;
-}
-
-std::string trimmed(std::string text) {
-    while (!text.empty() && text.back() == ' ') text.pop_back();
+std::string_view trimmed(std::string_view text) {
+    while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
 
-std::string status_code(char code) { return std::string(1, code); }
+std::string_view status_code(const char& code) { return {&code, 1}; }
 
-const std::string_view statement_kinds[] = {"pia", "mfb", "ben"};
+struct statement_series {
+    std::string_view column;
+    std::array<double, statement_estimate_count + 1> case_figures::*values;
+};
+
+constexpr statement_series statement_columns[] = {
+    {"stmt_pia", &case_figures::stmt_pia},
+    {"stmt_mfb", &case_figures::stmt_mfb},
+    {"stmt_ben", &case_figures::stmt_ben},
+};
 
 void statement_cells(cell_writer& w, std::string_view prefix, const case_figures* f) {
-    for (const std::string_view kind : statement_kinds)
+    const bool shown = f != nullptr && !f->failed() && f->benefit_type == 4;
+    for (const statement_series& series : statement_columns)
         for (int k = 1; k <= statement_estimate_count; ++k) {
-            const std::string name = std::string(prefix) + "stmt_" + std::string(kind) + "_" + std::to_string(k);
-            if (f == nullptr || f->failed() || f->benefit_type != 4) {
+            const cell_name name{prefix, series.column, k};
+            if (shown)
+                w.amount(name, (f->*series.values)[static_cast<std::size_t>(k)]);
+            else
                 w.none(name);
-                continue;
-            }
-            const auto& values = kind == "pia" ? f->stmt_pia : kind == "mfb" ? f->stmt_mfb : f->stmt_ben;
-            w.number(name, dollars(values[static_cast<std::size_t>(k)]));
         }
 }
 
 // The figures of one calculation; every column empty for a row without them.
 void figure_cells(cell_writer& w, std::string_view prefix, const case_figures* f) {
-    const auto name = [&](std::string_view column) { return std::string(prefix) + std::string(column); };
+    const auto name = [&](std::string_view column) { return cell_name{prefix, column}; };
     if (f != nullptr && f->message != 0) {
-        w.number(name("message_number"), whole(f->message));
+        w.whole(name("message_number"), f->message);
         w.text(name("message_text"), trimmed(message_text(f->message)));
     } else if (f != nullptr && !f->failure.empty()) {
         w.none(name("message_number"));
@@ -175,7 +269,7 @@ void figure_cells(cell_writer& w, std::string_view prefix, const case_figures* f
     const bool computed = f != nullptr && !f->failed();
     const auto amount = [&](std::string_view column, double value) {
         if (computed)
-            w.number(name(column), dollars(value));
+            w.amount(name(column), value);
         else
             w.none(name(column));
     };
@@ -184,10 +278,10 @@ void figure_cells(cell_writer& w, std::string_view prefix, const case_figures* f
     amount("ben_before_round", computed ? f->ben_before_round : 0.0);
     amount("ben_after_round", computed ? f->ben_after_round : 0.0);
     if (computed) {
-        w.number(name("ben_factor"), factor_digits(f->ben_factor));
-        w.number(name("ihigh"), whole(f->ihigh));
+        w.factor(name("ben_factor"), f->ben_factor);
+        w.whole(name("ihigh"), f->ihigh);
         w.text(name("method_title"), method_title(f->ihigh));
-        w.number(name("ame"), whole(f->ame));
+        w.whole(name("ame"), f->ame);
         w.text(name("ins_status"), status_code(f->ins_status));
         w.text(name("ins_status_2"), status_code(f->ins_status_2));
         w.text(name("ins_status_dib"), status_code(f->ins_status_dib));
@@ -202,9 +296,9 @@ void figure_cells(cell_writer& w, std::string_view prefix, const case_figures* f
 void difference_cells(cell_writer& w, const case_figures* present, const case_figures* change) {
     const bool both = present != nullptr && change != nullptr && !present->failed() && !change->failed();
     const auto difference = [&](std::string_view column, double case_figures::*field) {
-        const std::string name = "diff_" + std::string(column);
+        const cell_name name{"diff_", column};
         if (both)
-            w.number(name, cents_digits(shown_cents(change->*field) - shown_cents(present->*field)));
+            w.cents(name, shown_cents(change->*field) - shown_cents(present->*field));
         else
             w.none(name);
     };
@@ -213,45 +307,44 @@ void difference_cells(cell_writer& w, const case_figures* present, const case_fi
     difference("ben_before_round", &case_figures::ben_before_round);
     difference("ben_after_round", &case_figures::ben_after_round);
     const bool statements = both && present->benefit_type == 4 && change->benefit_type == 4;
-    for (const std::string_view kind : statement_kinds)
+    for (const statement_series& series : statement_columns)
         for (int k = 1; k <= statement_estimate_count; ++k) {
-            const std::string name = "diff_stmt_" + std::string(kind) + "_" + std::to_string(k);
+            const cell_name name{"diff_", series.column, k};
             if (!statements) {
                 w.none(name);
                 continue;
             }
-            const auto values = kind == "pia"   ? &case_figures::stmt_pia
-                                : kind == "mfb" ? &case_figures::stmt_mfb
-                                                : &case_figures::stmt_ben;
             const auto index = static_cast<std::size_t>(k);
-            w.number(name, cents_digits(shown_cents((change->*values)[index]) - shown_cents((present->*values)[index])));
+            w.cents(name, shown_cents((change->*series.values)[index]) - shown_cents((present->*series.values)[index]));
         }
 }
 
 void row_cells(cell_writer& w, const row_layout& layout, const batch_row& row) {
     const case_figures* f = row.first;
-    w.text("file", row.file);
+    const auto name = [](std::string_view column) { return cell_name{"", column}; };
+    w.text(name("file"), row.file);
     if (f != nullptr && f->benefit_type != 0)
-        w.number("benefit_type", whole(f->benefit_type));
+        w.whole(name("benefit_type"), f->benefit_type);
     else
-        w.none("benefit_type");
+        w.none(name("benefit_type"));
     if (f != nullptr && f->comp_year != 0)
-        w.number("comp_year", whole(f->comp_year));
+        w.whole(name("comp_year"), f->comp_year);
     else
-        w.none("comp_year");
+        w.none(name("comp_year"));
     if (layout.claiming_table) {
         if (row.claiming_month && f != nullptr) {
-            w.number("entitle_month", whole(f->entitle_date.month));
-            w.number("entitle_year", whole(f->entitle_date.year));
+            w.whole(name("entitle_month"), f->entitle_date.month);
+            w.whole(name("entitle_year"), f->entitle_date.year);
             if (f->failed()) {
-                w.none("age_years");
-                w.none("age_months");
+                w.none(name("age_years"));
+                w.none(name("age_months"));
             } else {
-                w.number("age_years", whole(f->age_ent.years));
-                w.number("age_months", whole(f->age_ent.months));
+                w.whole(name("age_years"), f->age_ent.years);
+                w.whole(name("age_months"), f->age_ent.months);
             }
         } else {
-            for (const char* column : {"entitle_month", "entitle_year", "age_years", "age_months"}) w.none(column);
+            for (const char* column : {"entitle_month", "entitle_year", "age_years", "age_months"})
+                w.none(name(column));
         }
     }
     figure_cells(w, "", f);
@@ -265,19 +358,9 @@ void row_cells(cell_writer& w, const row_layout& layout, const batch_row& row) {
 }  // namespace
 
 std::string amount_digits(double amount) {
-    // An amount that is the double nearest to a whole number of cents (every
-    // dime-rounded or whole-dollar amount is) is written from those cents:
-    // its exact binary value is within far less than half a cent of them.
-    // Any other amount is rounded from its exact binary value.
-    if (std::fabs(amount) < 1e9) {
-        const double cents = std::nearbyint(amount * 100.0);
-        if (cents / 100.0 == amount) {
-            const auto whole = static_cast<long long>(cents);
-            if (whole == 0) return "0.00";
-            return cents_digits(whole);
-        }
-    }
-    return real_digits(amount, 2);
+    std::string digits;
+    append_amount(amount, digits);
+    return digits;
 }
 
 std::string header_line(const row_layout& layout) {

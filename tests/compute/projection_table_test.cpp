@@ -110,5 +110,105 @@ TEST(ProjectionTable, EveryCombinationOfSetsGivesTheRecordAndResultsOfProjecting
     }
 }
 
+// The same, precompute reading the table's record itself where the table
+// holds the case's sets; `parms` is the record compute read.
+struct shared_calculation {
+    int status = 0;
+    std::unique_ptr<piaparms> own = std::make_unique<piaparms>();
+    const piaparms* parms = nullptr;
+    std::unique_ptr<piadata> results = std::make_unique<piadata>();
+};
+
+shared_calculation calculate_shared(const piaparms& published, workerdata w, const projection_table& table) {
+    null_progress_sink quiet;
+    const lawchange law;
+    shared_calculation c;
+    c.status = validate_case(w, published, law, *c.results);
+    if (c.status == 0) c.status = precompute(quiet, w, published, law, *c.results, table, *c.own, c.parms);
+    if (c.status == 0) c.status = compute(quiet, w, *c.parms, law, *c.results);
+    return c;
+}
+
+bool same_series(const piaparms& a, const piaparms& b) {
+    return a.comp_year == b.comp_year && a.bi_pct == b.bi_pct && a.catchup == b.catchup && a.awi_pct == b.awi_pct &&
+           a.awi == b.awi && a.qc_amount == b.qc_amount && a.wage_base == b.wage_base &&
+           a.wage_base_old_law == b.wage_base_old_law && a.wage_base_hi == b.wage_base_hi &&
+           a.employee_rate == b.employee_rate;
+}
+
+bool in_table(const projection_table& table, const piaparms* parms) {
+    for (const auto& row : table.entries)
+        for (const auto& e : row)
+            if (parms == &e.projected) return true;
+    return false;
+}
+
+// The case with typed benefit and average-wage increases (set 7), or with ad
+// hoc bases, through its benefit year.
+workerdata with_own_series(workerdata w, int comp_year, bool ad_hoc) {
+    const int benefit_year = w.entitle_date.year;
+    if (ad_hoc) {
+        w.wage_base_code = 2;
+        for (int y = comp_year + 1; y <= benefit_year; ++y) {
+            w.ad_hoc_wage_base[y] = 60000.0 + 1200.0 * (y - comp_year);
+            w.ad_hoc_wage_base_old_law[y] = 45000.0 + 900.0 * (y - comp_year);
+        }
+        return w;
+    }
+    w.bi_assumption = w.awi_assumption = 7;
+    for (int y = comp_year; y <= benefit_year; ++y) w.keyboard_bi_pct[y] = 2.5f;
+    for (int y = comp_year - 1; y <= benefit_year; ++y) w.keyboard_awi_pct[y] = 3.5f;
+    return w;
+}
+
+TEST(ProjectionTable, ACaseOfTheTableReadsTheTablesRecordAndAnyOtherBuildsItsOwn) {
+    for (const int comp_year : {1997, 2026}) {
+        const auto published = published_of(comp_year);
+        auto table = std::make_unique<projection_table>();
+        make_projection_table(*published, *table);
+        for (int k = 0; k < 2; ++k) {
+            for (int bi = 1; bi <= 6; ++bi)
+                for (int awi = 1; awi <= 6; ++awi) {
+                    SCOPED_TRACE(std::to_string(comp_year) + " case " + std::to_string(k) + " sets " +
+                                 std::to_string(bi) + "/" + std::to_string(awi));
+                    const calculated own = calculate(*published, case_number(k, bi, awi), nullptr);
+                    const shared_calculation shared = calculate_shared(*published, case_number(k, bi, awi), *table);
+                    EXPECT_EQ(shared.status, own.status);
+                    EXPECT_TRUE(*shared.results == *own.results);
+                    // Validation may settle the sets of a case that does not
+                    // reach the projected years: the record is the entry of
+                    // the sets the case is calculated with.
+                    EXPECT_TRUE(in_table(*table, shared.parms));
+                    if (own.status == 0) EXPECT_TRUE(same_series(*shared.parms, *own.parms));
+                }
+        }
+        // The disabled worker's benefit year, 2030, is projected under both
+        // computation years.
+        for (const bool ad_hoc : {false, true}) {
+                SCOPED_TRACE(std::to_string(comp_year) + (ad_hoc ? " ad hoc bases" : " typed series"));
+                const workerdata w = with_own_series(case_number(1, 5, 5), comp_year, ad_hoc);
+                const calculated own = calculate(*published, w, nullptr);
+                const shared_calculation shared = calculate_shared(*published, w, *table);
+                EXPECT_EQ(own.status, 0);
+                EXPECT_EQ(shared.status, own.status);
+                EXPECT_TRUE(*shared.results == *own.results);
+                EXPECT_EQ(shared.parms, shared.own.get());
+                EXPECT_TRUE(same_series(*shared.parms, *own.parms));
+        }
+        // A table made from other published data is not the case's: the case
+        // builds its own record from the data it is calculated with.
+        auto other = std::make_unique<piaparms>(*published);
+        other->awi[comp_year - 2] += 1000.0;  // the last historical average wage, the start of the projections
+        auto other_table = std::make_unique<projection_table>();
+        make_projection_table(*other, *other_table);
+        const calculated own = calculate(*published, case_number(1, 5, 5), nullptr);
+        const shared_calculation shared = calculate_shared(*published, case_number(1, 5, 5), *other_table);
+        EXPECT_EQ(own.status, 0);
+        EXPECT_EQ(shared.parms, shared.own.get());
+        EXPECT_TRUE(*shared.results == *own.results);
+        EXPECT_TRUE(same_series(*shared.parms, *own.parms));
+    }
+}
+
 }  // namespace
 }  // namespace calcorin

@@ -23,6 +23,7 @@
 #include "console/messages.h"
 #include "lawchange/law_change_file.h"
 #include "reference/reference_files.h"
+#include "support/file_faults.h"
 #include "support/transcript.h"
 
 namespace calcorin {
@@ -312,6 +313,82 @@ void expect_maximum_earner_at_65(const row& r) {
     EXPECT_EQ(r.at("ihigh"), "3");
     EXPECT_EQ(r.at("method_title"), "Wage-Indexed Formula (1977 Act)");
     EXPECT_EQ(r.at("stmt_pia_1"), "null");
+}
+
+// A folder stands for its plain files, a link counting as what it leads to,
+// read from the folder as the run began even once the run has moved into
+// the data folder; a folder that cannot be listed gives a row of its own,
+// never silently no row.
+TEST(BatchProgram, AFolderGivesItsPlainFilesAndAnUnlistedFolderItsRow) {
+    const three_files files = three_case_folder("batch_folder_entries");
+    const fs::path cases = files.folder / "cases";
+    fs::create_directories(cases / "d_sub");
+    write_file(cases / "d_sub" / "inner", read_file(cases / "c_good"));
+    fs::create_symlink("c_good", cases / "e_link_to_good");
+    fs::create_symlink("d_sub", cases / "f_link_to_folder");
+    fs::create_symlink("no_such_file", cases / "g_dangling");
+    // A relative data folder: the cases are still read from where they were.
+    const batch_run run = run_batch(files.folder, "--quiet --data . cases/");
+    const std::vector<row> rows = json_rows(run.out);
+    ASSERT_EQ(rows.size(), 4u) << run.out;
+    EXPECT_EQ(rows[0].at("file"), "cases/a_garbled");
+    EXPECT_EQ(rows[2].at("file"), "cases/c_good");
+    EXPECT_EQ(rows[3].at("file"), "cases/e_link_to_good");
+    expect_maximum_earner_at_65(rows[2]);
+    expect_maximum_earner_at_65(rows[3]);
+
+    std::string why;
+    const auto unlisted = testing::run_unprivileged(
+        [&] {
+            const fs::path folder = fs::temp_directory_path() / ("calcorin-unlisted-" + std::to_string(::getpid()));
+            fs::create_directories(folder / "locked");
+            fs::permissions(folder / "locked", fs::perms::owner_write | fs::perms::owner_exec);
+            const std::string command = "cd '" + folder.string() + "' && '" + CALCORIN_BATCH_PROGRAM +
+                                        "' --quiet --data '" + CALCORIN_DATA_DIR + "' locked > out 2> err";
+            const int raw = std::system(command.c_str());
+            const std::string out = read_file(folder / "out");
+            fs::permissions(folder / "locked", fs::perms::owner_all);
+            fs::remove_all(folder);
+            return std::to_string(WIFEXITED(raw) ? WEXITSTATUS(raw) : -1) + "\n" + out;
+        },
+        why);
+    if (!unlisted) GTEST_SKIP() << why;
+    const std::vector<std::string> lines = lines_of(*unlisted);
+    ASSERT_EQ(lines.size(), 2u) << *unlisted;
+    EXPECT_EQ(lines[0], "1");
+    const row locked = parse_json_row(lines[1]);
+    EXPECT_EQ(locked.at("file"), "locked");
+    EXPECT_EQ(locked.at("message_text"), "Case file cannot be read: Permission denied");
+}
+
+// A long list of folders, more than the files the run may have open: every
+// file of every folder is read and has its row in order.
+TEST(BatchProgram, EveryFolderOfALongListGivesTheRowsOfItsFiles) {
+    const fs::path folder = seeded_folder("batch_many_folders");
+    constexpr int folders = 300;
+    std::string list;
+    for (int k = 0; k < folders; ++k) {
+        const std::string name = "f" + std::to_string(1000 + k);
+        fs::create_directories(folder / name);
+        write_file(folder / name / "a", "not a case\n");
+        write_file(folder / name / "b", "not a case either\n");
+        list += name + "\n";
+    }
+    write_file(folder / "list.in", list);
+    const std::string command = "cd '" + folder.string() + "' && ulimit -n 128 && timeout 120 '" +
+                                CALCORIN_BATCH_PROGRAM + "' --quiet --threads 4 - < list.in > batch.out 2> batch.err";
+    const int raw = std::system(command.c_str());
+    ASSERT_TRUE(raw != -1 && WIFEXITED(raw)) << raw;
+    EXPECT_EQ(WEXITSTATUS(raw), 1) << read_file(folder / "batch.err");
+    const std::vector<row> rows = json_rows(read_file(folder / "batch.out"));
+    ASSERT_EQ(rows.size(), 2u * folders);
+    for (int k = 0; k < folders; ++k)
+        for (int f = 0; f < 2; ++f) {
+            const row& r = rows[static_cast<std::size_t>(2 * k + f)];
+            EXPECT_EQ(r.at("file"), "f" + std::to_string(1000 + k) + (f == 0 ? "/a" : "/b"));
+            // Read, and refused by the reader: never a file that could not be opened.
+            EXPECT_EQ(r.at("message_number"), "69") << r.at("message_text");
+        }
 }
 
 TEST(BatchProgram, AGarbledFileAndAnInvalidCaseGiveTheirMessagesAndTheRunGoesOn) {
