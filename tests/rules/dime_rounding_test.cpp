@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
 using namespace calcorin;
 
 // Results are compared to a millionth of a dollar: the rule itself works in
@@ -73,3 +79,56 @@ TEST(dime_rules, rule_by_year_from_the_table) {
 
 }  // namespace
 }  // namespace calcorin
+
+namespace {
+
+// The raising rules as the law words them, with the remainder of the
+// division taken by the library: c = (100 x) modulo 10, unchanged below the
+// allowance, else x + 0.1 - c/100.
+double raised_by_remainder(double amount, double allowance) {
+    const double c = std::fmod(100.0 * amount, 10.0);
+    if (c < allowance) return amount;
+    return amount + 0.1 - c / 100.0;
+}
+
+bool same_bits(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace
+
+// The raising rules must give the very same real as the remainder of the
+// division, for every amount a calculation can meet and beyond: exact
+// dimes, amounts a hair on either side of a dime or of a cent, half cents,
+// negative amounts, amounts near and above the largest whole number of
+// cents a real holds exactly, and what is not a number.
+TEST(round_dime, raising_rules_give_the_remainder_of_the_division_to_the_last_bit) {
+    std::vector<double> amounts = {0.0,  -0.0, 0.1,   0.3,   0.05,  0.005,  12.345, 12.302, 99.95,
+                                   1e-300, 4.9e-324, 45035996273704.96, 45035996273704.97,
+                                   9007199254740.992, 1e15, 1e300, -1e300,
+                                   std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::max(), std::numeric_limits<double>::min()};
+    // Every cent and every tenth of a cent up to 1000 dollars, with their
+    // neighbouring reals, and their negatives.
+    for (int mills = 0; mills <= 1'000'000; ++mills) {
+        const double x = mills / 1000.0;
+        for (const double a : {x, std::nextafter(x, 0.0), std::nextafter(x, 1e9)}) {
+            amounts.push_back(a);
+            amounts.push_back(-a);
+        }
+    }
+    // Amounts spread over every magnitude.
+    std::mt19937_64 bits(20240601);
+    for (int k = 0; k < 1'000'000; ++k) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(bits() % 120) - 60);
+        const double a = magnitude * std::ldexp(static_cast<double>(bits() >> 11), -53);
+        amounts.push_back(k % 2 == 0 ? a : -a);
+    }
+    for (const double a : amounts) {
+        ASSERT_TRUE(same_bits(round_dime(a, 1980), raised_by_remainder(a, 0.01))) << std::hexfloat << a;
+        ASSERT_TRUE(same_bits(round_dime(a, 1972), raised_by_remainder(a, 0.499))) << std::hexfloat << a;
+    }
+}
