@@ -1,7 +1,6 @@
 #include "compute/computation_years.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <array>
 #include <cmath>
 #include <span>
@@ -137,6 +136,61 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
     }
 }
 
+namespace {
+
+using work_values = std::array<double, year_series<float, 1937>::size>;
+using work_years = std::array<int, year_series<float, 1937>::size>;
+
+// Exchange sort, rising, of the first `places` places of the work list of
+// `count` values: each pass puts the lowest value left in its place; equal
+// values are never exchanged, so on a tie for the last selected place the
+// order of the years decides.
+void exchange_passes(work_values& value, work_years& year_at, int count, int places) {
+    for (int i = 0; i < places && i < count - 1; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (value[i] > value[j]) {
+                std::swap(value[i], value[j]);
+                std::swap(year_at[i], year_at[j]);
+            }
+}
+
+// Flags the years the exchange passes leave in the n highest places, without
+// making the passes where the values alone decide. `rising` holds the
+// values sorted; the `below` lowest of them are left out.
+//
+// A value above the highest one left out (the threshold) is always
+// selected, one below it never. Equal values at the threshold are a tie:
+// when every one of them is left out the values decide alone. When no value
+// lies below the threshold, each pass takes the earliest year of the
+// threshold value (the years of the lowest value keep their order, only
+// higher values are moved past them), so the earliest years of the tie are
+// left out. Otherwise the passes over the lower values have reordered the
+// tie and are made as they stand.
+void flag_highest_places(work_values& value, work_years& year_at, int count, const work_values& rising,
+                         int below, years_with_total<int>& flags) {
+    if (below == 0) {
+        for (int i = 0; i < count; ++i) flags[year_at[i]] = 1;
+        return;
+    }
+    const double threshold = rising[below - 1];
+    const int lower = static_cast<int>(std::lower_bound(rising.begin(), rising.begin() + count, threshold) - rising.begin());
+    const int tied = static_cast<int>(std::upper_bound(rising.begin(), rising.begin() + count, threshold) - rising.begin()) - lower;
+    int tied_left_out = below - lower;
+    if (tied_left_out == tied || lower == 0) {
+        for (int i = 0; i < count; ++i) {
+            if (value[i] > threshold)
+                flags[year_at[i]] = 1;
+            else if (value[i] == threshold && tied_left_out-- <= 0)
+                flags[year_at[i]] = 1;
+        }
+        return;
+    }
+    exchange_passes(value, year_at, count, below);
+    for (int i = below; i < count; ++i) flags[year_at[i]] = 1;
+}
+
+}  // namespace
+
 void select_high_years(int method, const workerdata& worker, const piaparms& parms, const lawchange& law,
                        piadata& results, int first, int last, int n, int last_again, int elig) {
     using series = year_series<float, 1937>;
@@ -147,48 +201,45 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     last = std::min(last, series::last_year);
 
     // Work list by position (the calendar years first..last) with the year now at each position.
-    std::array<double, series::size> value{};
-    std::array<int, series::size> year_at{};
+    work_values value;
+    work_years year_at;
     const int count = std::max(last - first + 1, 0);
+    bool all_numbers = true;
     for (int i = 0; i < count; ++i) {
         value[i] = used[first + i];
         year_at[i] = first + i;
+        all_numbers = all_numbers && !std::isnan(value[i]);
     }
     flags.clear();
 
-    // Exchange sort, rising, of the first `places` places: each pass puts
-    // the lowest value left in its place; equal values are never exchanged,
-    // so on a tie for the last selected place the order of the years decides.
-    const auto exchange_passes = [&](int places) {
-        for (int i = 0; i < places && i < count - 1; ++i)
-            for (int j = i + 1; j < count; ++j)
-                if (value[i] > value[j]) {
-                    std::swap(value[i], value[j]);
-                    std::swap(year_at[i], year_at[j]);
-                }
-    };
     const bool reweighted = elig >= 1979 && (m == method_old_start || m == method_new_start) &&
                             (in_force(law, change_quarn_notch) || in_force(law, change_zelvic_notch_1) ||
                              in_force(law, change_ombrel_1) || in_force(law, change_ombrel_2_zelvic_4));
+    const int below = std::max(count - n, 0);
+    double total = 0.0;
     // A span of one year (or none) is neither sorted nor reweighted.
     if (count > 1 && reweighted) {
-        exchange_passes(count - 1);
+        exchange_passes(value, year_at, count, count - 1);
         special_weighting(law, results, m, std::span<double>(value.data(), count),
                           std::span<int>(year_at.data(), count), last_again);
-    } else if (count > 1) {
-        // The passes that fill the places below the n highest decide which
-        // years are selected; the later passes only order the n highest
-        // among themselves, which the total needs in rising order of value
-        // only (equal values are the same amount).
-        const int below = std::max(count - n, 0);
-        exchange_passes(below);
+        for (int i = below; i < count; ++i) {
+            total += value[i];
+            flags[year_at[i]] = 1;
+        }
+    } else if (count > 1 && all_numbers) {
+        // The total of the n highest in rising order of value (equal values
+        // are the same amount, so the order of the years does not enter it).
+        work_values rising = value;
+        std::sort(rising.begin(), rising.begin() + count);
+        for (int i = below; i < count; ++i) total += rising[i];
+        flag_highest_places(value, year_at, count, rising, below, flags);
+    } else {
+        exchange_passes(value, year_at, count, below);
         std::sort(value.begin() + below, value.begin() + count);
-    }
-
-    double total = 0.0;
-    for (int i = std::max(count - n, 0); i < count; ++i) {
-        total += value[i];
-        flags[year_at[i]] = 1;
+        for (int i = below; i < count; ++i) {
+            total += value[i];
+            flags[year_at[i]] = 1;
+        }
     }
     used[0] = static_cast<float>(total);
     results.ame_meth[m] = n > 0 ? static_cast<int>(total / (n * 12)) : 0;

@@ -419,7 +419,7 @@ TEST(select_high_years, the_years_and_total_of_an_exchange_sort_of_every_year_am
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(below));
     };
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
         const int first = 1951 + next(20);
         const int count = 1 + next(60);
