@@ -75,7 +75,9 @@ void step_one_increase(const piaparms& parms, piadata& r, int year) {
     pia = round_dime(pia * factor, year);
     mfb = round_dime(mfb * factor, year);
     raise_family_maximum_to_floor(r, year);
-    // The special minimum always takes the catch-up increases of the first row.
+    // The special minimum always takes the catch-up increases of the first
+    // row; only a catch-up increase can lift the floor again.
+    if (!catchup_applies(parms, year, 1)) return;
     apply_catchup(parms, year, pia, 1);
     apply_catchup(parms, year, mfb, 1);
     raise_family_maximum_to_floor(r, year);
