@@ -24,30 +24,12 @@ double cents_beyond_dime(double amount) {
     return cents - 10.0 * std::trunc(cents / 10.0);
 }
 
-// Raises an amount to the next dime unless the cents beyond its last whole
-// dime are below `allowance`.
+}  // namespace
+
 double raise_to_dime(double amount, double allowance) {
     const double beyond = cents_beyond_dime(amount);
     if (beyond < allowance) return amount;
     return amount + 0.1 - beyond / 100.0;
-}
-
-// Cuts an amount to the dime below. The thousandth of a dime keeps an
-// amount such as 0.3, held as 0.29999..., at its own dime.
-double cut_to_dime(double amount) {
-    const double tolerance = 0.001f;
-    return std::trunc(10.0 * amount + tolerance) / 10.0;
-}
-
-}  // namespace
-
-double round_dime(double amount, int rounding_year) {
-    switch (dime_rule_for(rounding_year)) {
-        case dime_rule::cut: return cut_to_dime(amount);
-        case dime_rule::raise_unless_cent: return raise_to_dime(amount, 0.01);
-        case dime_rule::raise_unless_half_cent: break;
-    }
-    return raise_to_dime(amount, 0.499);
 }
 
 int round_to_dollar(double amount) {

@@ -2,6 +2,8 @@
 // Rounding of benefit amounts. Every caller names the calendar year whose
 // rule applies: before 1982 amounts were raised to the next dime, the 1981
 // amendments cut them to the dime below from 1982 on.
+#include <cmath>
+
 #include "base/dated_table.h"
 
 namespace calcorin {
@@ -24,9 +26,28 @@ static_assert(ascending(dime_rules));
 // The rule in force in calendar year `rounding_year`.
 constexpr dime_rule dime_rule_for(int rounding_year) { return value_in_year(dime_rules, rounding_year); }
 
+// Raises an amount to the next dime unless the cents beyond its last whole
+// dime are below `allowance`.
+double raise_to_dime(double amount, double allowance);
+
+// Cuts an amount to the dime below. The thousandth of a dime keeps an
+// amount such as 0.3, held as 0.29999..., at its own dime.
+inline double cut_to_dime(double amount) {
+    const double tolerance = 0.001f;
+    return std::trunc(10.0 * amount + tolerance) / 10.0;
+}
+
 // The amount rounded to a dime by the rule in force in calendar year
-// `rounding_year`.
-double round_dime(double amount, int rounding_year);
+// `rounding_year`. Every method rounds each step of its amounts, so the
+// rule is read where the amount is worked.
+inline double round_dime(double amount, int rounding_year) {
+    switch (dime_rule_for(rounding_year)) {
+        case dime_rule::cut: return cut_to_dime(amount);
+        case dime_rule::raise_unless_cent: return raise_to_dime(amount, 0.01);
+        case dime_rule::raise_unless_half_cent: break;
+    }
+    return raise_to_dime(amount, 0.499);
+}
 
 // The amount rounded to the nearest whole dollar, halves away from zero.
 int round_to_dollar(double amount);
