@@ -132,12 +132,22 @@ int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchang
     return early_years + counted;
 }
 
-float spmin_amount_for(const month_year& date, const lawchange& law) {
-    if (law.JIND[change_new_special_minimum] % 2 == 1 && date.year >= law.JSTART(1, change_new_special_minimum))
-        return law.spmin_amount;
+namespace {
+
+// Dollars per year of coverage under present law for benefits of the month
+// `date`.
+float present_law_spmin_amount(const month_year& date) {
     if (date >= month_year{1, 1973} && date <= month_year{2, 1974}) return 8.50f;
     if (date >= month_year{3, 1974} && date <= month_year{12, 1978}) return 9.00f;
     return 11.50f;
+}
+
+}  // namespace
+
+float spmin_amount_for(const month_year& date, const lawchange& law) {
+    if (law.JIND[change_new_special_minimum] % 2 == 1 && date.year >= law.JSTART(1, change_new_special_minimum))
+        return law.spmin_amount;
+    return present_law_spmin_amount(date);
 }
 
 int spmin_table_mfb(const workerdata& w, const piaparms& parms, const lawchange& law, piadata& r,
@@ -179,9 +189,9 @@ void special_minimum(progress_sink& progress, const workerdata& w, const piaparm
     r.yoc = years_of_coverage(w, parms, law, r, m);
     // The new amount of change 13 is for workers entitled from its first
     // year; the dated amounts go by the month of benefit.
-    const lawchange present_law{};
     const bool new_amount = w.entitle_date.year >= law.JSTART(1, change_new_special_minimum);
-    r.spmin_amount_year = spmin_amount_for(w.benefit_date, new_amount ? law : present_law);
+    r.spmin_amount_year =
+        new_amount ? spmin_amount_for(w.benefit_date, law) : present_law_spmin_amount(w.benefit_date);
     r.spmin_years_cap = years_cap(w, law);
     r.spmin_years_over_10 = std::max(std::min(r.spmin_years_cap, r.yoc) - unpaid_years, 0);
 
