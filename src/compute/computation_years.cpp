@@ -204,12 +204,12 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     work_values value;
     work_years year_at;
     const int count = std::max(last - first + 1, 0);
-    bool all_numbers = true;
     for (int i = 0; i < count; ++i) {
         value[i] = used[first + i];
         year_at[i] = first + i;
-        all_numbers = all_numbers && !std::isnan(value[i]);
     }
+    const bool all_numbers =
+        std::none_of(value.begin(), value.begin() + count, [](double v) { return std::isnan(v); });
     flags.clear();
 
     const bool reweighted = elig >= 1979 && (m == method_old_start || m == method_new_start) &&
@@ -229,7 +229,8 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     } else if (count > 1 && all_numbers) {
         // The total of the n highest in rising order of value (equal values
         // are the same amount, so the order of the years does not enter it).
-        work_values rising = value;
+        work_values rising;
+        std::copy_n(value.begin(), count, rising.begin());
         std::sort(rising.begin(), rising.begin() + count);
         for (int i = below; i < count; ++i) total += rising[i];
         flag_highest_places(value, year_at, count, rising, below, flags);
