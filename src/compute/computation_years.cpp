@@ -6,6 +6,7 @@
 #include <span>
 
 #include "compute/insured_status.h"
+#include "rules/dime_rounding.h"
 #include "compute/law_change_hooks.h"
 
 namespace calcorin {
@@ -45,10 +46,6 @@ bool disability_dropout_applies(const workerdata& worker) {
             worker.benefit_kind == kind_old_age) ||
            (worker.entitle_date >= july_1980 && worker.benefit_kind == kind_disability);
 }
-
-// An indexed amount held in single precision and rounded to the nearest cent,
-// halves away from zero.
-float round_to_cent(float amount) { return std::round(amount * 100.0f) / 100.0f; }
 
 }  // namespace
 

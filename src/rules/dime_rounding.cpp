@@ -35,12 +35,10 @@ double raise_to_dime(double amount, double allowance) {
 int round_to_dollar(double amount) {
     // An amount beyond the whole numbers the program holds (only absurd
     // law-change data leads there) stays at the nearest one it can hold.
-    const double rounded = std::round(amount);
+    const double rounded = nearest_whole(amount);
     if (!(rounded > -2147483647.0)) return rounded > 0.0 ? 2147483647 : -2147483647;
     if (rounded > 2147483647.0) return 2147483647;
     return static_cast<int>(rounded);
 }
-
-double round_to_places(double amount, double scale) { return std::round(amount * scale) / scale; }
 
 }  // namespace calcorin

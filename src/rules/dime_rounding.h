@@ -49,11 +49,31 @@ inline double round_dime(double amount, int rounding_year) {
     return raise_to_dime(amount, 0.499);
 }
 
+// The whole number nearest a real, halves away from zero: std::round,
+// worked here without a call into the library. Below 2^52 (2^23 in single
+// precision) the whole part and the fraction beyond it are exact, so the
+// fraction decides exactly; larger reals, infinities and NaN are whole
+// already and stay as they are.
+template <typename Real>
+inline Real nearest_whole(Real x) {
+    constexpr Real whole_from = sizeof(Real) == sizeof(float) ? Real(0x1p23) : Real(0x1p52);
+    if (!(std::fabs(x) < whole_from)) return x;
+    const Real whole = std::trunc(x);
+    const Real fraction = x - whole;
+    if (fraction >= Real(0.5)) return whole + Real(1);
+    if (fraction <= Real(-0.5)) return whole - Real(1);
+    return whole;
+}
+
 // The amount rounded to the nearest whole dollar, halves away from zero.
 int round_to_dollar(double amount);
 
 // The amount rounded to the nearest 1/scale (100 for cents), halves away
 // from zero.
-double round_to_places(double amount, double scale);
+inline double round_to_places(double amount, double scale) { return nearest_whole(amount * scale) / scale; }
+
+// An amount held in single precision rounded to the nearest cent, halves
+// away from zero: the indexed earnings of a year.
+inline float round_to_cent(float amount) { return nearest_whole(amount * 100.0f) / 100.0f; }
 
 }  // namespace calcorin

@@ -132,3 +132,65 @@ TEST(round_dime, raising_rules_give_the_remainder_of_the_division_to_the_last_bi
         ASSERT_TRUE(same_bits(round_dime(a, 1972), raised_by_remainder(a, 0.499))) << std::hexfloat << a;
     }
 }
+
+namespace {
+
+template <typename Real>
+bool same_real(Real a, Real b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Halves, their neighbours, whole numbers near the largest a real holds
+// with a fraction, and reals spread over every magnitude, each also
+// negative, in the precision `Real`.
+template <typename Real>
+std::vector<Real> rounding_inputs() {
+    std::vector<Real> xs = {Real(0),
+                            -Real(0),
+                            Real(0.5),
+                            Real(1.5),
+                            Real(2.5),
+                            Real(0.49999997),
+                            std::numeric_limits<Real>::infinity(),
+                            std::numeric_limits<Real>::quiet_NaN(),
+                            std::numeric_limits<Real>::max(),
+                            std::numeric_limits<Real>::min(),
+                            std::numeric_limits<Real>::denorm_min()};
+    const Real limit = sizeof(Real) == sizeof(float) ? Real(0x1p23) : Real(0x1p52);
+    for (const Real near : {limit, limit / 2, limit * 2}) {
+        for (int quarters = -16; quarters <= 16; ++quarters) xs.push_back(near + Real(0.25) * static_cast<Real>(quarters));
+    }
+    for (int k = 0; k <= 200000; ++k) {
+        const Real half = static_cast<Real>(k) + Real(0.5);
+        for (const Real x : {half, std::nextafter(half, Real(0)), std::nextafter(half, Real(1e30)),
+                             static_cast<Real>(k) / Real(100)})
+            xs.push_back(x);
+    }
+    std::mt19937_64 bits(1997);
+    for (int k = 0; k < 400000; ++k) {
+        const int exponent = static_cast<int>(bits() % 140) - 70;
+        xs.push_back(static_cast<Real>(std::ldexp(static_cast<double>(bits() >> 11), -53 + exponent)));
+    }
+    const std::size_t positive = xs.size();
+    for (std::size_t i = 0; i < positive; ++i) xs.push_back(-xs[i]);
+    return xs;
+}
+
+}  // namespace
+
+// The whole number nearest a real is the library's to the last bit, halves
+// away from zero, in both precisions.
+TEST(nearest_whole, is_the_library_rounding_to_the_last_bit) {
+    for (const double x : rounding_inputs<double>())
+        ASSERT_TRUE(same_real(nearest_whole(x), std::round(x))) << std::hexfloat << x;
+    for (const float x : rounding_inputs<float>())
+        ASSERT_TRUE(same_real(nearest_whole(x), std::round(x))) << std::hexfloat << x;
+}
+
+TEST(round_to_places, cents_and_whole_dollars_halves_away_from_zero) {
+    EXPECT_EQ(round_to_places(5939.995, 100.0), std::round(593999.5) / 100.0);
+    EXPECT_EQ(round_to_places(-0.125, 100.0), -0.13);
+    EXPECT_EQ(round_to_cent(1234.565f), std::round(1234.565f * 100.0f) / 100.0f);
+    EXPECT_EQ(round_to_dollar(2147483647.4), 2147483647);
+}
