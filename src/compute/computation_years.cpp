@@ -121,12 +121,13 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
         return parms.awi[year];
     };
 
+    const double wage_of_indexing_year = index_wage(indexing_year);
     for (int y = first; y <= last; ++y) {
         if (in_disability_period(worker, results, y)) continue;
         if (y <= indexing_year) {
-            results.ie_prod[y] = index_wage(indexing_year) * earnings[y];
-            indexed[y] = static_cast<float>(results.ie_prod[y] / index_wage(y));
-            indexed[y] = round_to_cent(indexed[y]);
+            const double product = wage_of_indexing_year * earnings[y];
+            results.ie_prod[y] = product;
+            indexed[y] = round_to_cent(static_cast<float>(product / index_wage(y)));
         } else {
             indexed[y] = static_cast<float>(earnings[y]);
         }
