@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
 #include <span>
 
 #include "compute/insured_status.h"
@@ -187,6 +188,24 @@ void flag_highest_places(work_values& value, work_years& year_at, int count, con
     for (int i = below; i < count; ++i) flags[year_at[i]] = 1;
 }
 
+// Whether the values give the same total added in any order: every value
+// (a single-precision amount) is a whole multiple of the finest last place
+// among them, and the count times the largest stays within 2^53 such
+// places, so that every partial sum is held exactly.
+bool sums_exactly_in_any_order(const work_values& value, int count) {
+    constexpr int single_precision_places = 23;
+    int finest = std::numeric_limits<int>::max();
+    double largest = 0.0;
+    for (int i = 0; i < count; ++i) {
+        if (value[i] == 0.0) continue;
+        if (!std::isfinite(value[i])) return false;
+        finest = std::min(finest, std::ilogb(value[i]) - single_precision_places);
+        largest = std::max(largest, std::fabs(value[i]));
+    }
+    if (largest == 0.0) return true;
+    return static_cast<double>(count) * largest <= std::ldexp(1.0, 53 + finest);
+}
+
 }  // namespace
 
 void select_high_years(int method, const workerdata& worker, const piaparms& parms, const lawchange& law,
@@ -221,6 +240,12 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
         special_weighting(law, results, m, std::span<double>(value.data(), count),
                           std::span<int>(year_at.data(), count), last_again);
         for (int i = below; i < count; ++i) {
+            total += value[i];
+            flags[year_at[i]] = 1;
+        }
+    } else if (count > 1 && all_numbers && below == 0 && sums_exactly_in_any_order(value, count)) {
+        // Every year is selected, and their total is the same in any order.
+        for (int i = 0; i < count; ++i) {
             total += value[i];
             flags[year_at[i]] = 1;
         }
