@@ -10,18 +10,22 @@ namespace {
 // 10 as a real, with the sign of the amount, exactly as the remainder of
 // the division gives it.
 //
-// Below 2^52 cents (some 45 trillion dollars) every step is exact: a
-// quotient of cents by 10 that lies below a whole number N lies at least a
-// tenth of the cents' last place below it, more than half the quotient's
-// last place, so it is never rounded up to N and its whole part is the true
-// number of tens; ten times it is a whole number below 2^53; and the
-// remainder, below 10 and a multiple of the cents' last place, is held
-// exactly. Larger amounts, infinities and NaN take the library's
+// The whole tens are taken from the cents times 0.1, whose real value lies
+// a trace above a tenth: the product is never below the true number of
+// tens and at most one above it, and when it is one above, the remainder
+// comes out below 0 (above 0 for a negative amount) and is set right by one
+// ten. Below 2^52 cents (some 45 trillion dollars) every step is exact: ten
+// times the tens is a whole number below 2^53, and the remainder and its
+// correction, each within ten and a multiple of the cents' last place, are
+// held exactly. Larger amounts, infinities and NaN take the library's
 // remainder.
 double cents_beyond_dime(double amount) {
     const double cents = 100.0 * amount;
     if (!(std::fabs(cents) < 0x1p52)) return std::fmod(cents, 10.0);
-    return cents - 10.0 * std::trunc(cents / 10.0);
+    const double rest = cents - 10.0 * std::trunc(cents * 0.1);
+    if (cents > 0.0 && rest < 0.0) return rest + 10.0;
+    if (cents < 0.0 && rest > 0.0) return rest - 10.0;
+    return rest;
 }
 
 }  // namespace
