@@ -61,35 +61,31 @@ double family_floor(double pia, int rounding_year) {
     return round_dime(family_share * pia, rounding_year);
 }
 
-void raise_family_maximum_to_floor(piadata& r, int rounding_year) {
-    double& mfb = r.mfb_meth[method_special_min];
-    mfb = std::max(mfb, family_floor(r.pia_meth[method_special_min], rounding_year));
-}
-
 // One year's benefit increase (and catch-up increase) on the PIA and the
 // family maximum, which never falls below one and a half times the PIA.
-void step_one_increase(const piaparms& parms, piadata& r, int year) {
+void step_one_increase(const piaparms& parms, int year, double& pia, double& mfb) {
     const float factor = 1.0f + parms.bi_pct[year] / 100.0f;
-    double& pia = r.pia_meth[method_special_min];
-    double& mfb = r.mfb_meth[method_special_min];
     pia = round_dime(pia * factor, year);
     mfb = round_dime(mfb * factor, year);
-    raise_family_maximum_to_floor(r, year);
+    mfb = std::max(mfb, family_floor(pia, year));
     // The special minimum always takes the catch-up increases of the first
     // row; only a catch-up increase can lift the floor again.
     if (!catchup_applies(parms, year, 1)) return;
     apply_catchup(parms, year, pia, 1);
     apply_catchup(parms, year, mfb, 1);
-    raise_family_maximum_to_floor(r, year);
+    mfb = std::max(mfb, family_floor(pia, year));
 }
 
 // From 1979 the family maximum starts at one and a half times the January
 // 1979 PIA, and both are carried to the date of benefit.
 void carry_forward_from_1979(const piaparms& parms, piadata& r) {
-    r.mfb_meth[method_special_min] = family_floor(r.pia_meth[method_special_min], 1978);
-    r.mfb_elig_meth[method_special_min] = r.mfb_meth[method_special_min];
+    double pia = r.pia_meth[method_special_min];
+    double mfb = family_floor(pia, 1978);
+    r.mfb_elig_meth[method_special_min] = mfb;
     const int increases = std::max(r.incr_count_since_1975 - increases_before_1979, 0);
-    for (int k = 0; k < increases; ++k) step_one_increase(parms, r, first_increase_year + k);
+    for (int k = 0; k < increases; ++k) step_one_increase(parms, first_increase_year + k, pia, mfb);
+    r.pia_meth[method_special_min] = pia;
+    r.mfb_meth[method_special_min] = mfb;
     r.incr_count_meth[method_special_min] = increases;
 }
 
