@@ -4,6 +4,7 @@
 #include <array>
 #include <cmath>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "compute/insured_status.h"
@@ -105,9 +106,10 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
     const int first = std::max(results.first_yr, earnings.first_year);
     const int last = std::min(results.last_yr, earnings.last_year);
 
-    year_series<float, 1937> cpi_index_series;
+    // Built only when change 4 is in force.
+    std::optional<year_series<float, 1937>> cpi_index;
     const bool cpi_indexing = in_force(law, change_cpi_indexing);
-    if (cpi_indexing) cpi_index_build(parms, law, cpi_index_series);
+    if (cpi_indexing) cpi_index_build(parms, law, cpi_index.emplace());
     // Change 4 indexes by its own series; a year the series leaves empty
     // (its index is not built for it) is indexed by the average wage as
     // under present law, never divided by 0.
@@ -116,9 +118,9 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
     // under present law.
     const bool cpi_series_usable = cpi_indexing &&
                                    indexing_year >= law.JSTART(1, change_cpi_indexing) - 2 &&
-                                   cpi_index_series.get_or(indexing_year, 0.0f) > 0.0f;
+                                   cpi_index->get_or(indexing_year, 0.0f) > 0.0f;
     auto index_wage = [&](int year) -> double {
-        if (cpi_series_usable && cpi_index_series[year] > 0.0f) return cpi_index_series[year];
+        if (cpi_series_usable && (*cpi_index)[year] > 0.0f) return (*cpi_index)[year];
         return parms.awi[year];
     };
 
@@ -213,6 +215,7 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     using series = year_series<float, 1937>;
     const int m = method;
     auto& used = results.earn_used[m];
+    const auto& earnings = results.earn_used[m];
     auto& flags = results.high_n_flag[m];
     first = std::max(first, series::first_year);
     last = std::min(last, series::last_year);
@@ -222,7 +225,7 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     work_years year_at;
     const int count = std::max(last - first + 1, 0);
     for (int i = 0; i < count; ++i) {
-        value[i] = used[first + i];
+        value[i] = earnings[first + i];
         year_at[i] = first + i;
     }
     const bool all_numbers =
