@@ -215,6 +215,8 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     using series = year_series<float, 1937>;
     const int m = method;
     auto& used = results.earn_used[m];
+    // Read through a view that only reads, so the years read are not kept
+    // as years written.
     const auto& earnings = results.earn_used[m];
     auto& flags = results.high_n_flag[m];
     first = std::max(first, series::first_year);
