@@ -191,20 +191,21 @@ void flag_highest_places(work_values& value, work_years& year_at, int count, con
 }
 
 // Whether the values give the same total added in any order: every value
-// (a single-precision amount) is a whole multiple of the finest last place
-// among them, and the count times the largest stays within 2^53 such
-// places, so that every partial sum is held exactly.
+// (a single-precision amount) is a whole multiple of the last place of the
+// smallest one above 0, and the count times the largest stays within 2^53
+// such places, so that every partial sum is held exactly.
 bool sums_exactly_in_any_order(const work_values& value, int count) {
     constexpr int single_precision_places = 23;
-    int finest = std::numeric_limits<int>::max();
+    double smallest = std::numeric_limits<double>::infinity();
     double largest = 0.0;
     for (int i = 0; i < count; ++i) {
         if (value[i] == 0.0) continue;
         if (!std::isfinite(value[i])) return false;
-        finest = std::min(finest, std::ilogb(value[i]) - single_precision_places);
+        smallest = std::min(smallest, std::fabs(value[i]));
         largest = std::max(largest, std::fabs(value[i]));
     }
     if (largest == 0.0) return true;
+    const int finest = std::ilogb(smallest) - single_precision_places;
     return static_cast<double>(count) * largest <= std::ldexp(1.0, 53 + finest);
 }
 
