@@ -26,9 +26,35 @@ static_assert(ascending(dime_rules));
 // The rule in force in calendar year `rounding_year`.
 constexpr dime_rule dime_rule_for(int rounding_year) { return value_in_year(dime_rules, rounding_year); }
 
+// The cents of an amount beyond its last whole dime: (100 x amount) modulo
+// 10 as a real, with the sign of the amount, exactly as the remainder of
+// the division gives it.
+//
+// The whole tens are taken from the cents times 0.1, whose real value lies
+// a trace above a tenth: the product is never below the true number of
+// tens and at most one above it, and when it is one above, the remainder
+// comes out below 0 (above 0 for a negative amount) and is set right by one
+// ten. Below 2^52 cents (some 45 trillion dollars) every step is exact: ten
+// times the tens is a whole number below 2^53, and the remainder and its
+// correction, each within ten and a multiple of the cents' last place, are
+// held exactly. Larger amounts, infinities and NaN take the library's
+// remainder.
+inline double cents_beyond_dime(double amount) {
+    const double cents = 100.0 * amount;
+    if (!(std::fabs(cents) < 0x1p52)) return std::fmod(cents, 10.0);
+    const double rest = cents - 10.0 * std::trunc(cents * 0.1);
+    if (cents > 0.0 && rest < 0.0) return rest + 10.0;
+    if (cents < 0.0 && rest > 0.0) return rest - 10.0;
+    return rest;
+}
+
 // Raises an amount to the next dime unless the cents beyond its last whole
 // dime are below `allowance`.
-double raise_to_dime(double amount, double allowance);
+inline double raise_to_dime(double amount, double allowance) {
+    const double beyond = cents_beyond_dime(amount);
+    if (beyond < allowance) return amount;
+    return amount + 0.1 - beyond / 100.0;
+}
 
 // Cuts an amount to the dime below. The thousandth of a dime keeps an
 // amount such as 0.3, held as 0.29999..., at its own dime.
