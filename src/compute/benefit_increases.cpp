@@ -28,21 +28,7 @@ float increase_pct(const piaparms& parms, const lawchange& law, int year) {
     return parms.bi_pct[year];
 }
 
-// The entry of the catch-up table for `year` and `row`, or 0 outside the
-// eight years after the year after the computation year.
-double catchup_entry(const piaparms& parms, int year, int row) {
-    const int column = year - parms.comp_year - 1;
-    if (!catchup_table::holds(row, column) || year < parms.comp_year + 2) return 0.0;
-    return parms.catchup(row, column);
-}
-
 }  // namespace
-
-int catchup_applies(const piaparms& parms, int year, int row) {
-    // Compared in single precision like the constant: an entry of 0.05 held
-    // in 64 bits lies just below 0.05f and must still count.
-    return static_cast<float>(catchup_entry(parms, year, row)) >= 0.05f ? 1 : 0;
-}
 
 void apply_catchup(const piaparms& parms, int year, double& amount, int row) {
     if (!catchup_applies(parms, year, row)) return;

@@ -18,9 +18,22 @@ void apply_increases(const workerdata& worker, const piaparms& parms, const lawc
                      const piadata& results, int elig_year, int jind10, int jstart10, int& count,
                      double& amount, int row);
 
+// The entry of the catch-up table for `year` and `row`, or 0 outside the
+// eight years after the year after the computation year.
+inline double catchup_entry(const piaparms& parms, int year, int row) {
+    const int column = year - parms.comp_year - 1;
+    if (!catchup_table::holds(row, column) || year < parms.comp_year + 2) return 0.0;
+    return parms.catchup(row, column);
+}
+
 // Whether the catch-up table pays an increase in year `year` (1) or not (0)
-// for eligibility row `row`.
-int catchup_applies(const piaparms& parms, int year, int row);
+// for eligibility row `row`. Every benefit increase asks, so it is asked
+// where the increase is worked.
+inline int catchup_applies(const piaparms& parms, int year, int row) {
+    // Compared in single precision like the constant: an entry of 0.05 held
+    // in 64 bits lies just below 0.05f and must still count.
+    return static_cast<float>(catchup_entry(parms, year, row)) >= 0.05f ? 1 : 0;
+}
 
 // Applies the catch-up increase of year `year` for row `row` to `amount`,
 // when there is one.

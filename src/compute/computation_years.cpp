@@ -1,12 +1,14 @@
 #include "compute/computation_years.h"
 
 #include <algorithm>
-#include <algorithm>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <optional>
 #include <span>
 
 #include "compute/insured_status.h"
+#include "rules/dime_rounding.h"
 #include "compute/law_change_hooks.h"
 
 namespace calcorin {
@@ -46,10 +48,6 @@ bool disability_dropout_applies(const workerdata& worker) {
             worker.benefit_kind == kind_old_age) ||
            (worker.entitle_date >= july_1980 && worker.benefit_kind == kind_disability);
 }
-
-// An indexed amount held in single precision and rounded to the nearest cent,
-// halves away from zero.
-float round_to_cent(float amount) { return std::round(amount * 100.0f) / 100.0f; }
 
 }  // namespace
 
@@ -108,9 +106,10 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
     const int first = std::max(results.first_yr, earnings.first_year);
     const int last = std::min(results.last_yr, earnings.last_year);
 
-    year_series<float, 1937> cpi_index_series;
+    // Built only when change 4 is in force.
+    std::optional<year_series<float, 1937>> cpi_index;
     const bool cpi_indexing = in_force(law, change_cpi_indexing);
-    if (cpi_indexing) cpi_index_build(parms, law, cpi_index_series);
+    if (cpi_indexing) cpi_index_build(parms, law, cpi_index.emplace());
     // Change 4 indexes by its own series; a year the series leaves empty
     // (its index is not built for it) is indexed by the average wage as
     // under present law, never divided by 0.
@@ -119,76 +118,158 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
     // under present law.
     const bool cpi_series_usable = cpi_indexing &&
                                    indexing_year >= law.JSTART(1, change_cpi_indexing) - 2 &&
-                                   cpi_index_series.get_or(indexing_year, 0.0f) > 0.0f;
+                                   cpi_index->get_or(indexing_year, 0.0f) > 0.0f;
     auto index_wage = [&](int year) -> double {
-        if (cpi_series_usable && cpi_index_series[year] > 0.0f) return cpi_index_series[year];
+        if (cpi_series_usable && (*cpi_index)[year] > 0.0f) return (*cpi_index)[year];
         return parms.awi[year];
     };
 
+    const double wage_of_indexing_year = index_wage(indexing_year);
     for (int y = first; y <= last; ++y) {
         if (in_disability_period(worker, results, y)) continue;
         if (y <= indexing_year) {
-            results.ie_prod[y] = index_wage(indexing_year) * earnings[y];
-            indexed[y] = static_cast<float>(results.ie_prod[y] / index_wage(y));
-            indexed[y] = round_to_cent(indexed[y]);
+            const double product = wage_of_indexing_year * earnings[y];
+            results.ie_prod[y] = product;
+            indexed[y] = round_to_cent(static_cast<float>(product / index_wage(y)));
         } else {
             indexed[y] = static_cast<float>(earnings[y]);
         }
     }
 }
 
+namespace {
+
+using work_values = std::array<double, year_series<float, 1937>::size>;
+using work_years = std::array<int, year_series<float, 1937>::size>;
+
+// Exchange sort, rising, of the first `places` places of the work list of
+// `count` values: each pass puts the lowest value left in its place; equal
+// values are never exchanged, so on a tie for the last selected place the
+// order of the years decides.
+void exchange_passes(work_values& value, work_years& year_at, int count, int places) {
+    for (int i = 0; i < places && i < count - 1; ++i)
+        for (int j = i + 1; j < count; ++j)
+            if (value[i] > value[j]) {
+                std::swap(value[i], value[j]);
+                std::swap(year_at[i], year_at[j]);
+            }
+}
+
+// Flags the years the exchange passes leave in the n highest places, without
+// making the passes where the values alone decide. `rising` holds the
+// values sorted; the `below` lowest of them are left out.
+//
+// A value above the highest one left out (the threshold) is always
+// selected, one below it never. Equal values at the threshold are a tie:
+// when every one of them is left out the values decide alone. When no value
+// lies below the threshold, each pass takes the earliest year of the
+// threshold value (the years of the lowest value keep their order, only
+// higher values are moved past them), so the earliest years of the tie are
+// left out. Otherwise the passes over the lower values have reordered the
+// tie and are made as they stand.
+void flag_highest_places(work_values& value, work_years& year_at, int count, const work_values& rising,
+                         int below, years_with_total<int>& flags) {
+    if (below == 0) {
+        for (int i = 0; i < count; ++i) flags[year_at[i]] = 1;
+        return;
+    }
+    const double threshold = rising[below - 1];
+    const int lower = static_cast<int>(std::lower_bound(rising.begin(), rising.begin() + count, threshold) - rising.begin());
+    const int tied = static_cast<int>(std::upper_bound(rising.begin(), rising.begin() + count, threshold) - rising.begin()) - lower;
+    int tied_left_out = below - lower;
+    if (tied_left_out == tied || lower == 0) {
+        for (int i = 0; i < count; ++i) {
+            if (value[i] > threshold)
+                flags[year_at[i]] = 1;
+            else if (value[i] == threshold && tied_left_out-- <= 0)
+                flags[year_at[i]] = 1;
+        }
+        return;
+    }
+    exchange_passes(value, year_at, count, below);
+    for (int i = below; i < count; ++i) flags[year_at[i]] = 1;
+}
+
+// Whether the values give the same total added in any order: every value
+// (a single-precision amount) is a whole multiple of the last place of the
+// smallest one above 0, and the count times the largest stays within 2^53
+// such places, so that every partial sum is held exactly.
+bool sums_exactly_in_any_order(const work_values& value, int count) {
+    constexpr int single_precision_places = 23;
+    double smallest = std::numeric_limits<double>::infinity();
+    double largest = 0.0;
+    for (int i = 0; i < count; ++i) {
+        if (value[i] == 0.0) continue;
+        if (!std::isfinite(value[i])) return false;
+        smallest = std::min(smallest, std::fabs(value[i]));
+        largest = std::max(largest, std::fabs(value[i]));
+    }
+    if (largest == 0.0) return true;
+    const int finest = std::ilogb(smallest) - single_precision_places;
+    return static_cast<double>(count) * largest <= std::ldexp(1.0, 53 + finest);
+}
+
+}  // namespace
+
 void select_high_years(int method, const workerdata& worker, const piaparms& parms, const lawchange& law,
                        piadata& results, int first, int last, int n, int last_again, int elig) {
     using series = year_series<float, 1937>;
     const int m = method;
     auto& used = results.earn_used[m];
+    // Read through a view that only reads, so the years read are not kept
+    // as years written.
+    const auto& earnings = results.earn_used[m];
     auto& flags = results.high_n_flag[m];
     first = std::max(first, series::first_year);
     last = std::min(last, series::last_year);
 
     // Work list by position (the calendar years first..last) with the year now at each position.
-    std::array<double, series::size> value{};
-    std::array<int, series::size> year_at{};
+    work_values value;
+    work_years year_at;
     const int count = std::max(last - first + 1, 0);
     for (int i = 0; i < count; ++i) {
-        value[i] = used[first + i];
+        value[i] = earnings[first + i];
         year_at[i] = first + i;
     }
+    const bool all_numbers =
+        std::none_of(value.begin(), value.begin() + count, [](double v) { return std::isnan(v); });
     flags.clear();
 
-    // Exchange sort, rising, of the first `places` places: each pass puts
-    // the lowest value left in its place; equal values are never exchanged,
-    // so on a tie for the last selected place the order of the years decides.
-    const auto exchange_passes = [&](int places) {
-        for (int i = 0; i < places && i < count - 1; ++i)
-            for (int j = i + 1; j < count; ++j)
-                if (value[i] > value[j]) {
-                    std::swap(value[i], value[j]);
-                    std::swap(year_at[i], year_at[j]);
-                }
-    };
     const bool reweighted = elig >= 1979 && (m == method_old_start || m == method_new_start) &&
                             (in_force(law, change_quarn_notch) || in_force(law, change_zelvic_notch_1) ||
                              in_force(law, change_ombrel_1) || in_force(law, change_ombrel_2_zelvic_4));
+    const int below = std::max(count - n, 0);
+    double total = 0.0;
     // A span of one year (or none) is neither sorted nor reweighted.
     if (count > 1 && reweighted) {
-        exchange_passes(count - 1);
+        exchange_passes(value, year_at, count, count - 1);
         special_weighting(law, results, m, std::span<double>(value.data(), count),
                           std::span<int>(year_at.data(), count), last_again);
-    } else if (count > 1) {
-        // The passes that fill the places below the n highest decide which
-        // years are selected; the later passes only order the n highest
-        // among themselves, which the total needs in rising order of value
-        // only (equal values are the same amount).
-        const int below = std::max(count - n, 0);
-        exchange_passes(below);
+        for (int i = below; i < count; ++i) {
+            total += value[i];
+            flags[year_at[i]] = 1;
+        }
+    } else if (count > 1 && all_numbers && below == 0 && sums_exactly_in_any_order(value, count)) {
+        // Every year is selected, and their total is the same in any order.
+        for (int i = 0; i < count; ++i) {
+            total += value[i];
+            flags[year_at[i]] = 1;
+        }
+    } else if (count > 1 && all_numbers) {
+        // The total of the n highest in rising order of value (equal values
+        // are the same amount, so the order of the years does not enter it).
+        work_values rising;
+        std::copy_n(value.begin(), count, rising.begin());
+        std::sort(rising.begin(), rising.begin() + count);
+        for (int i = below; i < count; ++i) total += rising[i];
+        flag_highest_places(value, year_at, count, rising, below, flags);
+    } else {
+        exchange_passes(value, year_at, count, below);
         std::sort(value.begin() + below, value.begin() + count);
-    }
-
-    double total = 0.0;
-    for (int i = std::max(count - n, 0); i < count; ++i) {
-        total += value[i];
-        flags[year_at[i]] = 1;
+        for (int i = below; i < count; ++i) {
+            total += value[i];
+            flags[year_at[i]] = 1;
+        }
     }
     used[0] = static_cast<float>(total);
     results.ame_meth[m] = n > 0 ? static_cast<int>(total / (n * 12)) : 0;

@@ -1,6 +1,7 @@
 #include "compute/contributions.h"
 
 #include <algorithm>
+#include <array>
 
 namespace calcorin {
 
@@ -22,18 +23,26 @@ void compute_taxes(const workerdata& worker, const piaparms& parms, piadata& res
     clear_taxes(results);
     const int first = std::max(worker.first_year, 1937);
     const int last = std::min(worker.last_year, last_handled_year);
+    // The totals are added year by year in working amounts, then stored.
+    std::array<float, 6> total = results.tax_total;
+    float earn_total = results.earn_total;
     for (int y = first; y <= last; ++y) {
         const double limited = results.earn[earn_col_total_limited][y];
         for (int k = tax_oasi; k <= tax_oasdi; ++k) {
-            results.tax_year[k][y] = tax_at_rate(parms.employee_rate(y, k), limited);
-            results.tax_total[k] += results.tax_year[k][y];
+            const float tax = tax_at_rate(parms.employee_rate(y, k), limited);
+            results.tax_year[k][y] = tax;
+            total[k] += tax;
         }
-        results.tax_hi_year[y] = tax_at_rate(parms.employee_rate(y, rate_hi), results.earn[earn_col_hi_limited][y]);
-        results.tax_oasdhi_year[y] = results.tax_year[tax_oasdi][y] + results.tax_hi_year[y];
-        results.tax_total[tax_hi] += results.tax_hi_year[y];
-        results.tax_total[tax_oasdhi] += results.tax_oasdhi_year[y];
-        results.earn_total = static_cast<float>(results.earn_total + worker.earn_oasdi[y]);
+        const float hi = tax_at_rate(parms.employee_rate(y, rate_hi), results.earn[earn_col_hi_limited][y]);
+        const float oasdhi = results.tax_year[tax_oasdi][y] + hi;
+        results.tax_hi_year[y] = hi;
+        results.tax_oasdhi_year[y] = oasdhi;
+        total[tax_hi] += hi;
+        total[tax_oasdhi] += oasdhi;
+        earn_total = static_cast<float>(earn_total + worker.earn_oasdi[y]);
     }
+    results.tax_total = total;
+    results.earn_total = earn_total;
 }
 
 }  // namespace calcorin

@@ -130,10 +130,6 @@ void periods_of_disability(const workerdata& worker, piadata& results) {
     results.dis_period[2] = last;
 }
 
-bool in_disability_period(const workerdata& worker, const piadata& results, int year) {
-    return worker.disab_code != 0 && year >= results.dis_period[1] && year <= results.dis_period[2];
-}
-
 int qc_in_span(const workerdata& worker, const quarter_year& first, const quarter_year& last) {
     if (first.year == last.year)
         return std::min(last.quarter - first.quarter + 1, quarters_credited(worker, first.year));

@@ -29,7 +29,9 @@ void quarters_of_coverage(workerdata& worker, const piaparms& parms, piadata& re
 // (when disab_code is not 0). Needs nra and dob_adj.
 void periods_of_disability(const workerdata& worker, piadata& results);
 // Whether `year` lies in the first period of disability.
-bool in_disability_period(const workerdata& worker, const piadata& results, int year);
+inline bool in_disability_period(const workerdata& worker, const piadata& results, int year) {
+    return worker.disab_code != 0 && year >= results.dis_period[1] && year <= results.dis_period[2];
+}
 
 // Quarters of coverage from quarter `first` through quarter `last`; a year's
 // quarters count as its earliest at the end of the span and as its latest at

@@ -15,8 +15,6 @@ namespace calcorin {
 
 namespace {
 
-float round_to_cent(float amount) { return std::round(amount * 100.0f) / 100.0f; }
-
 // Earnings of the method: limited earnings through the indexing base year
 // indexed to its average wage and rounded to the cent, later years as
 // earned; years inside a period of disability keep what they had.

@@ -61,33 +61,31 @@ double family_floor(double pia, int rounding_year) {
     return round_dime(family_share * pia, rounding_year);
 }
 
-void raise_family_maximum_to_floor(piadata& r, int rounding_year) {
-    double& mfb = r.mfb_meth[method_special_min];
-    mfb = std::max(mfb, family_floor(r.pia_meth[method_special_min], rounding_year));
-}
-
 // One year's benefit increase (and catch-up increase) on the PIA and the
 // family maximum, which never falls below one and a half times the PIA.
-void step_one_increase(const piaparms& parms, piadata& r, int year) {
+void step_one_increase(const piaparms& parms, int year, double& pia, double& mfb) {
     const float factor = 1.0f + parms.bi_pct[year] / 100.0f;
-    double& pia = r.pia_meth[method_special_min];
-    double& mfb = r.mfb_meth[method_special_min];
     pia = round_dime(pia * factor, year);
     mfb = round_dime(mfb * factor, year);
-    raise_family_maximum_to_floor(r, year);
-    // The special minimum always takes the catch-up increases of the first row.
+    mfb = std::max(mfb, family_floor(pia, year));
+    // The special minimum always takes the catch-up increases of the first
+    // row; only a catch-up increase can lift the floor again.
+    if (!catchup_applies(parms, year, 1)) return;
     apply_catchup(parms, year, pia, 1);
     apply_catchup(parms, year, mfb, 1);
-    raise_family_maximum_to_floor(r, year);
+    mfb = std::max(mfb, family_floor(pia, year));
 }
 
 // From 1979 the family maximum starts at one and a half times the January
 // 1979 PIA, and both are carried to the date of benefit.
 void carry_forward_from_1979(const piaparms& parms, piadata& r) {
-    r.mfb_meth[method_special_min] = family_floor(r.pia_meth[method_special_min], 1978);
-    r.mfb_elig_meth[method_special_min] = r.mfb_meth[method_special_min];
+    double pia = r.pia_meth[method_special_min];
+    double mfb = family_floor(pia, 1978);
+    r.mfb_elig_meth[method_special_min] = mfb;
     const int increases = std::max(r.incr_count_since_1975 - increases_before_1979, 0);
-    for (int k = 0; k < increases; ++k) step_one_increase(parms, r, first_increase_year + k);
+    for (int k = 0; k < increases; ++k) step_one_increase(parms, first_increase_year + k, pia, mfb);
+    r.pia_meth[method_special_min] = pia;
+    r.mfb_meth[method_special_min] = mfb;
     r.incr_count_meth[method_special_min] = increases;
 }
 
@@ -130,12 +128,22 @@ int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchang
     return early_years + counted;
 }
 
-float spmin_amount_for(const month_year& date, const lawchange& law) {
-    if (law.JIND[change_new_special_minimum] % 2 == 1 && date.year >= law.JSTART(1, change_new_special_minimum))
-        return law.spmin_amount;
+namespace {
+
+// Dollars per year of coverage under present law for benefits of the month
+// `date`.
+float present_law_spmin_amount(const month_year& date) {
     if (date >= month_year{1, 1973} && date <= month_year{2, 1974}) return 8.50f;
     if (date >= month_year{3, 1974} && date <= month_year{12, 1978}) return 9.00f;
     return 11.50f;
+}
+
+}  // namespace
+
+float spmin_amount_for(const month_year& date, const lawchange& law) {
+    if (law.JIND[change_new_special_minimum] % 2 == 1 && date.year >= law.JSTART(1, change_new_special_minimum))
+        return law.spmin_amount;
+    return present_law_spmin_amount(date);
 }
 
 int spmin_table_mfb(const workerdata& w, const piaparms& parms, const lawchange& law, piadata& r,
@@ -177,9 +185,9 @@ void special_minimum(progress_sink& progress, const workerdata& w, const piaparm
     r.yoc = years_of_coverage(w, parms, law, r, m);
     // The new amount of change 13 is for workers entitled from its first
     // year; the dated amounts go by the month of benefit.
-    const lawchange present_law{};
     const bool new_amount = w.entitle_date.year >= law.JSTART(1, change_new_special_minimum);
-    r.spmin_amount_year = spmin_amount_for(w.benefit_date, new_amount ? law : present_law);
+    r.spmin_amount_year =
+        new_amount ? spmin_amount_for(w.benefit_date, law) : present_law_spmin_amount(w.benefit_date);
     r.spmin_years_cap = years_cap(w, law);
     r.spmin_years_over_10 = std::max(std::min(r.spmin_years_cap, r.yoc) - unpaid_years, 0);
 

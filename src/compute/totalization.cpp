@@ -9,11 +9,11 @@ namespace calcorin {
 
 double inverse_round_dime(double amount, int rounding_year) {
     if (rounding_year >= 1982) return std::trunc(10.0 * amount + 0.999) / 10.0;
-    const double cents_beyond_dime = std::fmod(100.0 * amount, 10.0);
-    const double cents_to_next_dime = 10.0 - cents_beyond_dime;
+    const double cents_beyond = cents_beyond_dime(amount);
+    const double cents_to_next_dime = 10.0 - cents_beyond;
     const double none_left = rounding_year >= 1973 ? 9.99 : 9.501;
-    if (cents_to_next_dime > none_left) return amount + 0.1 - cents_beyond_dime / 100.0;
-    return amount - cents_beyond_dime / 100.0;
+    if (cents_to_next_dime > none_left) return amount + 0.1 - cents_beyond / 100.0;
+    return amount - cents_beyond / 100.0;
 }
 
 int aime_for_pia(const piadata& results, double pia_at_elig, int elig_year) {

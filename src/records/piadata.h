@@ -67,18 +67,37 @@ struct quarter_span {
 // Per-year values of one method: element [0] is the total of the selected
 // years, elements [1937..2075] are the calendar years. Any other index is
 // refused like every year_series access.
+//
+// A method reaches only the years of its own span, so the series keeps the
+// years reached for writing since it was last cleared; clearing sets those
+// back to 0 (every other year is 0 already) instead of all 139 years.
 template <typename T>
-struct years_with_total {
-    T total{};
-    year_series<T, 1937> year;
+class years_with_total {
+    using series = year_series<T, 1937>;
 
-    T& operator[](int y) { return y == 0 ? total : year[y]; }
-    const T& operator[](int y) const { return y == 0 ? total : year[y]; }
-    void clear() {
-        total = T{};
-        year.fill(T{});
+public:
+    T& operator[](int y) {
+        if (y == 0) return total_;
+        T& value = year_[y];
+        reached_first_ = y < reached_first_ ? y : reached_first_;
+        reached_last_ = y > reached_last_ ? y : reached_last_;
+        return value;
     }
-    bool operator==(const years_with_total&) const = default;
+    const T& operator[](int y) const { return y == 0 ? total_ : year_[y]; }
+    void clear() {
+        total_ = T{};
+        year_.fill_years(reached_first_, reached_last_, T{});
+        reached_first_ = series::last_year + 1;
+        reached_last_ = series::first_year - 1;
+    }
+    // The values alone: which years were reached is bookkeeping.
+    bool operator==(const years_with_total& o) const { return total_ == o.total_ && year_ == o.year_; }
+
+private:
+    T total_{};
+    series year_;
+    int reached_first_ = series::last_year + 1;
+    int reached_last_ = series::first_year - 1;
 };
 
 // Columns of the earnings matrix earn[column][year].

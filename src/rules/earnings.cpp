@@ -152,10 +152,10 @@ float totalization_earnings(const workerdata& worker, const piaparms& parms, pia
     const float sum = totalization_ratios(worker, parms, results);
     results.tot_avg_ratio = 0.0f;
     // The sum is a single-precision amount and the average is worked in
-    // single precision too; std::round takes halves away from zero.
+    // single precision too, halves taken away from zero.
     if (results.qc_total > 0) {
         const float scaled = sum * 400000.0f / static_cast<float>(results.qc_total);
-        results.tot_avg_ratio = static_cast<float>(std::round(scaled) / 100000.0);
+        results.tot_avg_ratio = static_cast<float>(nearest_whole(scaled) / 100000.0);
     }
 
     const int death_year = worker.benefit_kind == kind_survivor ? worker.death_date.year : 0;

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <vector>
 
@@ -419,7 +420,7 @@ TEST(select_high_years, the_years_and_total_of_an_exchange_sort_of_every_year_am
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
         return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(below));
     };
-    for (int round = 0; round < 300; ++round) {
+    for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
         const int first = 1951 + next(20);
         const int count = 1 + next(60);
@@ -442,5 +443,51 @@ TEST(select_high_years, the_years_and_total_of_an_exchange_sort_of_every_year_am
         EXPECT_EQ(selected, expected.years);
         EXPECT_EQ(r.earn_used[method_wage_indexed][0], static_cast<float>(expected.total));
         EXPECT_EQ(r.ame_meth[method_wage_indexed], n > 0 ? static_cast<int>(expected.total / (n * 12)) : 0);
+    }
+}
+
+// With every year selected the total is still added in rising order of
+// value. Amounts of 2^30, 64 and twice 2^-23 dollars, in that order of the
+// years: in rising order 2^-23 + 2^-23 + 64 + 2^30 is held exactly as
+// 2^30 + 64 + 2^-22, just above the midpoint of two single-precision
+// totals, so the stored total is 2^30 + 128; added in the order of the
+// years each 2^-23 is half a last place of 2^30 + 64 and is lost, and that
+// total, exactly the midpoint, would be stored as 2^30.
+TEST(select_high_years, total_of_every_year_is_added_in_rising_order) {
+    workerdata w;
+    piaparms parms;
+    lawchange law;
+    piadata r;
+    set_earnings(r, 1990, {0x1p30f, 64.0f, 0x1p-23f, 0x1p-23f});
+    select_high_years(method_wage_indexed, w, parms, law, r, 1990, 1993, 35, 1993, 1997);
+    EXPECT_EQ(r.earn_used[method_wage_indexed][0], 1073741952.0f);
+    EXPECT_EQ(r.ame_meth[method_wage_indexed], 2556528) << "1073741888.0000002 / 420";
+    for (int y = 1990; y <= 1993; ++y) EXPECT_EQ(r.high_n_flag[method_wage_indexed][y], 1);
+
+    // Amounts over many magnitudes, some years 0: the total of every year
+    // is that of the rising order.
+    std::uint64_t state = 2024;
+    const auto next_unit = [&state] {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<double>(state >> 11) * 0x1p-53;
+    };
+    for (int round = 0; round < 2000; ++round) {
+        SCOPED_TRACE(round);
+        const int first = 1951;
+        const int count = 2 + static_cast<int>(next_unit() * 60);
+        std::vector<float> earnings;
+        for (int i = 0; i < count; ++i) {
+            const double magnitude = std::pow(10.0, -6.0 + 13.0 * next_unit());
+            earnings.push_back(next_unit() < 0.1 ? 0.0f : static_cast<float>(magnitude * (0.5 + next_unit())));
+        }
+        piadata many;
+        for (int i = 0; i < count; ++i) many.earn_used[method_wage_indexed][first + i] = earnings[static_cast<std::size_t>(i)];
+        select_high_years(method_wage_indexed, w, parms, law, many, first, first + count - 1, 139, first + count - 1, 1997);
+        std::vector<double> rising(earnings.begin(), earnings.end());
+        std::sort(rising.begin(), rising.end());
+        double total = 0.0;
+        for (const double v : rising) total += v;
+        EXPECT_EQ(many.earn_used[method_wage_indexed][0], static_cast<float>(total));
+        EXPECT_EQ(many.ame_meth[method_wage_indexed], static_cast<int>(total / (139 * 12)));
     }
 }

@@ -136,5 +136,51 @@ TEST(Threads, TwoThreadsShareOnePublishedRecordAndGiveTheSerialResults) {
         << "a calculation wrote the published record";
 }
 
+// The per-year results a case leaves: the earnings and selected years of
+// every method and the yearly contributions.
+bool same_yearly_results(const piadata& a, const piadata& b) {
+    return a.earn_used == b.earn_used && a.high_n_flag == b.high_n_flag && a.tax_year == b.tax_year &&
+           a.tax_hi_year == b.tax_hi_year && a.tax_oasdhi_year == b.tax_oasdhi_year && a.tax_total == b.tax_total;
+}
+
+// The console program keeps one results record for the whole session. A
+// case calculated after others must leave in it the yearly results of a
+// fresh record: no earnings, selected years or contributions of a longer
+// case before it, whichever order the cases come in.
+TEST(Session, EachCaseLeavesTheYearlyResultsOfAFreshCalculation) {
+    const piaparms published = published_1997();
+    const lawchange law;
+    std::vector<workerdata> all = cases();
+    // A worker with earnings from 1937, computed by the older methods too,
+    // whose years reach far outside the spans of the others.
+    workerdata early;
+    covered_worker(early, 1, {3, 10, 1912}, 1937, 1976, 1);
+    early.qc_1951 = 4 * (1977 - 1951 + 1);
+    early.entitle_date = {7, 1977};
+    all.push_back(early);
+
+    std::vector<outcome> fresh;
+    for (const workerdata& w : all) fresh.push_back(run_in_session(published, law, w));
+    ASSERT_EQ(fresh.back().status, 0);
+    ASSERT_GT(fresh.back().results.meth_flag[method_old_start], 0) << "the early worker's Old-Start method runs";
+
+    for (const bool backwards : {false, true}) {
+        null_progress_sink quiet;
+        piaparms parms = published;
+        piadata results;
+        for (std::size_t i = 0; i < all.size(); ++i) {
+            const std::size_t k = backwards ? all.size() - 1 - i : i;
+            workerdata worker = all[k];
+            parms = published;
+            int status = validate_case(worker, parms, law, results);
+            if (status == 0) status = precompute(quiet, worker, parms, law, results);
+            if (status == 0) status = compute(quiet, worker, parms, law, results);
+            EXPECT_EQ(status, fresh[k].status);
+            EXPECT_TRUE(same_yearly_results(results, fresh[k].results)) << "case " << k << (backwards ? " backwards" : "");
+            EXPECT_EQ(results.pia, fresh[k].results.pia);
+        }
+    }
+}
+
 }  // namespace
 }  // namespace calcorin

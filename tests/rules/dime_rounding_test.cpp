@@ -2,6 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <cstring>
+#include <limits>
+#include <random>
+#include <vector>
+
 using namespace calcorin;
 
 // Results are compared to a millionth of a dollar: the rule itself works in
@@ -73,3 +79,118 @@ TEST(dime_rules, rule_by_year_from_the_table) {
 
 }  // namespace
 }  // namespace calcorin
+
+namespace {
+
+// The raising rules as the law words them, with the remainder of the
+// division taken by the library: c = (100 x) modulo 10, unchanged below the
+// allowance, else x + 0.1 - c/100.
+double raised_by_remainder(double amount, double allowance) {
+    const double c = std::fmod(100.0 * amount, 10.0);
+    if (c < allowance) return amount;
+    return amount + 0.1 - c / 100.0;
+}
+
+bool same_bits(double a, double b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+}  // namespace
+
+// The raising rules must give the very same real as the remainder of the
+// division, for every amount a calculation can meet and beyond: exact
+// dimes, amounts a hair on either side of a dime or of a cent, half cents,
+// negative amounts, amounts near and above the largest whole number of
+// cents a real holds exactly, and what is not a number.
+TEST(round_dime, raising_rules_give_the_remainder_of_the_division_to_the_last_bit) {
+    std::vector<double> amounts = {0.0,  -0.0, 0.1,   0.3,   0.05,  0.005,  12.345, 12.302, 99.95,
+                                   1e-300, 4.9e-324, 45035996273704.96, 45035996273704.97,
+                                   9007199254740.992, 1e15, 1e300, -1e300,
+                                   std::numeric_limits<double>::infinity(),
+                                   -std::numeric_limits<double>::infinity(),
+                                   std::numeric_limits<double>::quiet_NaN(),
+                                   std::numeric_limits<double>::max(), std::numeric_limits<double>::min()};
+    // Every cent and every tenth of a cent up to 1000 dollars, with their
+    // neighbouring reals, and their negatives.
+    for (int mills = 0; mills <= 1'000'000; ++mills) {
+        const double x = mills / 1000.0;
+        for (const double a : {x, std::nextafter(x, 0.0), std::nextafter(x, 1e9)}) {
+            amounts.push_back(a);
+            amounts.push_back(-a);
+        }
+    }
+    // Amounts spread over every magnitude.
+    std::mt19937_64 bits(20240601);
+    for (int k = 0; k < 1'000'000; ++k) {
+        const double magnitude = std::ldexp(1.0, static_cast<int>(bits() % 120) - 60);
+        const double a = magnitude * std::ldexp(static_cast<double>(bits() >> 11), -53);
+        amounts.push_back(k % 2 == 0 ? a : -a);
+    }
+    for (const double a : amounts) {
+        ASSERT_TRUE(same_bits(round_dime(a, 1980), raised_by_remainder(a, 0.01))) << std::hexfloat << a;
+        ASSERT_TRUE(same_bits(round_dime(a, 1972), raised_by_remainder(a, 0.499))) << std::hexfloat << a;
+    }
+}
+
+namespace {
+
+template <typename Real>
+bool same_real(Real a, Real b) {
+    if (std::isnan(a) || std::isnan(b)) return std::isnan(a) && std::isnan(b);
+    return std::memcmp(&a, &b, sizeof a) == 0;
+}
+
+// Halves, their neighbours, whole numbers near the largest a real holds
+// with a fraction, and reals spread over every magnitude, each also
+// negative, in the precision `Real`.
+template <typename Real>
+std::vector<Real> rounding_inputs() {
+    std::vector<Real> xs = {Real(0),
+                            -Real(0),
+                            Real(0.5),
+                            Real(1.5),
+                            Real(2.5),
+                            Real(0.49999997),
+                            std::numeric_limits<Real>::infinity(),
+                            std::numeric_limits<Real>::quiet_NaN(),
+                            std::numeric_limits<Real>::max(),
+                            std::numeric_limits<Real>::min(),
+                            std::numeric_limits<Real>::denorm_min()};
+    const Real limit = sizeof(Real) == sizeof(float) ? Real(0x1p23) : Real(0x1p52);
+    for (const Real near : {limit, limit / 2, limit * 2}) {
+        for (int quarters = -16; quarters <= 16; ++quarters) xs.push_back(near + Real(0.25) * static_cast<Real>(quarters));
+    }
+    for (int k = 0; k <= 200000; ++k) {
+        const Real half = static_cast<Real>(k) + Real(0.5);
+        for (const Real x : {half, std::nextafter(half, Real(0)), std::nextafter(half, Real(1e30)),
+                             static_cast<Real>(k) / Real(100)})
+            xs.push_back(x);
+    }
+    std::mt19937_64 bits(1997);
+    for (int k = 0; k < 400000; ++k) {
+        const int exponent = static_cast<int>(bits() % 140) - 70;
+        xs.push_back(static_cast<Real>(std::ldexp(static_cast<double>(bits() >> 11), -53 + exponent)));
+    }
+    const std::size_t positive = xs.size();
+    for (std::size_t i = 0; i < positive; ++i) xs.push_back(-xs[i]);
+    return xs;
+}
+
+}  // namespace
+
+// The whole number nearest a real is the library's to the last bit, halves
+// away from zero, in both precisions.
+TEST(nearest_whole, is_the_library_rounding_to_the_last_bit) {
+    for (const double x : rounding_inputs<double>())
+        ASSERT_TRUE(same_real(nearest_whole(x), std::round(x))) << std::hexfloat << x;
+    for (const float x : rounding_inputs<float>())
+        ASSERT_TRUE(same_real(nearest_whole(x), std::round(x))) << std::hexfloat << x;
+}
+
+TEST(round_to_places, cents_and_whole_dollars_halves_away_from_zero) {
+    EXPECT_EQ(round_to_places(5939.995, 100.0), std::round(593999.5) / 100.0);
+    EXPECT_EQ(round_to_places(-0.125, 100.0), -0.13);
+    EXPECT_EQ(round_to_cent(1234.565f), std::round(1234.565f * 100.0f) / 100.0f);
+    EXPECT_EQ(round_to_dollar(2147483647.4), 2147483647);
+}
