@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <optional>
 #include <ostream>
 #include <string_view>
@@ -667,11 +668,23 @@ int open_case_for_read(console& con, const fixed_text<80>& case_dir, fixed_text<
 
 namespace {
 
-int read_case_lines(case_lines& lines, workerdata& worker, const piaparms& parms) {
-    workerdata read_worker;
-    case_reader reader{lines, read_worker, parms};
+// Reads the case into `worker`, which is first made a fresh case record in
+// place: a field of a section the file does not hold stays as a new case
+// has it.
+int read_case_lines_into(case_lines& lines, workerdata& worker, const piaparms& parms) {
+    std::destroy_at(&worker);
+    std::construct_at(&worker);
+    case_reader reader{lines, worker, parms};
     for (read_step step : read_steps)
         if (const int status = step(reader); status != 0) return status;
+    return 0;
+}
+
+// The same into a record of its own, which replaces `worker` only when the
+// whole file was read.
+int read_case_lines(case_lines& lines, workerdata& worker, const piaparms& parms) {
+    workerdata read_worker;
+    if (const int status = read_case_lines_into(lines, read_worker, parms); status != 0) return status;
     worker = read_worker;
     return 0;
 }
@@ -686,6 +699,11 @@ int read_case(std::istream& unit, workerdata& worker, const piaparms& parms) {
 int read_case(std::string_view bytes, workerdata& worker, const piaparms& parms) {
     case_lines lines(bytes);
     return read_case_lines(lines, worker, parms);
+}
+
+int read_case_in_place(std::string_view bytes, workerdata& worker, const piaparms& parms) {
+    case_lines lines(bytes);
+    return read_case_lines_into(lines, worker, parms);
 }
 
 int open_case_for_write(console& con, const fixed_text<80>& case_dir, fixed_text<40>& case_file_name,
