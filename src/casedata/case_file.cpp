@@ -9,6 +9,7 @@
 #include <istream>
 #include <memory>
 #include <optional>
+#include <span>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -111,10 +112,8 @@ bool catchup_given(char flag) { return flag == 'Y' || flag == 'y'; }
 // extra values on the last line ignored); texts are taken by position.
 class case_lines {
 public:
-    explicit case_lines(std::istream& in) : reader_(in, case_file_separators) { integers.reserve(most_integers); }
-    explicit case_lines(std::string_view bytes) : reader_(bytes, case_file_separators) {
-        integers.reserve(most_integers);
-    }
+    explicit case_lines(std::istream& in) : reader_(in, case_file_separators) {}
+    explicit case_lines(std::string_view bytes) : reader_(bytes, case_file_separators) {}
 
     // The next line, valid until the next one is read; nothing at the end.
     std::optional<std::string_view> next_line() {
@@ -124,10 +123,6 @@ public:
     }
 
     free_form_reader& numbers() { return reader_; }
-    // Kept from one read to the next, so that reading a value does not
-    // allocate; room for the most one read takes (month, day and year).
-    static constexpr int most_integers = 3;
-    std::vector<long> integers;
 
 private:
     free_form_reader reader_;
@@ -138,13 +133,15 @@ private:
 // later Open can read.
 bool fits_i4(long long value) { return value >= -999 && value <= 9999; }
 
-// `count` integer values, each an I4 value, into `out`.
-bool read_ints(case_lines& in, int count, int* out) {
-    std::vector<long>& values = in.integers;
-    if (in.numbers().read_integers(count, values) != read_outcome::ok) return false;
+// The integer values of a date (month, day and year, or month and year),
+// each an I4 value, into `out`.
+template <std::size_t Count>
+bool read_ints(case_lines& in, int (&out)[Count]) {
+    long values[Count] = {};
+    if (in.numbers().read_integers(std::span<long>(values)) != read_outcome::ok) return false;
     for (const long n : values)
         if (!fits_i4(n)) return false;
-    for (int i = 0; i < count; ++i) out[i] = static_cast<int>(values[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < Count; ++i) out[i] = static_cast<int>(values[i]);
     return true;
 }
 
@@ -164,14 +161,14 @@ bool read_flag(case_lines& in, bool& flag) {
 
 bool read_month_year(case_lines& in, month_year& date) {
     int parts[2] = {};
-    if (!read_ints(in, 2, parts)) return false;
+    if (!read_ints(in, parts)) return false;
     date = {parts[0], parts[1]};
     return true;
 }
 
 bool read_month_day_year(case_lines& in, month_day_year& date) {
     int parts[3] = {};
-    if (!read_ints(in, 3, parts)) return false;
+    if (!read_ints(in, parts)) return false;
     date = {parts[0], parts[1], parts[2]};
     return true;
 }
