@@ -77,7 +77,8 @@ struct validated_cases {
         const bench_data& d = data();
         for (std::size_t k = 0; k < count; ++k) {
             auto ws = std::make_unique<case_workspace>();
-            read_case_bytes(d.files[k], *d.published, *ws);
+            // A file that fails to read leaves no case in the workspace.
+            if (read_case_bytes(d.files[k], *d.published, *ws) != 0) continue;
             if (validate_case(ws->read_worker, *d.published, law, ws->results) != 0) continue;
             cases.push_back(std::move(ws));
         }

@@ -161,6 +161,14 @@ read_outcome free_form_reader::read_integers(int count, std::vector<long>& value
                        [&values](std::size_t, long whole, double) { values.push_back(whole); });
 }
 
+read_outcome free_form_reader::read_integers(std::span<long> values) {
+    // The kinds of a few values are a part of this text; more are spelled out.
+    constexpr std::string_view few_integers = "iiiiiiiiiiiiiiii";
+    const auto keep = [values](std::size_t i, long whole, double) { values[i] = whole; };
+    if (values.size() <= few_integers.size()) return read_values(few_integers.substr(0, values.size()), keep);
+    return read_values(std::string(values.size(), 'i'), keep);
+}
+
 read_outcome free_form_reader::read_reals(int count, std::vector<double>& values) {
     return read_mixed(std::string(static_cast<std::size_t>(count), 'r'), values);
 }

@@ -8,6 +8,7 @@
 #include <array>
 #include <functional>
 #include <istream>
+#include <span>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -43,6 +44,9 @@ public:
     free_form_reader(line_source source, std::string_view separators, bool stop_at_bad_value);
 
     read_outcome read_integers(int count, std::vector<long>& values);
+    // values.size() whole numbers into `values`, read as the above reads
+    // them; after a failure they are not all read.
+    read_outcome read_integers(std::span<long> values);
     read_outcome read_reals(int count, std::vector<double>& values);
     read_outcome read_integer(long& value);
     read_outcome read_real(double& value);

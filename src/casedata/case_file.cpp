@@ -7,7 +7,9 @@
 #include <cstdio>
 #include <filesystem>
 #include <istream>
+#include <memory>
 #include <optional>
+#include <span>
 #include <ostream>
 #include <string_view>
 #include <vector>
@@ -110,10 +112,8 @@ bool catchup_given(char flag) { return flag == 'Y' || flag == 'y'; }
 // extra values on the last line ignored); texts are taken by position.
 class case_lines {
 public:
-    explicit case_lines(std::istream& in) : reader_(in, case_file_separators) { integers.reserve(most_integers); }
-    explicit case_lines(std::string_view bytes) : reader_(bytes, case_file_separators) {
-        integers.reserve(most_integers);
-    }
+    explicit case_lines(std::istream& in) : reader_(in, case_file_separators) {}
+    explicit case_lines(std::string_view bytes) : reader_(bytes, case_file_separators) {}
 
     // The next line, valid until the next one is read; nothing at the end.
     std::optional<std::string_view> next_line() {
@@ -123,10 +123,6 @@ public:
     }
 
     free_form_reader& numbers() { return reader_; }
-    // Kept from one read to the next, so that reading a value does not
-    // allocate; room for the most one read takes (month, day and year).
-    static constexpr int most_integers = 3;
-    std::vector<long> integers;
 
 private:
     free_form_reader reader_;
@@ -137,13 +133,15 @@ private:
 // later Open can read.
 bool fits_i4(long long value) { return value >= -999 && value <= 9999; }
 
-// `count` integer values, each an I4 value, into `out`.
-bool read_ints(case_lines& in, int count, int* out) {
-    std::vector<long>& values = in.integers;
-    if (in.numbers().read_integers(count, values) != read_outcome::ok) return false;
+// The integer values of a date (month, day and year, or month and year),
+// each an I4 value, into `out`.
+template <std::size_t Count>
+bool read_ints(case_lines& in, int (&out)[Count]) {
+    long values[Count] = {};
+    if (in.numbers().read_integers(std::span<long>(values)) != read_outcome::ok) return false;
     for (const long n : values)
         if (!fits_i4(n)) return false;
-    for (int i = 0; i < count; ++i) out[i] = static_cast<int>(values[static_cast<std::size_t>(i)]);
+    for (std::size_t i = 0; i < Count; ++i) out[i] = static_cast<int>(values[i]);
     return true;
 }
 
@@ -163,14 +161,14 @@ bool read_flag(case_lines& in, bool& flag) {
 
 bool read_month_year(case_lines& in, month_year& date) {
     int parts[2] = {};
-    if (!read_ints(in, 2, parts)) return false;
+    if (!read_ints(in, parts)) return false;
     date = {parts[0], parts[1]};
     return true;
 }
 
 bool read_month_day_year(case_lines& in, month_day_year& date) {
     int parts[3] = {};
-    if (!read_ints(in, 3, parts)) return false;
+    if (!read_ints(in, parts)) return false;
     date = {parts[0], parts[1], parts[2]};
     return true;
 }
@@ -667,11 +665,23 @@ int open_case_for_read(console& con, const fixed_text<80>& case_dir, fixed_text<
 
 namespace {
 
-int read_case_lines(case_lines& lines, workerdata& worker, const piaparms& parms) {
-    workerdata read_worker;
-    case_reader reader{lines, read_worker, parms};
+// Reads the case into `worker`, which is first made a fresh case record in
+// place: a field of a section the file does not hold stays as a new case
+// has it.
+int read_case_lines_into(case_lines& lines, workerdata& worker, const piaparms& parms) {
+    std::destroy_at(&worker);
+    std::construct_at(&worker);
+    case_reader reader{lines, worker, parms};
     for (read_step step : read_steps)
         if (const int status = step(reader); status != 0) return status;
+    return 0;
+}
+
+// The same into a record of its own, which replaces `worker` only when the
+// whole file was read.
+int read_case_lines(case_lines& lines, workerdata& worker, const piaparms& parms) {
+    workerdata read_worker;
+    if (const int status = read_case_lines_into(lines, read_worker, parms); status != 0) return status;
     worker = read_worker;
     return 0;
 }
@@ -686,6 +696,11 @@ int read_case(std::istream& unit, workerdata& worker, const piaparms& parms) {
 int read_case(std::string_view bytes, workerdata& worker, const piaparms& parms) {
     case_lines lines(bytes);
     return read_case_lines(lines, worker, parms);
+}
+
+int read_case_in_place(std::string_view bytes, workerdata& worker, const piaparms& parms) {
+    case_lines lines(bytes);
+    return read_case_lines_into(lines, worker, parms);
 }
 
 int open_case_for_write(console& con, const fixed_text<80>& case_dir, fixed_text<40>& case_file_name,

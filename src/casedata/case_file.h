@@ -33,6 +33,10 @@ int open_case_for_read(console& con, const fixed_text<80>& case_dir, fixed_text<
 int read_case(std::istream& unit, workerdata& worker, const piaparms& parms);
 // The same from the bytes of a whole case file, read in place.
 int read_case(std::string_view bytes, workerdata& worker, const piaparms& parms);
+// The same read into `worker` itself, first made a fresh case record, for a
+// caller that keeps no case in it to fall back on: after a failure `worker`
+// holds part of the file and is no case to calculate.
+int read_case_in_place(std::string_view bytes, workerdata& worker, const piaparms& parms);
 
 // A case file being written: the lines go to a temporary file beside the
 // file named, which replaces it only once every line has been written.

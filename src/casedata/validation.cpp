@@ -1,5 +1,8 @@
 #include "casedata/validation.h"
 
+#include <algorithm>
+#include <cstddef>
+
 #include "casedata/novis_normalise.h"
 #include "rules/ages_and_factors.h"
 
@@ -146,14 +149,31 @@ void normalise_qc_totals(workerdata& w) {
 
 // The earnings types are cleared as well, so that a previous case's types
 // never decide whether the projected average wages are needed.
+// The span is cut to the series first (its years may be any typed number,
+// and an empty span clears every year); the years before and after it are
+// then cleared in two runs of each series.
 void clear_outside_span(workerdata& w) {
-    for (int y = decltype(w.earn_oasdi)::first_year; y <= last_handled_year; ++y) {
-        if (y >= w.first_year && y <= w.last_year_before_proj) continue;
-        w.earn_oasdi[y] = 0.0;
-        w.earn_hi[y] = 0.0;
-        w.qc_year[y] = 0;
-        w.earn_type[y] = 0;
-    }
+    using series = decltype(w.earn_oasdi);
+    const long long first = series::first_year;
+    const long long last = series::last_year;
+    const long long kept_from = std::clamp<long long>(w.first_year, first, last + 1);
+    const long long kept_to = std::clamp<long long>(w.last_year_before_proj, kept_from - 1, last);
+    const auto before = static_cast<std::size_t>(kept_from - first);
+    const auto after = static_cast<std::size_t>(kept_to + 1 - first);
+    const auto clear = [before, after](auto& values) {
+        std::fill(values.begin(), values.begin() + static_cast<std::ptrdiff_t>(before), 0);
+        std::fill(values.begin() + static_cast<std::ptrdiff_t>(after), values.end(), 0);
+    };
+    static_assert(series::first_year == decltype(w.earn_hi)::first_year &&
+                  series::first_year == decltype(w.qc_year)::first_year &&
+                  series::first_year == decltype(w.earn_type)::first_year);
+    static_assert(series::last_year == decltype(w.earn_hi)::last_year &&
+                  series::last_year == decltype(w.qc_year)::last_year &&
+                  series::last_year == decltype(w.earn_type)::last_year);
+    clear(w.earn_oasdi.values);
+    clear(w.earn_hi.values);
+    clear(w.qc_year.values);
+    clear(w.earn_type.values);
 }
 
 void clear_catchup(workerdata& w) { w.keyboard_catchup.fill(0.0); }

@@ -71,9 +71,10 @@ case_figures calculated(const lawchange& law, const piaparms& published, workerd
 }  // namespace
 
 int read_case_bytes(std::string_view bytes, const piaparms& published, case_workspace& ws) {
-    // The reader reads into a fresh case record of its own and replaces the
-    // case as read only when the whole file was read.
-    return read_case(bytes, ws.read_worker, published);
+    // The case as read is the thread's scratch record: the reader makes it a
+    // fresh case record and reads into it. After a failure it is no case,
+    // and the next case starts it afresh.
+    return read_case_in_place(bytes, ws.read_worker, published);
 }
 
 case_figures calculate_case(const lawchange& law, const piaparms& published, case_workspace& ws,

@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <cstring>
 #include <optional>
+#include <span>
 
 #include "base/numbers.h"
 
@@ -46,6 +47,39 @@ TEST(free_form, values_over_several_lines_and_the_rest_of_the_last_line_skipped)
     ASSERT_EQ(reader.read_integer(last), read_outcome::ok);
     EXPECT_EQ(last, 5);
     EXPECT_EQ(reader.read_integer(last), read_outcome::end_of_file);
+}
+
+// A fixed number of whole numbers read into place takes its values as the
+// read into a list does: over several lines, the rest of the last skipped,
+// for a date's few values and for more than a short list of kinds holds.
+TEST(free_form, whole_numbers_read_into_place_as_into_a_list) {
+    const std::string bytes = "1 2\n\n3 4 x\r\n5\n-6,7\t8 9 10 11 12 13 14 15 16 17 18 19 20 21 22 23 24 25 26\n27\n";
+    free_form_reader reader(std::string_view(bytes), case_file_separators);
+    long date[3] = {};
+    ASSERT_EQ(reader.read_integers(std::span<long>(date)), read_outcome::ok);
+    EXPECT_EQ(date[0], 1);
+    EXPECT_EQ(date[1], 2);
+    EXPECT_EQ(date[2], 3);
+    long one[1] = {};
+    ASSERT_EQ(reader.read_integers(std::span<long>(one)), read_outcome::ok);
+    EXPECT_EQ(one[0], 5);
+    long many[20] = {};
+    ASSERT_EQ(reader.read_integers(std::span<long>(many)), read_outcome::ok);
+    for (int k = 0; k < 20; ++k) EXPECT_EQ(many[k], k == 0 ? -6 : k + 6) << k;
+    ASSERT_EQ(reader.read_integers(std::span<long>(one)), read_outcome::ok);
+    EXPECT_EQ(one[0], 27);
+    EXPECT_EQ(reader.read_integers(std::span<long>(one)), read_outcome::end_of_file);
+
+    // A bad value or a real fails the read once all its values are taken.
+    const std::string bad = "1 x 3\n7\n";
+    free_form_reader bad_reader(std::string_view(bad), case_file_separators);
+    ASSERT_EQ(bad_reader.read_integers(std::span<long>(date)), read_outcome::error);
+    ASSERT_EQ(bad_reader.read_integers(std::span<long>(one)), read_outcome::ok);
+    EXPECT_EQ(one[0], 7);
+    const std::string real = "1.5 2\n";
+    free_form_reader real_reader(std::string_view(real), case_file_separators);
+    long pair[2] = {};
+    EXPECT_EQ(real_reader.read_integers(std::span<long>(pair)), read_outcome::error);
 }
 
 TEST(free_form, a_file_read_takes_all_its_values_before_a_bad_one_fails_it) {

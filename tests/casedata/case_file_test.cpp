@@ -1112,6 +1112,61 @@ TEST(case_file_reader, a_failed_read_leaves_the_current_case_as_it_was) {
     EXPECT_EQ(p->bi_pct[1997], 2.9f);
 }
 
+// A read in place makes its record a fresh case first: nothing of what the
+// record held before reaches the case read, whether that read succeeds or
+// fails, and what it reads is what a read into a new record gives.
+TEST(case_file_reader, a_read_in_place_keeps_nothing_of_the_record_read_into) {
+    auto p = reference_1997();
+    const workerdata plain = old_age_case();
+    const std::string text = written(plain, *p);
+    workerdata expected;
+    ASSERT_EQ(read_text(text, expected, *p), 0);
+
+    workerdata scratch = survivor_case(2);
+    scratch.medicare = true;
+    scratch.catchup_flag = 'Y';
+    scratch.bi_title = "OLD TITLE";
+    scratch.awi_title = "OLD TITLE";
+    for (int y = 1937; y <= 2075; ++y) {
+        scratch.earn_type[y] = 3;
+        scratch.earn_oasdi[y] = 11.0;
+        scratch.earn_hi[y] = 12.0;
+        scratch.tax_type[y] = 1;
+        scratch.qc_year[y] = 4;
+        scratch.keyboard_awi_pct[y] = 5.0f;
+        scratch.ad_hoc_wage_base[y] = 90000.0;
+        scratch.ad_hoc_wage_base_old_law[y] = 80000.0;
+    }
+    for (int y = 1951; y <= 2075; ++y) scratch.keyboard_bi_pct[y] = 4.0f;
+    for (int k = 1; k <= 10; ++k)
+        for (int j = 1; j <= 8; ++j) scratch.keyboard_catchup(k, j) = 1.5;
+
+    const auto expect_as_read_fresh = [&expected](const workerdata& got) {
+        expect_same_case(expected, got);
+        expect_same_years(expected.keyboard_bi_pct, got.keyboard_bi_pct, "keyboard_bi_pct");
+        expect_same_years(expected.keyboard_awi_pct, got.keyboard_awi_pct, "keyboard_awi_pct");
+        expect_same_years(expected.ad_hoc_wage_base, got.ad_hoc_wage_base, "ad_hoc_wage_base");
+        expect_same_years(expected.ad_hoc_wage_base_old_law, got.ad_hoc_wage_base_old_law, "ad_hoc_wage_base_old_law");
+        for (int k = 1; k <= 10; ++k)
+            for (int j = 1; j <= 8; ++j) EXPECT_EQ(got.keyboard_catchup(k, j), 0.0) << k << "," << j;
+    };
+    {
+        workerdata into = scratch;
+        ASSERT_EQ(read_case_in_place(text, into, *p), 0);
+        expect_as_read_fresh(into);
+    }
+    {
+        // A file cut after its first ten lines fails with 69; the next read
+        // in place into the same record is as good as a fresh one.
+        workerdata into = scratch;
+        const std::vector<std::string> lines = lines_of(text);
+        const std::string cut = joined(std::vector<std::string>(lines.begin(), lines.begin() + 10));
+        ASSERT_EQ(read_case_in_place(cut, into, *p), 69);
+        ASSERT_EQ(read_case_in_place(text, into, *p), 0);
+        expect_as_read_fresh(into);
+    }
+}
+
 // ---------------------------------------------------------------------------
 // The written file, line by line, against the line forms.
 

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
 #include <functional>
 #include <limits>
 #include <string>
@@ -564,6 +565,40 @@ TEST(Normalisation, OutsideTheSpanEverythingIsZero) {
     for (const int y : {1960, 1990}) {
         EXPECT_EQ(w.earn_oasdi[y], 1000.0) << y;
         EXPECT_EQ(w.earn_type[y], 3) << y;
+    }
+}
+
+// Every year of the series is kept exactly when it lies in the span, for
+// spans at the ends of the series, past them, empty and of typed years far
+// outside any series.
+TEST(Normalisation, OnlyTheYearsOfTheSpanAreKept) {
+    struct span_case {
+        int first_year;
+        int last_year_before_proj;
+    };
+    const span_case spans[] = {
+        {1937, 2075}, {1937, 1937}, {2075, 2075}, {1900, 1940}, {2070, 2100}, {1800, 2200},
+        {1990, 1980}, {1936, 1936}, {2076, 2080}, {INT_MIN, INT_MAX}, {INT_MAX, INT_MIN}, {1950, 1949},
+    };
+    for (const span_case& span : spans) {
+        workerdata w;
+        w.first_year = span.first_year;
+        w.last_year_before_proj = span.last_year_before_proj;
+        for (int y = 1937; y <= 2075; ++y) {
+            w.earn_oasdi[y] = 1.5;
+            w.earn_hi[y] = 2.5;
+            w.qc_year[y] = 4;
+            w.earn_type[y] = 3;
+        }
+        clear_outside_span(w);
+        for (int y = 1937; y <= 2075; ++y) {
+            const bool kept = y >= span.first_year && y <= span.last_year_before_proj;
+            SCOPED_TRACE(::testing::Message() << span.first_year << ".." << span.last_year_before_proj << " year " << y);
+            EXPECT_EQ(w.earn_oasdi[y], kept ? 1.5 : 0.0);
+            EXPECT_EQ(w.earn_hi[y], kept ? 2.5 : 0.0);
+            EXPECT_EQ(w.qc_year[y], kept ? 4 : 0);
+            EXPECT_EQ(w.earn_type[y], kept ? 3 : 0);
+        }
     }
 }
 
