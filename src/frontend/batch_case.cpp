@@ -32,13 +32,16 @@ void take_figures(const workerdata& worker, const piaparms& parms, const piadata
     }
 }
 
-// Open validates the case after reading it, and the calculation validates
-// it again before precompute and compute, all on the session's records. The
-// reference record the calculation reads is the projections' own for a case
-// whose sets they hold, else the workspace's, built for the case.
+// The console program validates a case when Open reads it and again when it
+// is calculated. The batch validates once: a validation that passed leaves a
+// case that passes again unchanged (every normal form it sets is one it
+// keeps, and every fact it derives into the results is read from fields no
+// later step changes), so the second run could change neither the answer nor
+// the records. The reference record the calculation reads is the
+// projections' own for a case whose sets they hold, else the workspace's,
+// built for the case.
 int calculate_as_the_console_does(const lawchange& law, const piaparms& published, workerdata& worker,
                                   case_workspace& ws, const projection_table* projections) {
-    if (const int invalid = validate_case(worker, published, law, ws.results); invalid != 0) return invalid;
     if (const int invalid = validate_case(worker, published, law, ws.results); invalid != 0) return invalid;
     null_progress_sink quiet;
     const piaparms* parms = &ws.parms;

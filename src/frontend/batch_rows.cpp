@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "base/fixed_format.h"
 #include "console/messages.h"
@@ -22,57 +25,87 @@ struct cell_name {
     int estimate = 0;
 };
 
-// An amount that is the double nearest to a whole number of cents (every
-// dime-rounded or whole-dollar amount is) is written from those cents: its
-// exact binary value is within far less than half a cent of them. Returns
-// false for any other amount, which is rounded from its exact binary value.
-bool whole_cents_of(double amount, long long& cents) {
-    if (std::fabs(amount) >= 1e9) return false;
-    const double nearest = std::nearbyint(amount * 100.0);
-    if (nearest / 100.0 != amount) return false;
-    cents = static_cast<long long>(nearest);
+// Cents of an amount rounded from its exact binary value, halves away from
+// zero, as every screen and report rounds it: the amount is m x 2^(e - 52)
+// with a whole m below 2^53, so 100 m fits in 64 bits and the whole cents and
+// the part of a cent left over are worked exactly in whole numbers. False for
+// an amount of 2^55 dollars or more, whose cents would not fit, and for one
+// that is not finite.
+bool rounded_cents_of(double amount, long long& cents) {
+    constexpr int exponent_bias = 1023;
+    constexpr int mantissa_bits = 52;
+    const auto bits = std::bit_cast<std::uint64_t>(amount);
+    const int biased_exponent = static_cast<int>((bits >> mantissa_bits) & 0x7ff);
+    if (biased_exponent >= exponent_bias + 55) return false;
+    const bool negative = (bits >> 63) != 0;
+    if (biased_exponent == 0) {
+        // Zero, or far below half a cent.
+        cents = 0;
+        return true;
+    }
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << mantissa_bits) - 1)) | (std::uint64_t{1} << mantissa_bits);
+    // |amount| = m / 2^shift
+    const int shift = exponent_bias + mantissa_bits - biased_exponent;
+    std::uint64_t whole = 0;
+    if (shift <= 0) {
+        whole = (m << -shift) * 100;
+    } else if (shift < 64) {
+        const std::uint64_t hundredfold = m * 100;
+        whole = hundredfold >> shift;
+        const std::uint64_t rest = hundredfold & ((std::uint64_t{1} << shift) - 1);
+        if (rest >= std::uint64_t{1} << (shift - 1)) ++whole;
+    }
+    // With a shift of 64 or more the amount is below 2^-11 dollars: no cent.
+    cents = negative ? -static_cast<long long>(whole) : static_cast<long long>(whole);
     return true;
 }
 
 void append_whole(long long value, std::string& out) {
     char digits[24];
     const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 // Dollars and cents of a whole number of cents: "-12.05", "0.07"; no sign on
 // a zero.
 void append_cents(long long cents, std::string& out) {
     const long long magnitude = cents < 0 ? -cents : cents;
-    if (cents < 0) out += '-';
-    append_whole(magnitude / 100, out);
+    char digits[32];
+    char* at = digits;
+    if (cents < 0) *at++ = '-';
+    at = std::to_chars(at, digits + sizeof digits - 3, magnitude / 100).ptr;
     const long long rest = magnitude % 100;
-    out += '.';
-    out += static_cast<char>('0' + rest / 10);
-    out += static_cast<char>('0' + rest % 10);
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + rest / 10);
+    *at++ = static_cast<char>('0' + rest % 10);
+    out.append(digits, static_cast<std::size_t>(at - digits));
 }
 
+// A finite amount as every screen writes it; an amount too large for its
+// cents to be worked in whole numbers is rounded by the formatter itself.
 void append_amount(double amount, std::string& out) {
     long long cents = 0;
-    if (!whole_cents_of(amount, cents)) {
+    if (rounded_cents_of(amount, cents))
+        append_cents(cents, out);
+    else
         out += real_digits(amount, 2);
-        return;
-    }
-    append_cents(cents, out);
 }
 
 // Cents of an amount as its row writes it, so that a difference is exactly
-// the difference of the two amounts shown.
-long long shown_cents(double amount) {
+// the difference of the two amounts shown; none for an amount that is not
+// finite or whose cents do not fit.
+std::optional<long long> shown_cents(double amount) {
     long long cents = 0;
-    if (whole_cents_of(amount, cents)) return cents;
-    const std::string shown = real_digits(amount, 2);
-    bool negative = false;
-    for (const char c : shown) {
-        if (c == '-') negative = true;
-        if (c >= '0' && c <= '9') cents = cents * 10 + (c - '0');
-    }
-    return negative ? -cents : cents;
+    if (rounded_cents_of(amount, cents)) return cents;
+    return std::nullopt;
+}
+
+// The change's amount less present law's, in the cents each row shows.
+std::optional<long long> shown_difference(double change, double present) {
+    const std::optional<long long> a = shown_cents(change);
+    const std::optional<long long> b = shown_cents(present);
+    if (!a || !b) return std::nullopt;
+    return *a - *b;
 }
 
 // The factor as the shortest decimal that reads back as the same single-
@@ -80,7 +113,7 @@ long long shown_cents(double amount) {
 void append_factor(float factor, std::string& out) {
     char digits[32];
     const auto end = std::to_chars(digits, digits + sizeof digits, factor).ptr;
-    out.append(digits, end);
+    out.append(digits, static_cast<std::size_t>(end - digits));
 }
 
 // Writes the cells of one row, or only their names for the CSV header. Each
@@ -100,11 +133,15 @@ public:
     void whole(const cell_name& name, long long value) {
         if (start(name)) append_whole(value, out_);
     }
+    // An amount that is not finite has no figure to show: null in JSON,
+    // an empty cell in CSV.
     void amount(const cell_name& name, double value) {
+        if (!std::isfinite(value)) return none(name);
         if (start(name)) append_amount(value, out_);
     }
-    void cents(const cell_name& name, long long value) {
-        if (start(name)) append_cents(value, out_);
+    void cents(const cell_name& name, std::optional<long long> value) {
+        if (!value) return none(name);
+        if (start(name)) append_cents(*value, out_);
     }
     void factor(const cell_name& name, float value) {
         if (start(name)) append_factor(value, out_);
@@ -170,7 +207,7 @@ private:
         }
         *at++ = '"';
         *at++ = ':';
-        out_.append(key, at);
+        out_.append(key, static_cast<std::size_t>(at - key));
     }
 
     void append_json_text(std::string_view value) {
@@ -298,7 +335,7 @@ void difference_cells(cell_writer& w, const case_figures* present, const case_fi
     const auto difference = [&](std::string_view column, double case_figures::*field) {
         const cell_name name{"diff_", column};
         if (both)
-            w.cents(name, shown_cents(change->*field) - shown_cents(present->*field));
+            w.cents(name, shown_difference(change->*field, present->*field));
         else
             w.none(name);
     };
@@ -315,7 +352,7 @@ void difference_cells(cell_writer& w, const case_figures* present, const case_fi
                 continue;
             }
             const auto index = static_cast<std::size_t>(k);
-            w.cents(name, shown_cents((change->*series.values)[index]) - shown_cents((present->*series.values)[index]));
+            w.cents(name, shown_difference((change->*series.values)[index], (present->*series.values)[index]));
         }
 }
 
