@@ -1,5 +1,9 @@
 #include "frontend/batch_case.h"
 
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 #include "base/progress_sink.h"
 #include "casedata/case_file.h"
 #include "casedata/validation.h"
@@ -52,10 +56,30 @@ int calculate_as_the_console_does(const lawchange& law, const piaparms& publishe
     return compute(quiet, worker, *parms, law, ws.results, contributions::not_needed);
 }
 
+// The results record as a fresh one holds it. The yearly earnings and
+// selected years of the methods, over a third of the record, are set back by
+// their own clear, which touches only the years reached since the last
+// clear (every other year is 0 already); every other byte is a fresh
+// record's.
+void start_afresh(piadata& r) {
+    static_assert(std::is_trivially_copyable_v<piadata> && std::is_standard_layout_v<piadata>);
+    constexpr std::size_t yearly_first = offsetof(piadata, earn_used);
+    constexpr std::size_t yearly_end = offsetof(piadata, high_n_flag) + sizeof(piadata::high_n_flag);
+    static_assert(offsetof(piadata, high_n_flag) == yearly_first + sizeof(piadata::earn_used),
+                  "nothing lies between the two yearly series");
+    static constexpr piadata fresh{};
+    auto* to = reinterpret_cast<unsigned char*>(&r);
+    const auto* from = reinterpret_cast<const unsigned char*>(&fresh);
+    std::memcpy(to, from, yearly_first);
+    std::memcpy(to + yearly_end, from + yearly_end, sizeof(piadata) - yearly_end);
+    for (auto& series : r.earn_used) series.clear();
+    for (auto& series : r.high_n_flag) series.clear();
+}
+
 // A fresh calculation of the case as read: nothing of an earlier case of the
 // thread reaches it. Returns the case record the calculation works in.
 workerdata& start_from_case_as_read(case_workspace& ws, case_as_read use) {
-    ws.results = piadata{};
+    start_afresh(ws.results);
     if (use == case_as_read::used_up) return ws.read_worker;
     ws.worker = ws.read_worker;
     return ws.worker;
