@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "rules/dime_rounding.h"
 
@@ -119,24 +120,31 @@ void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& 
     earnings_series& total = results.earn[earn_col_total];
     earnings_series& hi = results.earn[earn_col_hi];
     total.fill(0.0);
-    hi.fill(0.0);
     for (int y = first_in_series(worker.first_year_before_proj); y <= last_in_series(worker.last_year_before_proj); ++y)
         total[y] = worker.earn_oasdi[y];
     project_backward(worker, parms, results);
     project_forward(worker, parms, results);
-    for (int y = first_series_year; y <= last_series_year; ++y) {
-        if (in_span(y, worker.first_year, worker.last_year))
-            hi[y] = total[y] + worker.earn_hi[y];
-        else
-            total[y] = 0.0;
+    // Inside the span the HI earnings are the OASDI earnings and the HI-only
+    // ones; outside it both columns are 0. Every year of the series is
+    // reached, so the loop runs over the series' own elements.
+    for (std::size_t k = 0; k < earnings_series::size; ++k) {
+        const int y = first_series_year + static_cast<int>(k);
+        if (in_span(y, worker.first_year, worker.last_year)) {
+            hi.values[k] = total.values[k] + worker.earn_hi.values[k];
+        } else {
+            total.values[k] = 0.0;
+            hi.values[k] = 0.0;
+        }
     }
     limit_column(results, earn_col_total_limited, earn_col_total, parms.wage_base);
     limit_column(results, earn_col_hi_limited, earn_col_hi, parms.wage_base_hi);
 }
 
 void limit_column(piadata& results, int target, int source, const year_series<double, 1937>& maximum) {
-    for (int y = first_series_year; y <= last_series_year; ++y)
-        results.earn[target][y] = std::min(results.earn[source][y], maximum[y]);
+    // Every year of the series: its elements are taken in order.
+    auto& limited = results.earn[target].values;
+    const auto& earnings = results.earn[source].values;
+    for (std::size_t k = 0; k < earnings_series::size; ++k) limited[k] = std::min(earnings[k], maximum.values[k]);
 }
 
 void case_span(const workerdata& worker, piadata& results) {
