@@ -69,8 +69,6 @@ void project_forward(const workerdata& w, const piaparms& parms, piadata& result
     }
 }
 
-bool in_span(int year, int first, int last) { return year >= first && year <= last; }
-
 // The years the totalization earnings reach: back to the year of attaining
 // 22 and on to the eligibility year. The added years have no earnings.
 void extend_totalization_span(int birth_year, int elig_year, piadata& results) {
@@ -120,22 +118,18 @@ void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& 
     earnings_series& total = results.earn[earn_col_total];
     earnings_series& hi = results.earn[earn_col_hi];
     total.fill(0.0);
+    hi.fill(0.0);
     for (int y = first_in_series(worker.first_year_before_proj); y <= last_in_series(worker.last_year_before_proj); ++y)
         total[y] = worker.earn_oasdi[y];
     project_backward(worker, parms, results);
     project_forward(worker, parms, results);
     // Inside the span the HI earnings are the OASDI earnings and the HI-only
-    // ones; outside it both columns are 0. Every year of the series is
-    // reached, so the loop runs over the series' own elements.
-    for (std::size_t k = 0; k < earnings_series::size; ++k) {
-        const int y = first_series_year + static_cast<int>(k);
-        if (in_span(y, worker.first_year, worker.last_year)) {
-            hi.values[k] = total.values[k] + worker.earn_hi.values[k];
-        } else {
-            total.values[k] = 0.0;
-            hi.values[k] = 0.0;
-        }
-    }
+    // ones; outside it both columns are 0.
+    const int span_first = first_in_series(worker.first_year);
+    const int span_last = last_in_series(worker.last_year);
+    for (int y = span_first; y <= span_last; ++y) hi[y] = total[y] + worker.earn_hi[y];
+    total.fill_years(first_series_year, span_first - 1, 0.0);
+    total.fill_years(span_last + 1, last_series_year, 0.0);
     limit_column(results, earn_col_total_limited, earn_col_total, parms.wage_base);
     limit_column(results, earn_col_hi_limited, earn_col_hi, parms.wage_base_hi);
 }
