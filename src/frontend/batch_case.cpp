@@ -56,24 +56,31 @@ int calculate_as_the_console_does(const lawchange& law, const piaparms& publishe
     return compute(quiet, worker, *parms, law, ws.results, contributions::not_needed);
 }
 
-// The results record as a fresh one holds it. The yearly earnings and
-// selected years of the methods, over a third of the record, are set back by
-// their own clear, which touches only the years reached since the last
-// clear (every other year is 0 already); every other byte is a fresh
-// record's.
+// The results record as a fresh one holds it, byte for byte. The yearly
+// earnings and selected years of the methods, over a third of the record,
+// are set back by their own clear, which touches only the years reached
+// since the last clear (every other year is 0 already). The earnings matrix,
+// the earnings patterns and the yearly contributions, which a fresh record
+// holds as zeros, are set to zero; every other byte is copied from a fresh
+// record.
 void start_afresh(piadata& r) {
     static_assert(std::is_trivially_copyable_v<piadata> && std::is_standard_layout_v<piadata>);
+    constexpr std::size_t zeros_first = offsetof(piadata, earn);
+    constexpr std::size_t zeros_end = offsetof(piadata, tax_total);
     constexpr std::size_t yearly_first = offsetof(piadata, earn_used);
     constexpr std::size_t yearly_end = offsetof(piadata, high_n_flag) + sizeof(piadata::high_n_flag);
     static_assert(offsetof(piadata, high_n_flag) == yearly_first + sizeof(piadata::earn_used),
                   "nothing lies between the two yearly series");
+    static_assert(zeros_end <= yearly_first);
     static constexpr piadata fresh{};
     auto* to = reinterpret_cast<unsigned char*>(&r);
     const auto* from = reinterpret_cast<const unsigned char*>(&fresh);
-    std::memcpy(to, from, yearly_first);
-    std::memcpy(to + yearly_end, from + yearly_end, sizeof(piadata) - yearly_end);
+    std::memcpy(to, from, zeros_first);
+    std::memset(to + zeros_first, 0, zeros_end - zeros_first);
+    std::memcpy(to + zeros_end, from + zeros_end, yearly_first - zeros_end);
     for (auto& series : r.earn_used) series.clear();
     for (auto& series : r.high_n_flag) series.clear();
+    std::memcpy(to + yearly_end, from + yearly_end, sizeof(piadata) - yearly_end);
 }
 
 // A fresh calculation of the case as read: nothing of an earlier case of the

@@ -104,6 +104,16 @@ TEST(BatchCase, EachCaseOfAThreadLeavesTheRecordsOfAFreshWorkspace) {
     ASSERT_EQ(computed, static_cast<int>(cases.size()) - 1) << "every case but the last is calculated";
     EXPECT_NE(fresh.back().figures.message, 0);
 
+    // The case that validation stops at its entitlement month writes
+    // nothing into the results: after the others, the record holds what a
+    // fresh one holds, every field.
+    {
+        auto ws = std::make_unique<case_workspace>();
+        for (const workerdata& w : cases) calculate_in(*ws, d, w);
+        const auto fresh_record = std::make_unique<piadata>();
+        EXPECT_TRUE(ws->results == *fresh_record);
+    }
+
     for (const bool backwards : {false, true}) {
         auto ws = std::make_unique<case_workspace>();
         for (int round = 0; round < 2; ++round)
