@@ -1,5 +1,9 @@
 #include "frontend/batch_case.h"
 
+#include <cstddef>
+#include <cstring>
+#include <type_traits>
+
 #include "base/progress_sink.h"
 #include "casedata/case_file.h"
 #include "casedata/validation.h"
@@ -32,13 +36,16 @@ void take_figures(const workerdata& worker, const piaparms& parms, const piadata
     }
 }
 
-// Open validates the case after reading it, and the calculation validates
-// it again before precompute and compute, all on the session's records. The
-// reference record the calculation reads is the projections' own for a case
-// whose sets they hold, else the workspace's, built for the case.
+// The console program validates a case when Open reads it and again when it
+// is calculated. The batch validates once: a validation that passed leaves a
+// case that passes again unchanged (every normal form it sets is one it
+// keeps, and every fact it derives into the results is read from fields no
+// later step changes), so the second run could change neither the answer nor
+// the records. The reference record the calculation reads is the
+// projections' own for a case whose sets they hold, else the workspace's,
+// built for the case.
 int calculate_as_the_console_does(const lawchange& law, const piaparms& published, workerdata& worker,
                                   case_workspace& ws, const projection_table* projections) {
-    if (const int invalid = validate_case(worker, published, law, ws.results); invalid != 0) return invalid;
     if (const int invalid = validate_case(worker, published, law, ws.results); invalid != 0) return invalid;
     null_progress_sink quiet;
     const piaparms* parms = &ws.parms;
@@ -49,10 +56,37 @@ int calculate_as_the_console_does(const lawchange& law, const piaparms& publishe
     return compute(quiet, worker, *parms, law, ws.results, contributions::not_needed);
 }
 
+// The results record as a fresh one holds it, byte for byte. The yearly
+// earnings and selected years of the methods, over a third of the record,
+// are set back by their own clear, which touches only the years reached
+// since the last clear (every other year is 0 already). The earnings matrix,
+// the earnings patterns and the yearly contributions, which a fresh record
+// holds as zeros, are set to zero; every other byte is copied from a fresh
+// record.
+void start_afresh(piadata& r) {
+    static_assert(std::is_trivially_copyable_v<piadata> && std::is_standard_layout_v<piadata>);
+    constexpr std::size_t zeros_first = offsetof(piadata, earn);
+    constexpr std::size_t zeros_end = offsetof(piadata, tax_total);
+    constexpr std::size_t yearly_first = offsetof(piadata, earn_used);
+    constexpr std::size_t yearly_end = offsetof(piadata, high_n_flag) + sizeof(piadata::high_n_flag);
+    static_assert(offsetof(piadata, high_n_flag) == yearly_first + sizeof(piadata::earn_used),
+                  "nothing lies between the two yearly series");
+    static_assert(zeros_end <= yearly_first);
+    static constexpr piadata fresh{};
+    auto* to = reinterpret_cast<unsigned char*>(&r);
+    const auto* from = reinterpret_cast<const unsigned char*>(&fresh);
+    std::memcpy(to, from, zeros_first);
+    std::memset(to + zeros_first, 0, zeros_end - zeros_first);
+    std::memcpy(to + zeros_end, from + zeros_end, yearly_first - zeros_end);
+    for (auto& series : r.earn_used) series.clear();
+    for (auto& series : r.high_n_flag) series.clear();
+    std::memcpy(to + yearly_end, from + yearly_end, sizeof(piadata) - yearly_end);
+}
+
 // A fresh calculation of the case as read: nothing of an earlier case of the
 // thread reaches it. Returns the case record the calculation works in.
 workerdata& start_from_case_as_read(case_workspace& ws, case_as_read use) {
-    ws.results = piadata{};
+    start_afresh(ws.results);
     if (use == case_as_read::used_up) return ws.read_worker;
     ws.worker = ws.read_worker;
     return ws.worker;

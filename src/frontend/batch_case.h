@@ -1,8 +1,8 @@
 #pragma once
 // One case of a batch run, computed exactly as the console program computes
 // a case it opens: the file read into a fresh case record and a copy of the
-// published reference data, validation after the read and again before the
-// calculation, precompute and compute. Nothing is written to the case file.
+// published reference data, validation, precompute and compute. Nothing is
+// written to the case file.
 #include <array>
 #include <string>
 #include <string_view>

@@ -2,8 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
+#include <optional>
 
 #include "base/fixed_format.h"
 #include "console/messages.h"
@@ -22,66 +25,94 @@ struct cell_name {
     int estimate = 0;
 };
 
-// An amount that is the double nearest to a whole number of cents (every
-// dime-rounded or whole-dollar amount is) is written from those cents: its
-// exact binary value is within far less than half a cent of them. Returns
-// false for any other amount, which is rounded from its exact binary value.
-bool whole_cents_of(double amount, long long& cents) {
-    if (std::fabs(amount) >= 1e9) return false;
-    const double nearest = std::nearbyint(amount * 100.0);
-    if (nearest / 100.0 != amount) return false;
-    cents = static_cast<long long>(nearest);
+// Cents of an amount rounded from its exact binary value, halves away from
+// zero, as every screen and report rounds it: the amount is m x 2^(e - 52)
+// with a whole m below 2^53, so 100 m fits in 64 bits and the whole cents and
+// the part of a cent left over are worked exactly in whole numbers. False for
+// an amount of 2^55 dollars or more, whose cents would not fit, and for one
+// that is not finite.
+bool rounded_cents_of(double amount, long long& cents) {
+    constexpr int exponent_bias = 1023;
+    constexpr int mantissa_bits = 52;
+    const auto bits = std::bit_cast<std::uint64_t>(amount);
+    const int biased_exponent = static_cast<int>((bits >> mantissa_bits) & 0x7ff);
+    if (biased_exponent >= exponent_bias + 55) return false;
+    const bool negative = (bits >> 63) != 0;
+    if (biased_exponent == 0) {
+        // Zero, or far below half a cent.
+        cents = 0;
+        return true;
+    }
+    const std::uint64_t m = (bits & ((std::uint64_t{1} << mantissa_bits) - 1)) | (std::uint64_t{1} << mantissa_bits);
+    // |amount| = m / 2^shift
+    const int shift = exponent_bias + mantissa_bits - biased_exponent;
+    std::uint64_t whole = 0;
+    if (shift <= 0) {
+        whole = (m << -shift) * 100;
+    } else if (shift < 64) {
+        const std::uint64_t hundredfold = m * 100;
+        whole = hundredfold >> shift;
+        const std::uint64_t rest = hundredfold & ((std::uint64_t{1} << shift) - 1);
+        if (rest >= std::uint64_t{1} << (shift - 1)) ++whole;
+    }
+    // With a shift of 64 or more the amount is below 2^-11 dollars: no cent.
+    cents = negative ? -static_cast<long long>(whole) : static_cast<long long>(whole);
     return true;
 }
 
+// The digits of a whole number written at `at`; returns the end.
+char* put_whole(char* at, long long value) { return std::to_chars(at, at + 24, value).ptr; }
+
 void append_whole(long long value, std::string& out) {
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, value).ptr;
-    out.append(digits, end);
+    out.append(digits, static_cast<std::size_t>(put_whole(digits, value) - digits));
 }
 
-// Dollars and cents of a whole number of cents: "-12.05", "0.07"; no sign on
-// a zero.
-void append_cents(long long cents, std::string& out) {
+// Dollars and cents of a whole number of cents written at `at` (at most 25
+// characters): "-12.05", "0.07"; no sign on a zero. Returns the end.
+char* put_cents(char* at, long long cents) {
     const long long magnitude = cents < 0 ? -cents : cents;
-    if (cents < 0) out += '-';
-    append_whole(magnitude / 100, out);
+    if (cents < 0) *at++ = '-';
+    at = put_whole(at, magnitude / 100);
     const long long rest = magnitude % 100;
-    out += '.';
-    out += static_cast<char>('0' + rest / 10);
-    out += static_cast<char>('0' + rest % 10);
+    *at++ = '.';
+    *at++ = static_cast<char>('0' + rest / 10);
+    *at++ = static_cast<char>('0' + rest % 10);
+    return at;
 }
 
+// A finite amount as every screen writes it; an amount too large for its
+// cents to be worked in whole numbers is rounded by the formatter itself.
 void append_amount(double amount, std::string& out) {
     long long cents = 0;
-    if (!whole_cents_of(amount, cents)) {
+    if (!rounded_cents_of(amount, cents)) {
         out += real_digits(amount, 2);
         return;
     }
-    append_cents(cents, out);
+    char digits[32];
+    out.append(digits, static_cast<std::size_t>(put_cents(digits, cents) - digits));
 }
 
 // Cents of an amount as its row writes it, so that a difference is exactly
-// the difference of the two amounts shown.
-long long shown_cents(double amount) {
+// the difference of the two amounts shown; none for an amount that is not
+// finite or whose cents do not fit.
+std::optional<long long> shown_cents(double amount) {
     long long cents = 0;
-    if (whole_cents_of(amount, cents)) return cents;
-    const std::string shown = real_digits(amount, 2);
-    bool negative = false;
-    for (const char c : shown) {
-        if (c == '-') negative = true;
-        if (c >= '0' && c <= '9') cents = cents * 10 + (c - '0');
-    }
-    return negative ? -cents : cents;
+    if (rounded_cents_of(amount, cents)) return cents;
+    return std::nullopt;
+}
+
+// The change's amount less present law's, in the cents each row shows.
+std::optional<long long> shown_difference(double change, double present) {
+    const std::optional<long long> a = shown_cents(change);
+    const std::optional<long long> b = shown_cents(present);
+    if (!a || !b) return std::nullopt;
+    return *a - *b;
 }
 
 // The factor as the shortest decimal that reads back as the same single-
-// precision value.
-void append_factor(float factor, std::string& out) {
-    char digits[32];
-    const auto end = std::to_chars(digits, digits + sizeof digits, factor).ptr;
-    out.append(digits, end);
-}
+// precision value (at most 16 characters), written at `at`.
+char* put_factor(char* at, float factor) { return std::to_chars(at, at + 32, factor).ptr; }
 
 // Writes the cells of one row, or only their names for the CSV header. Each
 // value is written straight into the row.
@@ -92,25 +123,46 @@ public:
 
     void text(const cell_name& name, std::string_view value) {
         if (!start(name)) return;
+        end_cell();
         if (json())
             append_json_text(value);
         else
             append_csv_text(value);
     }
     void whole(const cell_name& name, long long value) {
-        if (start(name)) append_whole(value, out_);
+        if (!start(name)) return;
+        at_ = put_whole(at_, value);
+        end_cell();
     }
+    // An amount that is not finite has no figure to show: null in JSON,
+    // an empty cell in CSV.
     void amount(const cell_name& name, double value) {
-        if (start(name)) append_amount(value, out_);
+        if (!std::isfinite(value)) return none(name);
+        if (!start(name)) return;
+        long long cents = 0;
+        if (rounded_cents_of(value, cents)) {
+            at_ = put_cents(at_, cents);
+            end_cell();
+        } else {
+            end_cell();
+            append_amount(value, out_);
+        }
     }
-    void cents(const cell_name& name, long long value) {
-        if (start(name)) append_cents(value, out_);
+    void cents(const cell_name& name, std::optional<long long> value) {
+        if (!value) return none(name);
+        if (!start(name)) return;
+        at_ = put_cents(at_, *value);
+        end_cell();
     }
     void factor(const cell_name& name, float value) {
-        if (start(name)) append_factor(value, out_);
+        if (!start(name)) return;
+        at_ = put_factor(at_, value);
+        end_cell();
     }
     void none(const cell_name& name) {
-        if (start(name) && json()) out_ += "null";
+        if (!start(name)) return;
+        if (json()) at_ = std::copy_n("null", 4, at_);
+        end_cell();
     }
 
     void finish() {
@@ -121,17 +173,20 @@ public:
 private:
     bool json() const { return format_ == row_format::json_lines; }
 
-    // Starts a cell: the separator and, in JSON, its name. True when its
-    // value is to follow.
+    // Starts a cell: the separator and, in JSON, its name, in the cell's
+    // buffer. True when its value is to follow (into the buffer or, for a
+    // text, after it); a CSV header writes the name alone.
     bool start(const cell_name& name) {
         if (json() && names_only_) return false;
+        at_ = cell_;
         if (json()) {
-            append_json_key(name);
+            put_json_key(name);
         } else if (!first_) {
-            out_ += ',';
+            *at_++ = ',';
         }
         first_ = false;
         if (!names_only_) return true;
+        end_cell();
         std::string whole_name(name.prefix);
         whole_name += name.column;
         if (name.estimate != 0) {
@@ -142,12 +197,17 @@ private:
         return false;
     }
 
-    // The separator and the quoted name, ',"law_stmt_pia_1":', put into the
-    // row in one piece. The names are the program's own, letters, digits
-    // and "_": nothing in them needs escaping.
-    void append_json_key(const cell_name& name) {
-        char key[64];
-        if (name.prefix.size() + name.column.size() + 16 > sizeof key) {
+    // The cell written so far goes into the row in one piece.
+    void end_cell() {
+        out_.append(cell_, static_cast<std::size_t>(at_ - cell_));
+        at_ = cell_;
+    }
+
+    // The separator and the quoted name, ',"law_stmt_pia_1":'. The names
+    // are the program's own, letters, digits and "_": nothing in them needs
+    // escaping.
+    void put_json_key(const cell_name& name) {
+        if (name.prefix.size() + name.column.size() + key_room > sizeof cell_) {
             // No name of the program is this long; were one, it goes in by parts.
             out_ += first_ ? "{\"" : ",\"";
             out_ += name.prefix;
@@ -159,18 +219,16 @@ private:
             out_ += "\":";
             return;
         }
-        char* at = key;
-        *at++ = first_ ? '{' : ',';
-        *at++ = '"';
-        at = std::copy(name.prefix.begin(), name.prefix.end(), at);
-        at = std::copy(name.column.begin(), name.column.end(), at);
+        *at_++ = first_ ? '{' : ',';
+        *at_++ = '"';
+        at_ = std::copy(name.prefix.begin(), name.prefix.end(), at_);
+        at_ = std::copy(name.column.begin(), name.column.end(), at_);
         if (name.estimate != 0) {
-            *at++ = '_';
-            at = std::to_chars(at, key + sizeof key - 2, name.estimate).ptr;
+            *at_++ = '_';
+            at_ = put_whole(at_, name.estimate);
         }
-        *at++ = '"';
-        *at++ = ':';
-        out_.append(key, at);
+        *at_++ = '"';
+        *at_++ = ':';
     }
 
     void append_json_text(std::string_view value) {
@@ -217,10 +275,17 @@ private:
         out_ += '"';
     }
 
+    // Room in a cell's buffer beyond the two parts of its name: the
+    // separator, the quotes, the colon, "_" and the estimate's number, and
+    // the longest value (a whole number, cents or the factor).
+    static constexpr std::size_t key_room = 2 + 2 + 1 + 24 + 32;
+
     row_format format_;
     bool names_only_;
     std::string& out_;
     bool first_ = true;
+    char cell_[128];
+    char* at_ = cell_;
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -298,7 +363,7 @@ void difference_cells(cell_writer& w, const case_figures* present, const case_fi
     const auto difference = [&](std::string_view column, double case_figures::*field) {
         const cell_name name{"diff_", column};
         if (both)
-            w.cents(name, shown_cents(change->*field) - shown_cents(present->*field));
+            w.cents(name, shown_difference(change->*field, present->*field));
         else
             w.none(name);
     };
@@ -315,7 +380,7 @@ void difference_cells(cell_writer& w, const case_figures* present, const case_fi
                 continue;
             }
             const auto index = static_cast<std::size_t>(k);
-            w.cents(name, shown_cents((change->*series.values)[index]) - shown_cents((present->*series.values)[index]));
+            w.cents(name, shown_difference((change->*series.values)[index], (present->*series.values)[index]));
         }
 }
 

@@ -87,6 +87,8 @@ struct workerdata {
     fixed_text<35> worker_name;
     fixed_text<35> worker_address[3];
     fixed_text<12> worker_ssn;
+
+    bool operator==(const workerdata&) const = default;
 };
 
 // benefit_type with the NOVIS statement counted as an old-age case.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
 
 #include "rules/dime_rounding.h"
 
@@ -68,8 +69,6 @@ void project_forward(const workerdata& w, const piaparms& parms, piadata& result
     }
 }
 
-bool in_span(int year, int first, int last) { return year >= first && year <= last; }
-
 // The years the totalization earnings reach: back to the year of attaining
 // 22 and on to the eligibility year. The added years have no earnings.
 void extend_totalization_span(int birth_year, int elig_year, piadata& results) {
@@ -124,19 +123,22 @@ void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& 
         total[y] = worker.earn_oasdi[y];
     project_backward(worker, parms, results);
     project_forward(worker, parms, results);
-    for (int y = first_series_year; y <= last_series_year; ++y) {
-        if (in_span(y, worker.first_year, worker.last_year))
-            hi[y] = total[y] + worker.earn_hi[y];
-        else
-            total[y] = 0.0;
-    }
+    // Inside the span the HI earnings are the OASDI earnings and the HI-only
+    // ones; outside it both columns are 0.
+    const int span_first = first_in_series(worker.first_year);
+    const int span_last = last_in_series(worker.last_year);
+    for (int y = span_first; y <= span_last; ++y) hi[y] = total[y] + worker.earn_hi[y];
+    total.fill_years(first_series_year, span_first - 1, 0.0);
+    total.fill_years(span_last + 1, last_series_year, 0.0);
     limit_column(results, earn_col_total_limited, earn_col_total, parms.wage_base);
     limit_column(results, earn_col_hi_limited, earn_col_hi, parms.wage_base_hi);
 }
 
 void limit_column(piadata& results, int target, int source, const year_series<double, 1937>& maximum) {
-    for (int y = first_series_year; y <= last_series_year; ++y)
-        results.earn[target][y] = std::min(results.earn[source][y], maximum[y]);
+    // Every year of the series: its elements are taken in order.
+    auto& limited = results.earn[target].values;
+    const auto& earnings = results.earn[source].values;
+    for (std::size_t k = 0; k < earnings_series::size; ++k) limited[k] = std::min(earnings[k], maximum.values[k]);
 }
 
 void case_span(const workerdata& worker, piadata& results) {

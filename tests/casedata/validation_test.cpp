@@ -545,6 +545,73 @@ TEST(Normalisation, ValidatingTwiceGivesTheSameRecord) {
     }
 }
 
+// A case that passed validation, validated again on the same records (as
+// the console program does when it calculates a case Open validated), gives
+// the same answer and leaves the case and the results exactly as they were:
+// every normal form is one validation keeps, and every fact it derives comes
+// from fields no later step of it changes.
+TEST(Normalisation, ASecondValidationOfAValidCaseChangesNothing) {
+    const std::function<void(workerdata&)> variants[] = {
+        [](workerdata&) {},
+        // The benefit wanted later than entitlement.
+        [](workerdata& w) {
+            w.recalc = true;
+            w.benefit_date = {1, 1997};
+        },
+        // Projected backward and forward along the average wage, the last
+        // two years' types following it, a benefit late enough to reach the
+        // projected increases.
+        [](workerdata& w) {
+            w.back_proj_code = 1;
+            w.first_year_before_proj = w.first_year + 3;
+            w.fwd_proj_code = 1;
+            w.last_year = 1996;
+            w.earn_type[1996] = 3;
+            w.recalc = true;
+            w.benefit_date = {12, 1998};
+        },
+        // Quarters typed apart from a span that starts after 1950 or 1977.
+        [](workerdata& w) {
+            w.first_year = 1979;
+            w.first_year_before_proj = 1979;
+            w.qc_1937 = 12;
+            w.qc_1951 = 3;
+        },
+        // Catch-up increases given and not given.
+        [](workerdata& w) {
+            w.catchup_flag = 'Y';
+            w.keyboard_catchup(1, 1) = 2.5;
+        },
+        [](workerdata& w) { w.keyboard_catchup(1, 1) = 2.5; },
+        [](workerdata& w) { w.totalization = true; },
+    };
+    const auto aged_widow_case = [] {
+        workerdata w = survivor_case();
+        w.survivor_type = 3;
+        w.widow_birth_date = {7, 4, 1933};
+        return w;
+    };
+    for (const std::function<workerdata()>& base :
+         {std::function<workerdata()>(old_age_case), std::function<workerdata()>(prior_disability_case),
+          std::function<workerdata()>(survivor_case), std::function<workerdata()>(disabled_widow_case),
+          std::function<workerdata()>(aged_widow_case), std::function<workerdata()>(disability_case),
+          std::function<workerdata()>(statement_case)})
+        for (std::size_t n = 0; n < std::size(variants); ++n) {
+            workerdata w = base();
+            variants[n](w);
+            validated v(w);
+            if (v.run() != 0) {
+                EXPECT_NE(n, 0u) << "the case of benefit type " << w.benefit_type << " itself is valid";
+                continue;
+            }
+            const workerdata case_after_one = v.w;
+            const piadata results_after_one = v.r;
+            EXPECT_EQ(v.run(), 0) << "benefit type " << w.benefit_type << ", variant " << n;
+            EXPECT_TRUE(v.w == case_after_one) << "benefit type " << w.benefit_type << ", variant " << n;
+            EXPECT_TRUE(v.r == results_after_one) << "benefit type " << w.benefit_type << ", variant " << n;
+        }
+}
+
 TEST(Normalisation, OutsideTheSpanEverythingIsZero) {
     workerdata w = old_age_case();
     w.first_year = 1960;

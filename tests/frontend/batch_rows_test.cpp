@@ -4,7 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <limits>
 #include <string>
+#include <vector>
 
 #include "base/fixed_format.h"
 #include "frontend/batch_rows.h"
@@ -24,6 +29,84 @@ TEST(BatchRows, AmountsAreRoundedAsEveryScreenRoundsThem) {
     for (int cents = -2000; cents <= 200000; cents += 3) {
         const double v = cents / 100.0;
         EXPECT_EQ(amount_digits(v), real_digits(v, 2)) << v;
+    }
+}
+
+// The amounts the formatter rounds at their edges: exact halves of a cent
+// (x.125, x.375, ...: halves go away from zero) and the doubles on either
+// side of them, amounts a bit below and above a half that is not exact,
+// the edges of the binary exponents, and amounts from every binary
+// exponent an amount of the program reaches, with their last bits varied.
+TEST(BatchRows, EveryAmountIsRoundedFromItsExactBinaryValue) {
+    std::vector<double> amounts;
+    for (long long eighths = 0; eighths < 80000; eighths += 1) {
+        const double v = static_cast<double>(eighths) / 8.0 + 1024.0 * static_cast<double>(eighths % 7);
+        amounts.push_back(v);
+        amounts.push_back(std::nextafter(v, 0.0));
+        amounts.push_back(std::nextafter(v, 1e300));
+    }
+    for (int cents = 0; cents < 200000; cents += 7) {
+        const double half = (cents + 0.5) / 100.0;
+        amounts.push_back(half);
+        amounts.push_back(std::nextafter(half, 0.0));
+        amounts.push_back(std::nextafter(half, 1e300));
+    }
+    for (int e = -1074; e <= 60; ++e) {
+        const double p = std::ldexp(1.0, e);
+        amounts.push_back(p);
+        amounts.push_back(std::nextafter(p, 0.0));
+        amounts.push_back(p * 1.5);
+    }
+    // A fixed sequence of bit patterns: every exponent from 2^-20 to 2^56,
+    // mantissas from a linear congruential sequence.
+    std::uint64_t bits = 88172645463325252ull;
+    for (int n = 0; n < 200000; ++n) {
+        bits = bits * 6364136223846793005ull + 1442695040888963407ull;
+        const int exponent = 1023 - 20 + static_cast<int>((bits >> 33) % 77);
+        const std::uint64_t pattern = (static_cast<std::uint64_t>(exponent) << 52) | (bits & ((1ull << 52) - 1));
+        amounts.push_back(std::bit_cast<double>(pattern));
+    }
+    for (const double v : amounts) {
+        ASSERT_EQ(amount_digits(v), real_digits(v, 2)) << std::hexfloat << v;
+        ASSERT_EQ(amount_digits(-v), real_digits(-v, 2)) << std::hexfloat << -v;
+    }
+    // Worked by hand: exact halves of a cent go away from zero, the double
+    // nearest 2.675 lies below it.
+    EXPECT_EQ(amount_digits(0.125), "0.13");
+    EXPECT_EQ(amount_digits(-1234.375), "-1234.38");
+    EXPECT_EQ(amount_digits(2.675), "2.67");
+    EXPECT_EQ(amount_digits(-0.004), "0.00");
+}
+
+// An amount that is not finite has no figure: JSON writes null (an empty
+// value would not be JSON) and CSV an empty cell; its difference under a law
+// change is null too, never a figure taken from nothing.
+TEST(BatchRows, AnAmountThatIsNotFiniteIsWrittenAsNoFigure) {
+    for (const double bad : {std::numeric_limits<double>::infinity(), -std::numeric_limits<double>::infinity(),
+                             std::numeric_limits<double>::quiet_NaN()}) {
+        case_figures present;
+        present.benefit_type = 1;
+        present.comp_year = 1997;
+        present.pia = bad;
+        present.mfb = 1110.0;
+        present.ben_before_round = 592.3;
+        present.ben_after_round = 592.0;
+        std::string json;
+        append_row(row_layout{}, {"c", &present, nullptr, false}, json);
+        EXPECT_NE(json.find("\"pia\":null,\"mfb\":1110.00,"), std::string::npos) << json;
+        std::string csv;
+        append_row(row_layout{row_format::csv, false, false}, {"c", &present, nullptr, false}, csv);
+        EXPECT_EQ(csv.rfind("c,1,1997,,,,1110.00,592.30,592.00,", 0), 0u) << csv;
+
+        case_figures change = present;
+        change.pia = 700.0;
+        change.mfb = 1110.05;
+        std::string both;
+        append_row(row_layout{row_format::json_lines, true, false}, {"c", &present, &change, false}, both);
+        EXPECT_NE(both.find("\"law_pia\":700.00,"), std::string::npos) << both;
+        EXPECT_NE(both.find("\"diff_pia\":null,\"diff_mfb\":0.05,\"diff_ben_before_round\":0.00,"),
+                  std::string::npos)
+            << both;
     }
 }
 

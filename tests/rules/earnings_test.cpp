@@ -155,6 +155,34 @@ TEST(earnings, hi_columns_and_years_outside_the_span) {
     EXPECT_EQ(c.col(earn_col_hi, 1993), 0.0);
 }
 
+// A record not yet validated may give earnings for years outside its span
+// (or have no span at all): none of them reaches either column, at either
+// end of the series.
+TEST(earnings, given_years_outside_the_span_reach_no_column) {
+    earnings_case c(1990, 1991);
+    c.worker->first_year_before_proj = 1937;
+    c.worker->last_year_before_proj = 2075;
+    for (const int y : {1937, 1989, 1990, 1991, 1992, 2075}) {
+        c.worker->earn_oasdi[y] = 1000.0 + y;
+        c.worker->earn_hi[y] = 10.0;
+    }
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    for (const int y : {1937, 1989, 1992, 2075}) {
+        EXPECT_EQ(c.col(earn_col_total, y), 0.0) << y;
+        EXPECT_EQ(c.col(earn_col_hi, y), 0.0) << y;
+    }
+    EXPECT_EQ(c.col(earn_col_total, 1990), 2990.0);
+    EXPECT_EQ(c.col(earn_col_hi, 1991), 3001.0);
+
+    c.worker->first_year = 1992;
+    c.worker->last_year = 1991;
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    for (const int y : {1937, 1990, 1991, 1992, 2075}) {
+        EXPECT_EQ(c.col(earn_col_total, y), 0.0) << y;
+        EXPECT_EQ(c.col(earn_col_hi, y), 0.0) << y;
+    }
+}
+
 TEST(earnings, limit_column_takes_the_smaller_amount_every_year) {
     earnings_case c(1990, 1990);
     year_series<double, 1937> maximum;
