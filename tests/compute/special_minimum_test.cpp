@@ -237,6 +237,29 @@ TEST(SpecialMinimum, FamilyMaximumNeverBelowOneAndAHalfPia) {
     EXPECT_EQ(k.r.incr_count_meth[method_special_min], 4);
 }
 
+TEST(SpecialMinimum, NoMoreThanTenYearsCarryNothingThroughEveryIncrease) {
+    // No year beyond 10 is paid: the PIA and the family maximum are nothing
+    // in January 1979 and after each increase (and catch-up increase), and
+    // the increases to the date of benefit are still counted.
+    struct row {
+        int years;
+        month_year benefit;
+        int increases;
+    };
+    const row rows[] = {{10, {6, 1982}, 4}, {0, {6, 1982}, 4}, {7, {6, 1981}, 3}, {10, {5, 1979}, 0}};
+    for (const row& c : rows) {
+        special_minimum_case k(c.years, c.benefit);
+        k.p.comp_year = 1979;
+        k.p.catchup(1, 1) = 1.0;  // catch-up of 1981
+        k.run();
+        EXPECT_EQ(k.r.spmin_years_over_10, 0) << c.years;
+        EXPECT_EQ(k.r.pia_meth[method_special_min], 0.0) << c.years;
+        EXPECT_EQ(k.r.mfb_elig_meth[method_special_min], 0.0) << c.years;
+        EXPECT_EQ(k.r.mfb_meth[method_special_min], 0.0) << c.years;
+        EXPECT_EQ(k.r.incr_count_meth[method_special_min], c.increases) << c.years;
+    }
+}
+
 TEST(SpecialMinimum, CatchUpIncreasesOfTheFirstRowOnly) {
     // Computation year 1979: the catch-up of 1981 is column 1981 - 1979 - 1 = 1.
     // Row 1 gives 1 percent; the worker's own row 3 (50 percent) is not used.
