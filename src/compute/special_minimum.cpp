@@ -131,6 +131,29 @@ double year_of_coverage_earnings(float fraction, double old_law_base) {
     return round_to_places(required, 100.0);
 }
 
+namespace {
+
+// Requirements below this are far from the largest amounts the cent rounding
+// holds exactly to a few places.
+constexpr double plain_requirement_limit = 1.0e9;
+// The requirement to the cent lies within half a cent (and a trace) of the
+// share of the base itself.
+constexpr double cent_margin = 0.01;
+
+// Whether `earnings` reach the requirement of the share `fraction` of the
+// old-law base. Earnings a cent or more above or below the share itself are
+// decided by it: taking it to the cent cannot move it past them.
+bool reaches_year_of_coverage(float fraction, double old_law_base, double earnings) {
+    const double share = static_cast<double>(fraction) * old_law_base;
+    if (std::fabs(share) < plain_requirement_limit) {
+        if (earnings > share + cent_margin) return true;
+        if (earnings < share - cent_margin) return false;
+    }
+    return !(year_of_coverage_earnings(fraction, old_law_base) > earnings);
+}
+
+}  // namespace
+
 int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchange& law,
                       piadata& r, int method) {
     const bool special_minimum_count = method == method_special_min;
@@ -144,8 +167,7 @@ int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchang
         const float fraction =
             special_minimum_count ? spmin_required_fraction(y, law) : windfall_share;
         if (special_minimum_count) r.spmin_pct_year[y] = fraction;
-        const double required = year_of_coverage_earnings(fraction, parms.wage_base_old_law[y]);
-        if (required > r.earn[earn_col_total][y]) continue;
+        if (!reaches_year_of_coverage(fraction, parms.wage_base_old_law[y], r.earn[earn_col_total][y])) continue;
         ++counted;
         if (special_minimum_count) r.high_n_flag[method_special_min][y] = 1;
     }

@@ -94,6 +94,28 @@ TEST(YearsOfCoverage, PublishedEarningsNeededForAYearOfCoverage) {
     }
 }
 
+TEST(YearsOfCoverage, RequirementBetweenWholeCentsIsTakenToTheCent) {
+    // A quarter of a base of 3600.03 is 900.0075, 900.01 to the cent: earnings
+    // of 900.01 or more count, earnings between the share and the cent do not.
+    const struct {
+        double earnings;
+        int expected;
+    } rows[] = {{900.01, 1}, {900.02, 1}, {950.00, 1}, {900.009, 0},
+                {900.0075, 0}, {900.00, 0}, {899.99, 0}, {850.00, 0}};
+    for (const auto& c : rows) {
+        for (const int method : {method_special_min, method_wage_indexed}) {
+            coverage_case k;
+            k.p.wage_base_old_law[1970] = 3600.03;
+            k.w.first_year = 1970;
+            k.w.last_year = 1970;
+            k.r.last_yr = 1970;
+            k.r.earn[earn_col_total][1970] = c.earnings;
+            EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method), c.expected)
+                << "earnings " << c.earnings << ", method " << method;
+        }
+    }
+}
+
 TEST(YearsOfCoverage, WindfallCountNeedsAQuarterOfTheBaseEveryYear) {
     // 1991: 5940 is 15 percent of 39600, a quarter is 9900.
     coverage_case k;
