@@ -57,6 +57,22 @@ TEST(quarters_of_coverage, entered_through_1977_and_earned_from_1978_to_entitlem
     EXPECT_EQ(c.results->qc_post50, 21);
 }
 
+TEST(quarters_of_coverage, a_quarter_for_each_whole_amount_up_to_four) {
+    // 1992: 570 a quarter, four quarters from 2280.
+    const struct {
+        double earnings;
+        int expected;
+    } rows[] = {{2280.00, 4}, {2279.99, 3}, {1710.00, 3}, {1709.99, 2}, {570.00, 1},
+                {569.99, 0},  {0.0, 0},     {1.0e9, 4}};
+    for (const auto& r : rows) {
+        status_case c(1, 1, {5, 10, 1930}, {7, 1992});
+        c.parms->qc_amount[1992] = 570.0f;
+        c.results->earn[earn_col_total][1992] = r.earnings;
+        quarters_of_coverage(*c.worker, *c.parms, *c.results);
+        EXPECT_EQ(c.worker->qc_year[1992], r.expected) << r.earnings;
+    }
+}
+
 TEST(quarters_of_coverage, earnings_of_1937_to_1950_capped_at_42000) {
     status_case c(1, 1, {5, 10, 1915}, {7, 1980});
     auto& total = c.results->earn[earn_col_total];
