@@ -6,7 +6,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <iterator>
+#include <memory>
 #include <optional>
+#include <string>
 
 #include "base/fixed_format.h"
 #include "console/messages.h"
@@ -16,14 +19,89 @@ namespace calcorin {
 
 namespace {
 
-// The name of a cell: the prefix of its calculation ("", "law_" or
-// "diff_"), the column, and the number of a statement estimate (0 for any
-// other column), written as prefix, column, "_" and the number.
-struct cell_name {
-    std::string_view prefix;
-    std::string_view column;
-    int estimate = 0;
+// The calculations whose cells a row may carry, each with the prefix of its
+// cells' names: the first (""), the --law file's ("law_") and their
+// difference ("diff_").
+constexpr std::string_view calculation_prefixes[] = {"", "law_", "diff_"};
+constexpr std::size_t calculation_count = std::size(calculation_prefixes);
+constexpr std::size_t first_calculation = 0;
+constexpr std::size_t law_calculation = 1;
+constexpr std::size_t diff_calculation = 2;
+
+// The columns of a row other than the statement estimates, in their order.
+enum class column : std::size_t {
+    file, benefit_type, comp_year, entitle_month, entitle_year, age_years, age_months,
+    message_number, message_text, pia, mfb, ben_before_round, ben_after_round, ben_factor,
+    ihigh, method_title, ame, ins_status, ins_status_2, ins_status_dib,
 };
+constexpr std::string_view column_names[] = {
+    "file", "benefit_type", "comp_year", "entitle_month", "entitle_year", "age_years", "age_months",
+    "message_number", "message_text", "pia", "mfb", "ben_before_round", "ben_after_round", "ben_factor",
+    "ihigh", "method_title", "ame", "ins_status", "ins_status_2", "ins_status_dib",
+};
+constexpr std::size_t column_count = std::size(column_names);
+
+// The series of statement estimates, each a column for every estimate,
+// written as the series, "_" and the number of the estimate.
+constexpr std::string_view statement_series_names[] = {"stmt_pia", "stmt_mfb", "stmt_ben"};
+constexpr std::size_t statement_series_count = std::size(statement_series_names);
+constexpr std::size_t estimate_count = static_cast<std::size_t>(statement_estimate_count);
+
+// Every cell of a calculation has a place among its texts: the columns, then
+// the estimates of each series.
+constexpr std::size_t cell_places = column_count + statement_series_count * estimate_count;
+
+// A cell: its calculation and its place.
+struct cell_name {
+    std::size_t calculation = first_calculation;
+    std::size_t place = 0;
+};
+
+constexpr cell_name cell(std::size_t calculation, column c) { return {calculation, static_cast<std::size_t>(c)}; }
+
+// The cell of estimate k (1 to the number of estimates) of a series.
+constexpr cell_name statement_cell(std::size_t calculation, std::size_t series, int k) {
+    return {calculation, column_count + series * estimate_count + static_cast<std::size_t>(k - 1)};
+}
+
+}  // namespace
+
+struct row_texts {
+    // The whole name of every cell, "law_stmt_pia_1".
+    std::array<std::array<std::string, cell_places>, calculation_count> names;
+    // Its quoted JSON key with the colon, "\"law_stmt_pia_1\":".
+    std::array<std::array<std::string, cell_places>, calculation_count> json_keys;
+    // The statement cells of a calculation all empty, each with its separator.
+    std::array<std::string, calculation_count> json_empty_statements;
+    std::string csv_empty_statements;
+
+    const std::string& name(const cell_name& c) const { return names[c.calculation][c.place]; }
+    const std::string& json_key(const cell_name& c) const { return json_keys[c.calculation][c.place]; }
+};
+
+std::shared_ptr<const row_texts> make_row_texts() {
+    auto texts = std::make_shared<row_texts>();
+    for (std::size_t calc = 0; calc < calculation_count; ++calc) {
+        auto& names = texts->names[calc];
+        for (std::size_t c = 0; c < column_count; ++c)
+            names[c] = std::string(calculation_prefixes[calc]) + std::string(column_names[c]);
+        for (std::size_t series = 0; series < statement_series_count; ++series)
+            for (int k = 1; k <= statement_estimate_count; ++k)
+                names[statement_cell(calc, series, k).place] = std::string(calculation_prefixes[calc]) +
+                                                               std::string(statement_series_names[series]) + '_' +
+                                                               std::to_string(k);
+        // The names are the program's own, letters, digits and "_": nothing
+        // in them needs escaping.
+        for (std::size_t place = 0; place < cell_places; ++place)
+            texts->json_keys[calc][place] = '"' + names[place] + "\":";
+        for (std::size_t place = column_count; place < cell_places; ++place)
+            texts->json_empty_statements[calc] += ',' + texts->json_keys[calc][place] + "null";
+    }
+    texts->csv_empty_statements.assign(statement_series_count * estimate_count, ',');
+    return texts;
+}
+
+namespace {
 
 // Cents of an amount rounded from its exact binary value, halves away from
 // zero, as every screen and report rounds it: the amount is m x 2^(e - 52)
@@ -62,11 +140,6 @@ bool rounded_cents_of(double amount, long long& cents) {
 
 // The digits of a whole number written at `at`; returns the end.
 char* put_whole(char* at, long long value) { return std::to_chars(at, at + 24, value).ptr; }
-
-void append_whole(long long value, std::string& out) {
-    char digits[24];
-    out.append(digits, static_cast<std::size_t>(put_whole(digits, value) - digits));
-}
 
 // Dollars and cents of a whole number of cents written at `at` (at most 25
 // characters): "-12.05", "0.07"; no sign on a zero. Returns the end.
@@ -118,8 +191,8 @@ char* put_factor(char* at, float factor) { return std::to_chars(at, at + 32, fac
 // value is written straight into the row.
 class cell_writer {
 public:
-    cell_writer(row_format format, bool names_only, std::string& out)
-        : format_(format), names_only_(names_only), out_(out) {}
+    cell_writer(const row_layout& layout, bool names_only, std::string& out)
+        : format_(layout.format), texts_(*layout.texts), names_only_(names_only), out_(out) {}
 
     void text(const cell_name& name, std::string_view value) {
         if (!start(name)) return;
@@ -165,6 +238,16 @@ public:
         end_cell();
     }
 
+    // Every statement cell of a calculation empty, in one piece.
+    void empty_statements(std::size_t calculation) {
+        if (names_only_ || first_) {
+            for (std::size_t series = 0; series < statement_series_count; ++series)
+                for (int k = 1; k <= statement_estimate_count; ++k) none(statement_cell(calculation, series, k));
+            return;
+        }
+        out_ += json() ? texts_.json_empty_statements[calculation] : texts_.csv_empty_statements;
+    }
+
     void finish() {
         if (json() && !names_only_) out_ += first_ ? "{}" : "}";
         out_ += '\n';
@@ -187,13 +270,7 @@ private:
         first_ = false;
         if (!names_only_) return true;
         end_cell();
-        std::string whole_name(name.prefix);
-        whole_name += name.column;
-        if (name.estimate != 0) {
-            whole_name += '_';
-            append_whole(name.estimate, whole_name);
-        }
-        append_csv_text(whole_name);
+        append_csv_text(texts_.name(name));
         return false;
     }
 
@@ -203,32 +280,17 @@ private:
         at_ = cell_;
     }
 
-    // The separator and the quoted name, ',"law_stmt_pia_1":'. The names
-    // are the program's own, letters, digits and "_": nothing in them needs
-    // escaping.
+    // The separator and the quoted name, ',"law_stmt_pia_1":'.
     void put_json_key(const cell_name& name) {
-        if (name.prefix.size() + name.column.size() + key_room > sizeof cell_) {
-            // No name of the program is this long; were one, it goes in by parts.
-            out_ += first_ ? "{\"" : ",\"";
-            out_ += name.prefix;
-            out_ += name.column;
-            if (name.estimate != 0) {
-                out_ += '_';
-                append_whole(name.estimate, out_);
-            }
-            out_ += "\":";
+        *at_++ = first_ ? '{' : ',';
+        const std::string& key = texts_.json_key(name);
+        if (key.size() + value_room > static_cast<std::size_t>(cell_ + sizeof cell_ - at_)) {
+            // No name of the program is this long; were one, it goes in by itself.
+            end_cell();
+            out_ += key;
             return;
         }
-        *at_++ = first_ ? '{' : ',';
-        *at_++ = '"';
-        at_ = std::copy(name.prefix.begin(), name.prefix.end(), at_);
-        at_ = std::copy(name.column.begin(), name.column.end(), at_);
-        if (name.estimate != 0) {
-            *at_++ = '_';
-            at_ = put_whole(at_, name.estimate);
-        }
-        *at_++ = '"';
-        *at_++ = ':';
+        at_ = std::copy(key.begin(), key.end(), at_);
     }
 
     void append_json_text(std::string_view value) {
@@ -275,12 +337,12 @@ private:
         out_ += '"';
     }
 
-    // Room in a cell's buffer beyond the two parts of its name: the
-    // separator, the quotes, the colon, "_" and the estimate's number, and
-    // the longest value (a whole number, cents or the factor).
-    static constexpr std::size_t key_room = 2 + 2 + 1 + 24 + 32;
+    // Room in a cell's buffer after its key for the longest value (a whole
+    // number, cents or the factor).
+    static constexpr std::size_t value_room = 32;
 
     row_format format_;
+    const row_texts& texts_;
     bool names_only_;
     std::string& out_;
     bool first_ = true;
@@ -295,126 +357,117 @@ std::string_view trimmed(std::string_view text) {
 
 std::string_view status_code(const char& code) { return {&code, 1}; }
 
-struct statement_series {
-    std::string_view column;
-    std::array<double, statement_estimate_count + 1> case_figures::*values;
+// The figures of each series of statement estimates, in the order of the
+// series' names.
+constexpr std::array<double, statement_estimate_count + 1> case_figures::*statement_values[] = {
+    &case_figures::stmt_pia,
+    &case_figures::stmt_mfb,
+    &case_figures::stmt_ben,
 };
+static_assert(std::size(statement_values) == statement_series_count);
 
-constexpr statement_series statement_columns[] = {
-    {"stmt_pia", &case_figures::stmt_pia},
-    {"stmt_mfb", &case_figures::stmt_mfb},
-    {"stmt_ben", &case_figures::stmt_ben},
-};
-
-void statement_cells(cell_writer& w, std::string_view prefix, const case_figures* f) {
-    const bool shown = f != nullptr && !f->failed() && f->benefit_type == 4;
-    for (const statement_series& series : statement_columns)
-        for (int k = 1; k <= statement_estimate_count; ++k) {
-            const cell_name name{prefix, series.column, k};
-            if (shown)
-                w.amount(name, (f->*series.values)[static_cast<std::size_t>(k)]);
-            else
-                w.none(name);
-        }
+void statement_cells(cell_writer& w, std::size_t calculation, const case_figures* f) {
+    if (f == nullptr || f->failed() || f->benefit_type != 4) return w.empty_statements(calculation);
+    for (std::size_t series = 0; series < statement_series_count; ++series)
+        for (int k = 1; k <= statement_estimate_count; ++k)
+            w.amount(statement_cell(calculation, series, k), (f->*statement_values[series])[static_cast<std::size_t>(k)]);
 }
 
 // The figures of one calculation; every column empty for a row without them.
-void figure_cells(cell_writer& w, std::string_view prefix, const case_figures* f) {
-    const auto name = [&](std::string_view column) { return cell_name{prefix, column}; };
+void figure_cells(cell_writer& w, std::size_t calculation, const case_figures* f) {
+    const auto name = [&](column c) { return cell(calculation, c); };
     if (f != nullptr && f->message != 0) {
-        w.whole(name("message_number"), f->message);
-        w.text(name("message_text"), trimmed(message_text(f->message)));
+        w.whole(name(column::message_number), f->message);
+        w.text(name(column::message_text), trimmed(message_text(f->message)));
     } else if (f != nullptr && !f->failure.empty()) {
-        w.none(name("message_number"));
-        w.text(name("message_text"), f->failure);
+        w.none(name(column::message_number));
+        w.text(name(column::message_text), f->failure);
     } else {
-        w.none(name("message_number"));
-        w.none(name("message_text"));
+        w.none(name(column::message_number));
+        w.none(name(column::message_text));
     }
     const bool computed = f != nullptr && !f->failed();
-    const auto amount = [&](std::string_view column, double value) {
+    const auto amount = [&](column c, double value) {
         if (computed)
-            w.amount(name(column), value);
+            w.amount(name(c), value);
         else
-            w.none(name(column));
+            w.none(name(c));
     };
-    amount("pia", computed ? f->pia : 0.0);
-    amount("mfb", computed ? f->mfb : 0.0);
-    amount("ben_before_round", computed ? f->ben_before_round : 0.0);
-    amount("ben_after_round", computed ? f->ben_after_round : 0.0);
+    amount(column::pia, computed ? f->pia : 0.0);
+    amount(column::mfb, computed ? f->mfb : 0.0);
+    amount(column::ben_before_round, computed ? f->ben_before_round : 0.0);
+    amount(column::ben_after_round, computed ? f->ben_after_round : 0.0);
     if (computed) {
-        w.factor(name("ben_factor"), f->ben_factor);
-        w.whole(name("ihigh"), f->ihigh);
-        w.text(name("method_title"), method_title(f->ihigh));
-        w.whole(name("ame"), f->ame);
-        w.text(name("ins_status"), status_code(f->ins_status));
-        w.text(name("ins_status_2"), status_code(f->ins_status_2));
-        w.text(name("ins_status_dib"), status_code(f->ins_status_dib));
+        w.factor(name(column::ben_factor), f->ben_factor);
+        w.whole(name(column::ihigh), f->ihigh);
+        w.text(name(column::method_title), method_title(f->ihigh));
+        w.whole(name(column::ame), f->ame);
+        w.text(name(column::ins_status), status_code(f->ins_status));
+        w.text(name(column::ins_status_2), status_code(f->ins_status_2));
+        w.text(name(column::ins_status_dib), status_code(f->ins_status_dib));
     } else {
-        for (const char* column :
-             {"ben_factor", "ihigh", "method_title", "ame", "ins_status", "ins_status_2", "ins_status_dib"})
-            w.none(name(column));
+        for (const column c : {column::ben_factor, column::ihigh, column::method_title, column::ame,
+                               column::ins_status, column::ins_status_2, column::ins_status_dib})
+            w.none(name(c));
     }
-    statement_cells(w, prefix, f);
+    statement_cells(w, calculation, f);
 }
 
 void difference_cells(cell_writer& w, const case_figures* present, const case_figures* change) {
     const bool both = present != nullptr && change != nullptr && !present->failed() && !change->failed();
-    const auto difference = [&](std::string_view column, double case_figures::*field) {
-        const cell_name name{"diff_", column};
+    const auto difference = [&](column c, double case_figures::*field) {
+        const cell_name name = cell(diff_calculation, c);
         if (both)
             w.cents(name, shown_difference(change->*field, present->*field));
         else
             w.none(name);
     };
-    difference("pia", &case_figures::pia);
-    difference("mfb", &case_figures::mfb);
-    difference("ben_before_round", &case_figures::ben_before_round);
-    difference("ben_after_round", &case_figures::ben_after_round);
+    difference(column::pia, &case_figures::pia);
+    difference(column::mfb, &case_figures::mfb);
+    difference(column::ben_before_round, &case_figures::ben_before_round);
+    difference(column::ben_after_round, &case_figures::ben_after_round);
     const bool statements = both && present->benefit_type == 4 && change->benefit_type == 4;
-    for (const statement_series& series : statement_columns)
+    if (!statements) return w.empty_statements(diff_calculation);
+    for (std::size_t series = 0; series < statement_series_count; ++series)
         for (int k = 1; k <= statement_estimate_count; ++k) {
-            const cell_name name{"diff_", series.column, k};
-            if (!statements) {
-                w.none(name);
-                continue;
-            }
             const auto index = static_cast<std::size_t>(k);
-            w.cents(name, shown_difference((change->*series.values)[index], (present->*series.values)[index]));
+            const auto values = statement_values[series];
+            w.cents(statement_cell(diff_calculation, series, k),
+                    shown_difference((change->*values)[index], (present->*values)[index]));
         }
 }
 
 void row_cells(cell_writer& w, const row_layout& layout, const batch_row& row) {
     const case_figures* f = row.first;
-    const auto name = [](std::string_view column) { return cell_name{"", column}; };
-    w.text(name("file"), row.file);
+    const auto name = [](column c) { return cell(first_calculation, c); };
+    w.text(name(column::file), row.file);
     if (f != nullptr && f->benefit_type != 0)
-        w.whole(name("benefit_type"), f->benefit_type);
+        w.whole(name(column::benefit_type), f->benefit_type);
     else
-        w.none(name("benefit_type"));
+        w.none(name(column::benefit_type));
     if (f != nullptr && f->comp_year != 0)
-        w.whole(name("comp_year"), f->comp_year);
+        w.whole(name(column::comp_year), f->comp_year);
     else
-        w.none(name("comp_year"));
+        w.none(name(column::comp_year));
     if (layout.claiming_table) {
         if (row.claiming_month && f != nullptr) {
-            w.whole(name("entitle_month"), f->entitle_date.month);
-            w.whole(name("entitle_year"), f->entitle_date.year);
+            w.whole(name(column::entitle_month), f->entitle_date.month);
+            w.whole(name(column::entitle_year), f->entitle_date.year);
             if (f->failed()) {
-                w.none(name("age_years"));
-                w.none(name("age_months"));
+                w.none(name(column::age_years));
+                w.none(name(column::age_months));
             } else {
-                w.whole(name("age_years"), f->age_ent.years);
-                w.whole(name("age_months"), f->age_ent.months);
+                w.whole(name(column::age_years), f->age_ent.years);
+                w.whole(name(column::age_months), f->age_ent.months);
             }
         } else {
-            for (const char* column : {"entitle_month", "entitle_year", "age_years", "age_months"})
-                w.none(name(column));
+            for (const column c : {column::entitle_month, column::entitle_year, column::age_years, column::age_months})
+                w.none(name(c));
         }
     }
-    figure_cells(w, "", f);
+    figure_cells(w, first_calculation, f);
     if (layout.law_change) {
-        figure_cells(w, "law_", row.second);
+        figure_cells(w, law_calculation, row.second);
         difference_cells(w, row.first, row.second);
     }
     w.finish();
@@ -431,13 +484,13 @@ std::string amount_digits(double amount) {
 std::string header_line(const row_layout& layout) {
     std::string out;
     if (layout.format != row_format::csv) return out;
-    cell_writer w(layout.format, true, out);
+    cell_writer w(layout, true, out);
     row_cells(w, layout, batch_row{});
     return out;
 }
 
 void append_row(const row_layout& layout, const batch_row& row, std::string& out) {
-    cell_writer w(layout.format, false, out);
+    cell_writer w(layout, false, out);
     row_cells(w, layout, row);
 }
 

@@ -2,6 +2,7 @@
 // The rows of a batch run: one JSON object a line, or CSV with a header
 // line, with the same columns in the same order either way. A row knows
 // nothing of the calculation; it only writes the figures it is given.
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -12,11 +13,18 @@ namespace calcorin {
 
 enum class row_format { json_lines, csv };
 
-// Which columns the rows of a run carry.
+// The constant texts of the rows: every cell's name, in JSON its quoted key,
+// and the run of empty statement cells of each calculation, for both formats.
+struct row_texts;
+std::shared_ptr<const row_texts> make_row_texts();
+
+// Which columns the rows of a run carry. The texts are written once, when
+// the layout is made, and only read afterwards, by any thread.
 struct row_layout {
     row_format format = row_format::json_lines;
     bool law_change = false;     // present law, the change and their difference
     bool claiming_table = false; // the entitlement month, age and factor of each row
+    std::shared_ptr<const row_texts> texts = make_row_texts();
 };
 
 // What one row shows.

@@ -199,5 +199,57 @@ TEST(BatchRows, TheLawChangeHeaderNamesBothCalculationsAndTheirDifferences) {
                           "diff_stmt_ben_1,diff_stmt_ben_2,diff_stmt_ben_3,diff_stmt_ben_4,diff_stmt_ben_5\n");
 }
 
+// A row without statement estimates (a retirement case, and a second
+// calculation that failed) leaves every statement cell empty, yet a JSON row
+// still names each cell as the CSV header does, in the same order, and a CSV
+// row has one cell for each name of the header.
+TEST(BatchRows, EmptyStatementCellsKeepTheHeadersNamesAndPlaces) {
+    case_figures present;
+    present.benefit_type = 1;
+    present.comp_year = 2030;
+    present.pia = 1000.0;
+    present.ins_status = 'F';
+    case_figures change = present;
+    change.message = 0;
+    change.failure = "no law change";
+    for (const bool claiming : {false, true}) {
+        const row_layout csv_layout{row_format::csv, true, claiming};
+        const row_layout json_layout{row_format::json_lines, true, claiming};
+        std::string header = header_line(csv_layout);
+        ASSERT_FALSE(header.empty());
+        header.pop_back();
+        std::vector<std::string> names;
+        for (std::size_t start = 0; start <= header.size();) {
+            const std::size_t end = std::min(header.find(',', start), header.size());
+            names.push_back(header.substr(start, end - start));
+            start = end + 1;
+        }
+        std::string json;
+        append_row(json_layout, {"r.case", &present, &change, claiming}, json);
+        std::vector<std::string> keys;
+        for (std::size_t at = json.find('"'); at != std::string::npos; at = json.find('"', at)) {
+            const std::size_t end = json.find('"', at + 1);
+            const bool key = json[end + 1] == ':';
+            if (key) keys.push_back(json.substr(at + 1, end - at - 1));
+            at = end + 1;
+        }
+        EXPECT_EQ(keys, names) << "claiming table " << claiming;
+        for (const char* prefix : {"\"", "\"law_", "\"diff_"})
+            for (const char* series : {"stmt_pia_", "stmt_mfb_", "stmt_ben_"})
+                for (int k = 1; k <= 5; ++k) {
+                    const std::string cell = std::string(prefix) + series + std::to_string(k) + "\":null";
+                    EXPECT_NE(json.find(cell), std::string::npos) << cell;
+                }
+        std::string csv;
+        append_row(csv_layout, {"r.case", &present, &change, claiming}, csv);
+        EXPECT_EQ(std::count(csv.begin(), csv.end(), ','), static_cast<long>(names.size() - 1));
+        // The present law's 15 statement cells, empty, then the law_ message
+        // number, empty, and the law_ message text.
+        EXPECT_NE(csv.find(",F,\" \",\" \"" + std::string(17, ',') + "no law change,"), std::string::npos) << csv;
+        EXPECT_EQ(csv.back(), '\n');
+        EXPECT_EQ(json.substr(json.size() - 2), "}\n");
+    }
+}
+
 }  // namespace
 }  // namespace calcorin
