@@ -1,7 +1,6 @@
 #include "compute/special_minimum.h"
 
 #include <algorithm>
-#include <cfloat>
 #include <cmath>
 
 #include "compute/benefit_increases.h"
@@ -62,28 +61,10 @@ double family_floor(double pia, int rounding_year) {
     return round_dime(family_share * pia, rounding_year);
 }
 
-// The factor of the benefit increase of `year` on the special minimum.
-float increase_factor(const piaparms& parms, int year) { return 1.0f + parms.bi_pct[year] / 100.0f; }
-
-// A PIA of nothing (no more than 10 years of coverage) is a positive zero.
-bool is_nothing(double amount) { return amount == 0.0 && !std::signbit(amount); }
-
-// An increase by a finite factor not below zero leaves an amount of nothing
-// at nothing: the product is a positive zero, and so is each dime rounding of
-// it and the family floor of one and a half times it.
-bool keeps_nothing(double factor) { return factor >= 0.0 && factor <= DBL_MAX; }
-
-// Whether the increase of `year`, with its catch-up increase, leaves a PIA
-// and family maximum of nothing as they are.
-bool increase_keeps_nothing(const piaparms& parms, int year) {
-    if (!keeps_nothing(increase_factor(parms, year))) return false;
-    return !catchup_applies(parms, year, 1) || keeps_nothing(1.0 + catchup_entry(parms, year, 1) / 100.0);
-}
-
 // One year's benefit increase (and catch-up increase) on the PIA and the
 // family maximum, which never falls below one and a half times the PIA.
 void step_one_increase(const piaparms& parms, int year, double& pia, double& mfb) {
-    const float factor = increase_factor(parms, year);
+    const float factor = 1.0f + parms.bi_pct[year] / 100.0f;
     pia = round_dime(pia * factor, year);
     mfb = round_dime(mfb * factor, year);
     mfb = std::max(mfb, family_floor(pia, year));
@@ -102,12 +83,7 @@ void carry_forward_from_1979(const piaparms& parms, piadata& r) {
     double mfb = family_floor(pia, 1978);
     r.mfb_elig_meth[method_special_min] = mfb;
     const int increases = std::max(r.incr_count_since_1975 - increases_before_1979, 0);
-    for (int k = 0; k < increases; ++k) {
-        const int year = first_increase_year + k;
-        // A worker with no more than 10 years of coverage has nothing to carry.
-        if (is_nothing(pia) && is_nothing(mfb) && increase_keeps_nothing(parms, year)) continue;
-        step_one_increase(parms, year, pia, mfb);
-    }
+    for (int k = 0; k < increases; ++k) step_one_increase(parms, first_increase_year + k, pia, mfb);
     r.pia_meth[method_special_min] = pia;
     r.mfb_meth[method_special_min] = mfb;
     r.incr_count_meth[method_special_min] = increases;

@@ -1,8 +1,9 @@
 #pragma once
 // One case of a batch run, computed exactly as the console program computes
-// a case it opens: the file read into a fresh case record and a copy of the
-// published reference data, validation, precompute and compute. Nothing is
-// written to the case file.
+// a case it opens: the file read into a fresh case record, validation,
+// precompute (with the case's own reference record, or the projections'
+// record for a case whose sets they hold) and compute. Nothing is written to
+// the case file.
 #include <array>
 #include <string>
 #include <string_view>
