@@ -187,8 +187,9 @@ std::optional<long long> shown_difference(double change, double present) {
 // precision value (at most 16 characters), written at `at`.
 char* put_factor(char* at, float factor) { return std::to_chars(at, at + 32, factor).ptr; }
 
-// Writes the cells of one row, or only their names for the CSV header. Each
-// value is written straight into the row.
+// Writes the cells of one row, or only their names for the CSV header. The
+// row is written into the writer's own buffer and goes into `out` in pieces:
+// whenever the room left is too small for what comes next, and at its end.
 class cell_writer {
 public:
     cell_writer(const row_layout& layout, bool names_only, std::string& out)
@@ -196,16 +197,14 @@ public:
 
     void text(const cell_name& name, std::string_view value) {
         if (!start(name)) return;
-        end_cell();
         if (json())
-            append_json_text(value);
+            put_json_text(value);
         else
-            append_csv_text(value);
+            put_csv_text(value);
     }
     void whole(const cell_name& name, long long value) {
         if (!start(name)) return;
         at_ = put_whole(at_, value);
-        end_cell();
     }
     // An amount that is not finite has no figure to show: null in JSON,
     // an empty cell in CSV.
@@ -213,29 +212,23 @@ public:
         if (!std::isfinite(value)) return none(name);
         if (!start(name)) return;
         long long cents = 0;
-        if (rounded_cents_of(value, cents)) {
+        if (rounded_cents_of(value, cents))
             at_ = put_cents(at_, cents);
-            end_cell();
-        } else {
-            end_cell();
-            append_amount(value, out_);
-        }
+        else
+            put_piece(real_digits(value, 2));
     }
     void cents(const cell_name& name, std::optional<long long> value) {
         if (!value) return none(name);
         if (!start(name)) return;
         at_ = put_cents(at_, *value);
-        end_cell();
     }
     void factor(const cell_name& name, float value) {
         if (!start(name)) return;
         at_ = put_factor(at_, value);
-        end_cell();
     }
     void none(const cell_name& name) {
         if (!start(name)) return;
         if (json()) at_ = std::copy_n("null", 4, at_);
-        end_cell();
     }
 
     // Every statement cell of a calculation empty, in one piece.
@@ -245,100 +238,129 @@ public:
                 for (int k = 1; k <= statement_estimate_count; ++k) none(statement_cell(calculation, series, k));
             return;
         }
-        out_ += json() ? texts_.json_empty_statements[calculation] : texts_.csv_empty_statements;
+        put_piece(json() ? texts_.json_empty_statements[calculation] : texts_.csv_empty_statements);
     }
 
     void finish() {
-        if (json() && !names_only_) out_ += first_ ? "{}" : "}";
-        out_ += '\n';
+        make_room(3);
+        if (json() && !names_only_) {
+            if (first_) *at_++ = '{';
+            *at_++ = '}';
+        }
+        *at_++ = '\n';
+        flush();
     }
 
 private:
     bool json() const { return format_ == row_format::json_lines; }
 
-    // Starts a cell: the separator and, in JSON, its name, in the cell's
-    // buffer. True when its value is to follow (into the buffer or, for a
-    // text, after it); a CSV header writes the name alone.
+    // Starts a cell: the separator and, in JSON, its name, with room left
+    // for its value. True when its value is to follow; a CSV header writes
+    // the name alone.
     bool start(const cell_name& name) {
         if (json() && names_only_) return false;
-        at_ = cell_;
+        make_room(1);
         if (json()) {
-            put_json_key(name);
+            *at_++ = first_ ? '{' : ',';
+            put_piece(texts_.json_key(name));
         } else if (!first_) {
             *at_++ = ',';
         }
         first_ = false;
-        if (!names_only_) return true;
-        end_cell();
-        append_csv_text(texts_.name(name));
-        return false;
+        if (names_only_) {
+            put_csv_text(texts_.name(name));
+            return false;
+        }
+        make_room(value_room);
+        return true;
     }
 
-    // The cell written so far goes into the row in one piece.
-    void end_cell() {
-        out_.append(cell_, static_cast<std::size_t>(at_ - cell_));
-        at_ = cell_;
+    std::size_t room() const { return static_cast<std::size_t>(row_ + sizeof row_ - at_); }
+
+    // At least `size` bytes free in the buffer (at most its whole size).
+    void make_room(std::size_t size) {
+        if (size > room()) flush();
     }
 
-    // The separator and the quoted name, ',"law_stmt_pia_1":'.
-    void put_json_key(const cell_name& name) {
-        *at_++ = first_ ? '{' : ',';
-        const std::string& key = texts_.json_key(name);
-        if (key.size() + value_room > static_cast<std::size_t>(cell_ + sizeof cell_ - at_)) {
-            // No name of the program is this long; were one, it goes in by itself.
-            end_cell();
-            out_ += key;
+    // What the buffer holds goes into the row.
+    void flush() {
+        out_.append(row_, static_cast<std::size_t>(at_ - row_));
+        at_ = row_;
+    }
+
+    // A piece of any length.
+    void put_piece(std::string_view piece) {
+        make_room(piece.size());
+        if (piece.size() > room()) {
+            out_ += piece;
             return;
         }
-        at_ = std::copy(key.begin(), key.end(), at_);
+        at_ = std::copy(piece.begin(), piece.end(), at_);
     }
 
-    void append_json_text(std::string_view value) {
-        out_ += '"';
-        append_json_chars(value);
-        out_ += '"';
-    }
-
-    void append_json_chars(std::string_view value) {
+    void put_json_text(std::string_view value) {
+        make_room(1);
+        *at_++ = '"';
+        // A character takes at most 6 in the row ("\u001f"): the text goes
+        // in slices that fit the buffer.
+        constexpr std::size_t widest = 6;
+        constexpr std::size_t slice = sizeof row_ / widest;
         const auto plain = [](char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; };
-        if (std::all_of(value.begin(), value.end(), plain)) {
-            out_ += value;
-            return;
-        }
-        for (const char c : value) {
-            const auto u = static_cast<unsigned char>(c);
-            if (c == '"' || c == '\\') {
-                out_ += '\\';
-                out_ += c;
-            } else if (u < 0x20) {
-                constexpr std::string_view hex = "0123456789abcdef";
-                out_ += "\\u00";
-                out_ += hex[u >> 4];
-                out_ += hex[u & 0xf];
-            } else {
-                out_ += c;
+        while (!value.empty()) {
+            const std::string_view part = value.substr(0, slice);
+            value.remove_prefix(part.size());
+            if (std::all_of(part.begin(), part.end(), plain)) {
+                put_piece(part);
+                continue;
+            }
+            make_room(widest * part.size());
+            for (const char c : part) {
+                const auto u = static_cast<unsigned char>(c);
+                if (c == '"' || c == '\\') {
+                    *at_++ = '\\';
+                    *at_++ = c;
+                } else if (u < 0x20) {
+                    constexpr std::string_view hex = "0123456789abcdef";
+                    at_ = std::copy_n("\\u00", 4, at_);
+                    *at_++ = hex[u >> 4];
+                    *at_++ = hex[u & 0xf];
+                } else {
+                    *at_++ = c;
+                }
             }
         }
+        make_room(1);
+        *at_++ = '"';
     }
 
     // Quoted only where a spreadsheet would otherwise split or trim it.
-    void append_csv_text(std::string_view value) {
+    void put_csv_text(std::string_view value) {
         const bool quote = value.find_first_of(",\"\r\n") != std::string_view::npos ||
                            (!value.empty() && (value.front() == ' ' || value.back() == ' '));
         if (!quote) {
-            out_ += value;
+            put_piece(value);
             return;
         }
-        out_ += '"';
-        for (const char c : value) {
-            if (c == '"') out_ += '"';
-            out_ += c;
+        make_room(1);
+        *at_++ = '"';
+        // A quote inside is doubled: the text goes in slices that fit the
+        // buffer even so.
+        constexpr std::size_t slice = sizeof row_ / 2;
+        while (!value.empty()) {
+            const std::string_view part = value.substr(0, slice);
+            value.remove_prefix(part.size());
+            make_room(2 * part.size());
+            for (const char c : part) {
+                if (c == '"') *at_++ = '"';
+                *at_++ = c;
+            }
         }
-        out_ += '"';
+        make_room(1);
+        *at_++ = '"';
     }
 
-    // Room in a cell's buffer after its key for the longest value (a whole
-    // number, cents or the factor).
+    // Room after a cell's key for the longest value written in place (a
+    // whole number, cents or the factor).
     static constexpr std::size_t value_room = 32;
 
     row_format format_;
@@ -346,8 +368,8 @@ private:
     bool names_only_;
     std::string& out_;
     bool first_ = true;
-    char cell_[128];
-    char* at_ = cell_;
+    char row_[2048];
+    char* at_ = row_;
 };
 
 std::string_view trimmed(std::string_view text) {

@@ -136,6 +136,49 @@ TEST(BatchRows, FileNamesAreQuotedAndEscapedAsTheFormatsNeed) {
     }
 }
 
+// A file name or failure text of any length goes into the row whole, after
+// what the row's text held already: thousands of characters, every one of
+// them escaped, quoted or doubled as the formats need, reach the row in
+// their order, and the row's cells go on after them.
+TEST(BatchRows, LongTextsReachTheRowWholeAndInOrder) {
+    std::string name;
+    std::string json_name = "\"";
+    std::string csv_name = "\"";
+    const char pieces[] = {'a', '"', '\\', '\x01', ',', '\x1f', ' ', 'z'};
+    for (int k = 0; k < 7000; ++k) {
+        const char c = pieces[static_cast<std::size_t>(k * 5 % 8)];
+        name += c;
+        // JSON: the quote and the backslash after a backslash, characters
+        // below 0x20 as \u00 and two hex digits.
+        if (c == '"' || c == '\\')
+            json_name += std::string{'\\', c};
+        else if (c == '\x01')
+            json_name += "\\u0001";
+        else if (c == '\x1f')
+            json_name += "\\u001f";
+        else
+            json_name += c;
+        // CSV: a quote doubled inside the quotes.
+        csv_name += c == '"' ? std::string("\"\"") : std::string(1, c);
+    }
+    json_name += '"';
+    csv_name += '"';
+    case_figures unread;
+    unread.failure = name;
+    for (const bool json : {true, false}) {
+        const row_layout layout{json ? row_format::json_lines : row_format::csv, false, false};
+        std::string row = "earlier row\n";
+        append_row(layout, {name, &unread, nullptr, false}, row);
+        const std::string& quoted = json ? json_name : csv_name;
+        const std::string expected_start = json ? "earlier row\n{\"file\":" + quoted + ",\"benefit_type\":null,"
+                                                : "earlier row\n" + quoted + ",,,";
+        ASSERT_EQ(row.substr(0, expected_start.size()), expected_start);
+        const std::string expected_failure = json ? "\"message_text\":" + quoted + ",\"pia\":null," : "," + quoted + ",,";
+        EXPECT_NE(row.find(expected_failure, expected_start.size()), std::string::npos) << "json " << json;
+        EXPECT_EQ(row.substr(row.size() - 2), json ? "}\n" : ",\n") << "json " << json;
+    }
+}
+
 // A statement case: every column in its place, the amounts in dollars and
 // cents, the factor as its shortest decimal, the estimates numbered 1 to 5.
 TEST(BatchRows, AComputedStatementRowCarriesEveryColumnInOrder) {
