@@ -6,6 +6,7 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <iterator>
 #include <memory>
 #include <optional>
@@ -66,17 +67,42 @@ constexpr cell_name statement_cell(std::size_t calculation, std::size_t series, 
 
 }  // namespace
 
+constexpr std::size_t digits_of(int n) { return n < 10 ? 1 : 1 + digits_of(n / 10); }
+
+// The longest name of a cell: the longest prefix and the longest name of a
+// column or of a series of estimates with "_" and the estimate's number.
+constexpr std::size_t longest_cell_name() {
+    std::size_t prefix = 0;
+    for (const std::string_view p : calculation_prefixes) prefix = std::max(prefix, p.size());
+    std::size_t name = 0;
+    for (const std::string_view c : column_names) name = std::max(name, c.size());
+    for (const std::string_view series : statement_series_names)
+        name = std::max(name, series.size() + 1 + digits_of(statement_estimate_count));
+    return prefix + name;
+}
+
+// The start of a JSON cell, its separator and quoted name with the colon,
+// ',"law_stmt_pia_1":', in a block of fixed size, so that it goes into the
+// row in one move of the whole block; a row's first cell has '{' in place of
+// the comma.
+struct json_cell_start {
+    static constexpr std::size_t block = 32;
+    std::array<char, block> bytes{};
+    std::size_t size = 0;
+};
+static_assert(1 + 1 + longest_cell_name() + 2 <= json_cell_start::block, "every cell's start fits its block");
+
 struct row_texts {
     // The whole name of every cell, "law_stmt_pia_1".
     std::array<std::array<std::string, cell_places>, calculation_count> names;
-    // Its quoted JSON key with the colon, "\"law_stmt_pia_1\":".
-    std::array<std::array<std::string, cell_places>, calculation_count> json_keys;
+    // Its separator and quoted JSON key with the colon, ',"law_stmt_pia_1":'.
+    std::array<std::array<json_cell_start, cell_places>, calculation_count> json_starts;
     // The statement cells of a calculation all empty, each with its separator.
     std::array<std::string, calculation_count> json_empty_statements;
     std::string csv_empty_statements;
 
     const std::string& name(const cell_name& c) const { return names[c.calculation][c.place]; }
-    const std::string& json_key(const cell_name& c) const { return json_keys[c.calculation][c.place]; }
+    const json_cell_start& json_start(const cell_name& c) const { return json_starts[c.calculation][c.place]; }
 };
 
 std::shared_ptr<const row_texts> make_row_texts() {
@@ -92,10 +118,14 @@ std::shared_ptr<const row_texts> make_row_texts() {
                                                                std::to_string(k);
         // The names are the program's own, letters, digits and "_": nothing
         // in them needs escaping.
-        for (std::size_t place = 0; place < cell_places; ++place)
-            texts->json_keys[calc][place] = '"' + names[place] + "\":";
+        for (std::size_t place = 0; place < cell_places; ++place) {
+            const std::string start = ",\"" + names[place] + "\":";
+            json_cell_start& block = texts->json_starts[calc][place];
+            std::copy(start.begin(), start.end(), block.bytes.begin());
+            block.size = start.size();
+        }
         for (std::size_t place = column_count; place < cell_places; ++place)
-            texts->json_empty_statements[calc] += ',' + texts->json_keys[calc][place] + "null";
+            texts->json_empty_statements[calc] += ",\"" + names[place] + "\":null";
     }
     texts->csv_empty_statements.assign(statement_series_count * estimate_count, ',');
     return texts;
@@ -259,20 +289,20 @@ private:
     // the name alone.
     bool start(const cell_name& name) {
         if (json() && names_only_) return false;
-        make_room(1);
         if (json()) {
-            *at_++ = first_ ? '{' : ',';
-            put_piece(texts_.json_key(name));
-        } else if (!first_) {
-            *at_++ = ',';
+            make_room(json_cell_start::block + value_room);
+            const json_cell_start& key = texts_.json_start(name);
+            std::memcpy(at_, key.bytes.data(), json_cell_start::block);
+            if (first_) *at_ = '{';
+            at_ += key.size;
+        } else {
+            make_room(1 + value_room);
+            if (!first_) *at_++ = ',';
         }
         first_ = false;
-        if (names_only_) {
-            put_csv_text(texts_.name(name));
-            return false;
-        }
-        make_room(value_room);
-        return true;
+        if (!names_only_) return true;
+        put_csv_text(texts_.name(name));
+        return false;
     }
 
     std::size_t room() const { return static_cast<std::size_t>(row_ + sizeof row_ - at_); }
