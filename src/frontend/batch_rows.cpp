@@ -301,9 +301,13 @@ private:
         }
         first_ = false;
         if (!names_only_) return true;
-        put_csv_text(texts_.name(name));
+        put_header_name(name);
         return false;
     }
+
+    // The header's cell: the name alone. Written once a run, apart from the
+    // cells of the rows.
+    [[gnu::noinline]] void put_header_name(const cell_name& name) { put_csv_text(texts_.name(name)); }
 
     std::size_t room() const { return static_cast<std::size_t>(row_ + sizeof row_ - at_); }
 
