@@ -35,6 +35,12 @@ struct month_day_year {
 // The date one day earlier, as ages are attained the day before the birthday:
 // a day of 0 becomes day 30 of the previous month (every month is taken to
 // have 30 days here), and a month of 0 becomes December of the previous year.
-month_day_year day_before(const month_day_year& date);
+// Defined here, built whole from the three numbers, so that the date stays in
+// registers where it is used.
+inline month_day_year day_before(const month_day_year& date) {
+    if (date.day != 1) return {date.month, date.day - 1, date.year};
+    if (date.month != 1) return {date.month - 1, 30, date.year};
+    return {12, 30, date.year - 1};
+}
 
 }  // namespace calcorin
