@@ -217,6 +217,19 @@ std::optional<long long> shown_difference(double change, double present) {
 // precision value (at most 16 characters), written at `at`.
 char* put_factor(char* at, float factor) { return std::to_chars(at, at + 32, factor).ptr; }
 
+// A character that JSON writes as it is, inside the quotes of a text.
+constexpr bool json_plain(char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; }
+
+// A character that makes a spreadsheet split a CSV cell unless the cell is
+// quoted.
+constexpr bool csv_splits(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
+
+// A CSV cell is quoted where a spreadsheet would otherwise split or trim it.
+bool csv_needs_quotes(std::string_view value) {
+    return std::any_of(value.begin(), value.end(), csv_splits) ||
+           (!value.empty() && (value.front() == ' ' || value.back() == ' '));
+}
+
 // Writes the cells of one row, or only their names for the CSV header. The
 // row is written into the writer's own buffer and goes into `out` in pieces:
 // whenever the room left is too small for what comes next, and at its end.
@@ -231,6 +244,15 @@ public:
             put_json_text(value);
         else
             put_csv_text(value);
+    }
+    // A code of one character: the text of that character, written in
+    // place when it needs neither escaping nor quotes.
+    void code(const cell_name& name, char value) {
+        if (json() ? !json_plain(value) : csv_needs_quotes({&value, 1})) return text(name, {&value, 1});
+        if (!start(name)) return;
+        if (json()) *at_++ = '"';
+        *at_++ = value;
+        if (json()) *at_++ = '"';
     }
     void whole(const cell_name& name, long long value) {
         if (!start(name)) return;
@@ -339,11 +361,10 @@ private:
         // in slices that fit the buffer.
         constexpr std::size_t widest = 6;
         constexpr std::size_t slice = sizeof row_ / widest;
-        const auto plain = [](char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; };
         while (!value.empty()) {
             const std::string_view part = value.substr(0, slice);
             value.remove_prefix(part.size());
-            if (std::all_of(part.begin(), part.end(), plain)) {
+            if (std::all_of(part.begin(), part.end(), json_plain)) {
                 put_piece(part);
                 continue;
             }
@@ -367,11 +388,8 @@ private:
         *at_++ = '"';
     }
 
-    // Quoted only where a spreadsheet would otherwise split or trim it.
     void put_csv_text(std::string_view value) {
-        const bool quote = value.find_first_of(",\"\r\n") != std::string_view::npos ||
-                           (!value.empty() && (value.front() == ' ' || value.back() == ' '));
-        if (!quote) {
+        if (!csv_needs_quotes(value)) {
             put_piece(value);
             return;
         }
@@ -410,8 +428,6 @@ std::string_view trimmed(std::string_view text) {
     while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
     return text;
 }
-
-std::string_view status_code(const char& code) { return {&code, 1}; }
 
 // The figures of each series of statement estimates, in the order of the
 // series' names.
@@ -458,9 +474,9 @@ void figure_cells(cell_writer& w, std::size_t calculation, const case_figures* f
         w.whole(name(column::ihigh), f->ihigh);
         w.text(name(column::method_title), method_title(f->ihigh));
         w.whole(name(column::ame), f->ame);
-        w.text(name(column::ins_status), status_code(f->ins_status));
-        w.text(name(column::ins_status_2), status_code(f->ins_status_2));
-        w.text(name(column::ins_status_dib), status_code(f->ins_status_dib));
+        w.code(name(column::ins_status), f->ins_status);
+        w.code(name(column::ins_status_2), f->ins_status_2);
+        w.code(name(column::ins_status_dib), f->ins_status_dib);
     } else {
         for (const column c : {column::ben_factor, column::ihigh, column::method_title, column::ame,
                                column::ins_status, column::ins_status_2, column::ins_status_dib})

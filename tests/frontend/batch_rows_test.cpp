@@ -179,6 +179,38 @@ TEST(BatchRows, LongTextsReachTheRowWholeAndInOrder) {
     }
 }
 
+// The insured-status codes are one character each, written as any text of
+// that character: escaped in JSON, quoted in CSV where a spreadsheet would
+// split or trim the cell.
+TEST(BatchRows, InsuredStatusCodesAreWrittenAsTextsOfOneCharacter) {
+    struct code_cell {
+        char code;
+        std::string json;
+        std::string csv;
+    };
+    const code_cell codes[] = {
+        {'F', "\"F\"", "F"},           {' ', "\" \"", "\" \""},         {',', "\",\"", "\",\""},
+        {'"', "\"\\\"\"", "\"\"\"\""}, {'\\', "\"\\\\\"", "\\"}, {'\0', "\"\\u0000\"", std::string(1, '\0')},
+        {'\n', "\"\\u000a\"", "\"\n\""},
+    };
+    for (const code_cell& c : codes) {
+        case_figures f;
+        f.benefit_type = 1;
+        f.comp_year = 1997;
+        f.ihigh = 3;
+        f.ins_status = 'F';
+        f.ins_status_2 = c.code;
+        f.ins_status_dib = 'I';
+        std::string json;
+        append_row(row_layout{}, {"c", &f, nullptr, false}, json);
+        const std::string json_cells = "\"ins_status\":\"F\",\"ins_status_2\":" + c.json + ",\"ins_status_dib\":\"I\",";
+        EXPECT_NE(json.find(json_cells), std::string::npos) << json;
+        std::string csv;
+        append_row(row_layout{row_format::csv, false, false}, {"c", &f, nullptr, false}, csv);
+        EXPECT_NE(csv.find(",F," + c.csv + ",I,"), std::string::npos) << csv;
+    }
+}
+
 // A statement case: every column in its place, the amounts in dollars and
 // cents, the factor as its shortest decimal, the estimates numbered 1 to 5.
 TEST(BatchRows, AComputedStatementRowCarriesEveryColumnInOrder) {
