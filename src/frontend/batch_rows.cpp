@@ -230,16 +230,16 @@ bool csv_needs_quotes(std::string_view value) {
            (!value.empty() && (value.front() == ' ' || value.back() == ' '));
 }
 
-// Writes the cells of one row, or only their names for the CSV header. The
-// row is written into the writer's own buffer and goes into `out` in pieces:
-// whenever the room left is too small for what comes next, and at its end.
+// Writes the cells of one row in the format F. The row is written into the
+// writer's own buffer and goes into `out` in pieces: whenever the room left
+// is too small for what comes next, and at its end.
+template <row_format F>
 class cell_writer {
 public:
-    cell_writer(const row_layout& layout, bool names_only, std::string& out)
-        : format_(layout.format), texts_(*layout.texts), names_only_(names_only), out_(out) {}
+    cell_writer(const row_layout& layout, std::string& out) : texts_(*layout.texts), out_(out) {}
 
     void text(const cell_name& name, std::string_view value) {
-        if (!start(name)) return;
+        start(name);
         if (json())
             put_json_text(value);
         else
@@ -249,20 +249,20 @@ public:
     // place when it needs neither escaping nor quotes.
     void code(const cell_name& name, char value) {
         if (json() ? !json_plain(value) : csv_needs_quotes({&value, 1})) return text(name, {&value, 1});
-        if (!start(name)) return;
+        start(name);
         if (json()) *at_++ = '"';
         *at_++ = value;
         if (json()) *at_++ = '"';
     }
     void whole(const cell_name& name, long long value) {
-        if (!start(name)) return;
+        start(name);
         at_ = put_whole(at_, value);
     }
     // An amount that is not finite has no figure to show: null in JSON,
     // an empty cell in CSV.
     void amount(const cell_name& name, double value) {
         if (!std::isfinite(value)) return none(name);
-        if (!start(name)) return;
+        start(name);
         long long cents = 0;
         if (rounded_cents_of(value, cents))
             at_ = put_cents(at_, cents);
@@ -271,21 +271,21 @@ public:
     }
     void cents(const cell_name& name, std::optional<long long> value) {
         if (!value) return none(name);
-        if (!start(name)) return;
+        start(name);
         at_ = put_cents(at_, *value);
     }
     void factor(const cell_name& name, float value) {
-        if (!start(name)) return;
+        start(name);
         at_ = put_factor(at_, value);
     }
     void none(const cell_name& name) {
-        if (!start(name)) return;
+        start(name);
         if (json()) at_ = std::copy_n("null", 4, at_);
     }
 
     // Every statement cell of a calculation empty, in one piece.
     void empty_statements(std::size_t calculation) {
-        if (names_only_ || first_) {
+        if (first_) {
             for (std::size_t series = 0; series < statement_series_count; ++series)
                 for (int k = 1; k <= statement_estimate_count; ++k) none(statement_cell(calculation, series, k));
             return;
@@ -295,7 +295,7 @@ public:
 
     void finish() {
         make_room(3);
-        if (json() && !names_only_) {
+        if (json()) {
             if (first_) *at_++ = '{';
             *at_++ = '}';
         }
@@ -304,13 +304,11 @@ public:
     }
 
 private:
-    bool json() const { return format_ == row_format::json_lines; }
+    static constexpr bool json() { return F == row_format::json_lines; }
 
     // Starts a cell: the separator and, in JSON, its name, with room left
-    // for its value. True when its value is to follow; a CSV header writes
-    // the name alone.
-    bool start(const cell_name& name) {
-        if (json() && names_only_) return false;
+    // for its value, which is to follow.
+    void start(const cell_name& name) {
         if (json()) {
             make_room(json_cell_start::block + value_room);
             const json_cell_start& key = texts_.json_start(name);
@@ -322,14 +320,7 @@ private:
             if (!first_) *at_++ = ',';
         }
         first_ = false;
-        if (!names_only_) return true;
-        put_header_name(name);
-        return false;
     }
-
-    // The header's cell: the name alone. Written once a run, apart from the
-    // cells of the rows.
-    [[gnu::noinline]] void put_header_name(const cell_name& name) { put_csv_text(texts_.name(name)); }
 
     std::size_t room() const { return static_cast<std::size_t>(row_ + sizeof row_ - at_); }
 
@@ -415,13 +406,37 @@ private:
     // whole number, cents or the factor).
     static constexpr std::size_t value_room = 32;
 
-    row_format format_;
     const row_texts& texts_;
-    bool names_only_;
     std::string& out_;
     bool first_ = true;
     char row_[2048];
     char* at_ = row_;
+};
+
+// Writes the name of every cell a row has, the CSV header: each name as the
+// text of its cell.
+class header_writer {
+public:
+    header_writer(const row_layout& layout, std::string& out) : texts_(*layout.texts), cells_(layout, out) {}
+
+    void text(const cell_name& name, std::string_view) { put_name(name); }
+    void code(const cell_name& name, char) { put_name(name); }
+    void whole(const cell_name& name, long long) { put_name(name); }
+    void amount(const cell_name& name, double) { put_name(name); }
+    void cents(const cell_name& name, std::optional<long long>) { put_name(name); }
+    void factor(const cell_name& name, float) { put_name(name); }
+    void none(const cell_name& name) { put_name(name); }
+    void empty_statements(std::size_t calculation) {
+        for (std::size_t series = 0; series < statement_series_count; ++series)
+            for (int k = 1; k <= statement_estimate_count; ++k) put_name(statement_cell(calculation, series, k));
+    }
+    void finish() { cells_.finish(); }
+
+private:
+    void put_name(const cell_name& name) { cells_.text(name, texts_.name(name)); }
+
+    const row_texts& texts_;
+    cell_writer<row_format::csv> cells_;
 };
 
 std::string_view trimmed(std::string_view text) {
@@ -438,7 +453,8 @@ constexpr std::array<double, statement_estimate_count + 1> case_figures::*statem
 };
 static_assert(std::size(statement_values) == statement_series_count);
 
-void statement_cells(cell_writer& w, std::size_t calculation, const case_figures* f) {
+template <typename Writer>
+void statement_cells(Writer& w, std::size_t calculation, const case_figures* f) {
     if (f == nullptr || f->failed() || f->benefit_type != 4) return w.empty_statements(calculation);
     for (std::size_t series = 0; series < statement_series_count; ++series)
         for (int k = 1; k <= statement_estimate_count; ++k)
@@ -446,7 +462,8 @@ void statement_cells(cell_writer& w, std::size_t calculation, const case_figures
 }
 
 // The figures of one calculation; every column empty for a row without them.
-void figure_cells(cell_writer& w, std::size_t calculation, const case_figures* f) {
+template <typename Writer>
+void figure_cells(Writer& w, std::size_t calculation, const case_figures* f) {
     const auto name = [&](column c) { return cell(calculation, c); };
     if (f != nullptr && f->message != 0) {
         w.whole(name(column::message_number), f->message);
@@ -485,7 +502,8 @@ void figure_cells(cell_writer& w, std::size_t calculation, const case_figures* f
     statement_cells(w, calculation, f);
 }
 
-void difference_cells(cell_writer& w, const case_figures* present, const case_figures* change) {
+template <typename Writer>
+void difference_cells(Writer& w, const case_figures* present, const case_figures* change) {
     const bool both = present != nullptr && change != nullptr && !present->failed() && !change->failed();
     const auto difference = [&](column c, double case_figures::*field) {
         const cell_name name = cell(diff_calculation, c);
@@ -509,7 +527,8 @@ void difference_cells(cell_writer& w, const case_figures* present, const case_fi
         }
 }
 
-void row_cells(cell_writer& w, const row_layout& layout, const batch_row& row) {
+template <typename Writer>
+void row_cells(Writer& w, const row_layout& layout, const batch_row& row) {
     const case_figures* f = row.first;
     const auto name = [](column c) { return cell(first_calculation, c); };
     w.text(name(column::file), row.file);
@@ -556,14 +575,19 @@ std::string amount_digits(double amount) {
 std::string header_line(const row_layout& layout) {
     std::string out;
     if (layout.format != row_format::csv) return out;
-    cell_writer w(layout, true, out);
+    header_writer w(layout, out);
     row_cells(w, layout, batch_row{});
     return out;
 }
 
 void append_row(const row_layout& layout, const batch_row& row, std::string& out) {
-    cell_writer w(layout, false, out);
-    row_cells(w, layout, row);
+    if (layout.format == row_format::json_lines) {
+        cell_writer<row_format::json_lines> w(layout, out);
+        row_cells(w, layout, row);
+    } else {
+        cell_writer<row_format::csv> w(layout, out);
+        row_cells(w, layout, row);
+    }
 }
 
 }  // namespace calcorin
