@@ -65,6 +65,69 @@ constexpr cell_name statement_cell(std::size_t calculation, std::size_t series, 
     return {calculation, column_count + series * estimate_count + static_cast<std::size_t>(k - 1)};
 }
 
+// A character that JSON writes as it is, inside the quotes of a text.
+constexpr bool json_plain(char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; }
+
+// The most a character of a text takes in JSON ("\u001f").
+constexpr std::size_t json_widest = 6;
+
+// A character of a JSON text written at `at`: the quote and the backslash
+// after a backslash, a character below 0x20 as "\u00" and two hex digits.
+char* put_json_char(char* at, char c) {
+    const auto u = static_cast<unsigned char>(c);
+    if (c == '"' || c == '\\') {
+        *at++ = '\\';
+        *at++ = c;
+    } else if (u < 0x20) {
+        constexpr std::string_view hex = "0123456789abcdef";
+        at = std::copy_n("\\u00", 4, at);
+        *at++ = hex[u >> 4];
+        *at++ = hex[u & 0xf];
+    } else {
+        *at++ = c;
+    }
+    return at;
+}
+
+// A character that makes a spreadsheet split a CSV cell unless the cell is
+// quoted.
+constexpr bool csv_splits(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
+
+// A CSV cell is quoted where a spreadsheet would otherwise split or trim it.
+bool csv_needs_quotes(std::string_view value) {
+    return std::any_of(value.begin(), value.end(), csv_splits) ||
+           (!value.empty() && (value.front() == ' ' || value.back() == ' '));
+}
+
+// A character of a quoted CSV cell written at `at`: a quote is doubled.
+char* put_quoted_csv_char(char* at, char c) {
+    if (c == '"') *at++ = '"';
+    *at++ = c;
+    return at;
+}
+
+// A whole text as the cell of each format holds it, quotes included.
+std::string json_text(std::string_view value) {
+    std::string cell(2 + json_widest * value.size(), '\0');
+    char* at = cell.data();
+    *at++ = '"';
+    for (const char c : value) at = put_json_char(at, c);
+    *at++ = '"';
+    cell.resize(static_cast<std::size_t>(at - cell.data()));
+    return cell;
+}
+
+std::string csv_text(std::string_view value) {
+    if (!csv_needs_quotes(value)) return std::string(value);
+    std::string cell(2 + 2 * value.size(), '\0');
+    char* at = cell.data();
+    *at++ = '"';
+    for (const char c : value) at = put_quoted_csv_char(at, c);
+    *at++ = '"';
+    cell.resize(static_cast<std::size_t>(at - cell.data()));
+    return cell;
+}
+
 }  // namespace
 
 constexpr std::size_t digits_of(int n) { return n < 10 ? 1 : 1 + digits_of(n / 10); }
@@ -100,6 +163,10 @@ struct row_texts {
     // The statement cells of a calculation all empty, each with its separator.
     std::array<std::string, calculation_count> json_empty_statements;
     std::string csv_empty_statements;
+    // The title of every method number 0 to 8 as the cell of each format
+    // holds it, quotes included.
+    std::array<std::string, method_count + 1> json_method_titles;
+    std::array<std::string, method_count + 1> csv_method_titles;
 
     const std::string& name(const cell_name& c) const { return names[c.calculation][c.place]; }
     const json_cell_start& json_start(const cell_name& c) const { return json_starts[c.calculation][c.place]; }
@@ -128,6 +195,10 @@ std::shared_ptr<const row_texts> make_row_texts() {
             texts->json_empty_statements[calc] += ",\"" + names[place] + "\":null";
     }
     texts->csv_empty_statements.assign(statement_series_count * estimate_count, ',');
+    for (int m = 0; m <= method_count; ++m) {
+        texts->json_method_titles[static_cast<std::size_t>(m)] = json_text(method_title(m));
+        texts->csv_method_titles[static_cast<std::size_t>(m)] = csv_text(method_title(m));
+    }
     return texts;
 }
 
@@ -217,19 +288,6 @@ std::optional<long long> shown_difference(double change, double present) {
 // precision value (at most 16 characters), written at `at`.
 char* put_factor(char* at, float factor) { return std::to_chars(at, at + 32, factor).ptr; }
 
-// A character that JSON writes as it is, inside the quotes of a text.
-constexpr bool json_plain(char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; }
-
-// A character that makes a spreadsheet split a CSV cell unless the cell is
-// quoted.
-constexpr bool csv_splits(char c) { return c == ',' || c == '"' || c == '\r' || c == '\n'; }
-
-// A CSV cell is quoted where a spreadsheet would otherwise split or trim it.
-bool csv_needs_quotes(std::string_view value) {
-    return std::any_of(value.begin(), value.end(), csv_splits) ||
-           (!value.empty() && (value.front() == ' ' || value.back() == ' '));
-}
-
 // Writes the cells of one row in the format F. The row is written into the
 // writer's own buffer and goes into `out` in pieces: whenever the room left
 // is too small for what comes next, and at its end.
@@ -253,6 +311,13 @@ public:
         if (json()) *at_++ = '"';
         *at_++ = value;
         if (json()) *at_++ = '"';
+    }
+    // The title of a method: its cell made with the layout.
+    void method_title_of(const cell_name& name, int method) {
+        if (method < 0 || method > method_count) return text(name, method_title(method));
+        start(name);
+        const auto& titles = json() ? texts_.json_method_titles : texts_.csv_method_titles;
+        put_piece(titles[static_cast<std::size_t>(method)]);
     }
     void whole(const cell_name& name, long long value) {
         start(name);
@@ -348,10 +413,8 @@ private:
     void put_json_text(std::string_view value) {
         make_room(1);
         *at_++ = '"';
-        // A character takes at most 6 in the row ("\u001f"): the text goes
-        // in slices that fit the buffer.
-        constexpr std::size_t widest = 6;
-        constexpr std::size_t slice = sizeof row_ / widest;
+        // The text goes in slices that fit the buffer escaped.
+        constexpr std::size_t slice = sizeof row_ / json_widest;
         while (!value.empty()) {
             const std::string_view part = value.substr(0, slice);
             value.remove_prefix(part.size());
@@ -359,21 +422,8 @@ private:
                 put_piece(part);
                 continue;
             }
-            make_room(widest * part.size());
-            for (const char c : part) {
-                const auto u = static_cast<unsigned char>(c);
-                if (c == '"' || c == '\\') {
-                    *at_++ = '\\';
-                    *at_++ = c;
-                } else if (u < 0x20) {
-                    constexpr std::string_view hex = "0123456789abcdef";
-                    at_ = std::copy_n("\\u00", 4, at_);
-                    *at_++ = hex[u >> 4];
-                    *at_++ = hex[u & 0xf];
-                } else {
-                    *at_++ = c;
-                }
-            }
+            make_room(json_widest * part.size());
+            for (const char c : part) at_ = put_json_char(at_, c);
         }
         make_room(1);
         *at_++ = '"';
@@ -393,10 +443,7 @@ private:
             const std::string_view part = value.substr(0, slice);
             value.remove_prefix(part.size());
             make_room(2 * part.size());
-            for (const char c : part) {
-                if (c == '"') *at_++ = '"';
-                *at_++ = c;
-            }
+            for (const char c : part) at_ = put_quoted_csv_char(at_, c);
         }
         make_room(1);
         *at_++ = '"';
@@ -421,6 +468,7 @@ public:
 
     void text(const cell_name& name, std::string_view) { put_name(name); }
     void code(const cell_name& name, char) { put_name(name); }
+    void method_title_of(const cell_name& name, int) { put_name(name); }
     void whole(const cell_name& name, long long) { put_name(name); }
     void amount(const cell_name& name, double) { put_name(name); }
     void cents(const cell_name& name, std::optional<long long>) { put_name(name); }
@@ -489,7 +537,7 @@ void figure_cells(Writer& w, std::size_t calculation, const case_figures* f) {
     if (computed) {
         w.factor(name(column::ben_factor), f->ben_factor);
         w.whole(name(column::ihigh), f->ihigh);
-        w.text(name(column::method_title), method_title(f->ihigh));
+        w.method_title_of(name(column::method_title), f->ihigh);
         w.whole(name(column::ame), f->ame);
         w.code(name(column::ins_status), f->ins_status);
         w.code(name(column::ins_status_2), f->ins_status_2);

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/fixed_format.h"
@@ -208,6 +209,37 @@ TEST(BatchRows, InsuredStatusCodesAreWrittenAsTextsOfOneCharacter) {
         std::string csv;
         append_row(row_layout{row_format::csv, false, false}, {"c", &f, nullptr, false}, csv);
         EXPECT_NE(csv.find(",F," + c.csv + ",I,"), std::string::npos) << csv;
+    }
+}
+
+// Every method's row carries that method's title, and a number that is no
+// method an empty title.
+TEST(BatchRows, EachMethodsRowCarriesItsOwnTitle) {
+    const std::pair<int, std::string> titles[] = {
+        {-1, ""},
+        {0, ""},
+        {1, "Old-Start Calculation"},
+        {2, "New-Start Calculation (pre-1977 Act)"},
+        {3, "Wage-Indexed Formula (1977 Act)"},
+        {4, "Transitional Guarantee (1977 Act)"},
+        {5, "Special Minimum"},
+        {6, "Re-indexed Widow (1983 Act)"},
+        {7, "Frozen Minimum (1977 Act)"},
+        {8, "Change in law"},
+        {9, ""},
+    };
+    for (const auto& [method, title] : titles) {
+        case_figures f;
+        f.benefit_type = 1;
+        f.comp_year = 1997;
+        f.ihigh = method;
+        f.ame = 1844;
+        std::string json;
+        append_row(row_layout{}, {"c", &f, nullptr, false}, json);
+        EXPECT_NE(json.find(",\"method_title\":\"" + title + "\",\"ame\":1844,"), std::string::npos) << json;
+        std::string csv;
+        append_row(row_layout{row_format::csv, false, false}, {"c", &f, nullptr, false}, csv);
+        EXPECT_NE(csv.find("," + std::to_string(method) + "," + title + ",1844,"), std::string::npos) << csv;
     }
 }
 
