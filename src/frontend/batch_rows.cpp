@@ -68,6 +68,20 @@ constexpr cell_name statement_cell(std::size_t calculation, std::size_t series, 
 // A character that JSON writes as it is, inside the quotes of a text.
 constexpr bool json_plain(char c) { return c != '"' && c != '\\' && static_cast<unsigned char>(c) >= 0x20; }
 
+// json_plain of every byte, looked up once a character when a text is
+// written.
+constexpr std::array<bool, 256> json_plain_bytes = [] {
+    std::array<bool, 256> plain{};
+    for (std::size_t b = 0; b < plain.size(); ++b) plain[b] = json_plain(static_cast<char>(b));
+    return plain;
+}();
+
+// Whether JSON writes the whole text as it is.
+bool json_plain_text(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return json_plain_bytes[static_cast<unsigned char>(c)]; });
+}
+
 // The most a character of a text takes in JSON ("\u001f").
 constexpr std::size_t json_widest = 6;
 
@@ -418,7 +432,7 @@ private:
         while (!value.empty()) {
             const std::string_view part = value.substr(0, slice);
             value.remove_prefix(part.size());
-            if (std::all_of(part.begin(), part.end(), json_plain)) {
+            if (json_plain_text(part)) {
                 put_piece(part);
                 continue;
             }
