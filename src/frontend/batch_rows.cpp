@@ -142,8 +142,6 @@ std::string csv_text(std::string_view value) {
     return cell;
 }
 
-}  // namespace
-
 constexpr std::size_t digits_of(int n) { return n < 10 ? 1 : 1 + digits_of(n / 10); }
 
 // The longest name of a cell: the longest prefix and the longest name of a
@@ -168,6 +166,8 @@ struct json_cell_start {
     std::size_t size = 0;
 };
 static_assert(1 + 1 + longest_cell_name() + 2 <= json_cell_start::block, "every cell's start fits its block");
+
+}  // namespace
 
 struct row_texts {
     // The whole name of every cell, "law_stmt_pia_1".
