@@ -155,6 +155,48 @@ TEST(earnings, hi_columns_and_years_outside_the_span) {
     EXPECT_EQ(c.col(earn_col_hi, 1993), 0.0);
 }
 
+// Every year of column 1 left from an earlier calculation: the years of the
+// span that neither the entered earnings nor a projection reach are 0, and a
+// projection starts from this case's amounts only.
+TEST(earnings, amounts_of_an_earlier_calculation_reach_no_year_of_the_span) {
+    earnings_case c(1978, 1983);
+    c.worker->first_year_before_proj = 1980;
+    c.worker->last_year_before_proj = 1981;
+    c.worker->earn_oasdi[1980] = 21000.0;
+    c.worker->earn_oasdi[1981] = 22000.0;
+    c.results->earn[earn_col_total].fill(1234.0);
+    c.results->earn[earn_col_hi].fill(1234.0);
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    for (const int y : {1978, 1979, 1982, 1983}) {
+        EXPECT_EQ(c.col(earn_col_total, y), 0.0) << y;
+        EXPECT_EQ(c.col(earn_col_hi, y), 0.0) << y;
+    }
+    EXPECT_EQ(c.col(earn_col_total, 1981), 22000.0);
+    EXPECT_EQ(c.col(earn_col_total, 1977), 0.0);
+    EXPECT_EQ(c.col(earn_col_hi, 1984), 0.0);
+
+    // Backward by 5 percent from 1980 (21000 / 1.05 = 20000) and forward by
+    // 10 percent from 1981 (22000 x 1.1 = 24200); no year is entered past
+    // 1981, and none before the projection's first year.
+    c.results->earn[earn_col_total].fill(1234.0);
+    c.worker->back_proj_code = 2;
+    c.worker->back_proj_pct = 5.0f;
+    c.worker->fwd_proj_code = 2;
+    c.worker->fwd_proj_pct = 10.0f;
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    EXPECT_NEAR(c.col(earn_col_total, 1979), 20000.00, 0.005);
+    EXPECT_NEAR(c.col(earn_col_total, 1982), 24200.00, 0.005);
+
+    // Projections from years whose earnings are not entered start from 0,
+    // the backward one from a year after the span too.
+    c.results->earn[earn_col_total].fill(1234.0);
+    c.worker->last_year = 1981;
+    c.worker->first_year_before_proj = 1982;
+    c.worker->last_year_before_proj = 1979;
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    for (int y = 1977; y <= 1983; ++y) EXPECT_EQ(c.col(earn_col_total, y), 0.0) << y;
+}
+
 // A record not yet validated may give earnings for years outside its span
 // (or have no span at all): none of them reaches either column, at either
 // end of the series.
