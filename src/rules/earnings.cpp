@@ -101,8 +101,14 @@ float totalization_ratios(const workerdata& w, const piaparms& parms, piadata& r
 
 }  // namespace
 
-void earnings_patterns(const piaparms& parms, piadata& results) {
-    for (int y = first_series_year; y <= last_series_year; ++y) {
+void earnings_patterns(const workerdata& worker, const piaparms& parms, piadata& results) {
+    const int first = first_in_series(worker.first_year);
+    const int last = last_in_series(worker.last_year);
+    for (year_series<float, 1937>* pattern : {&results.earn_low, &results.earn_high}) {
+        pattern->fill_years(first_series_year, first - 1, 0.0f);
+        pattern->fill_years(last + 1, last_series_year, 0.0f);
+    }
+    for (int y = first; y <= last; ++y) {
         results.earn_low[y] = static_cast<float>(0.45f * parms.awi[y]);
         results.earn_high[y] = static_cast<float>(1.6f * parms.awi[y]);
     }
