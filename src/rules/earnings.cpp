@@ -115,8 +115,10 @@ void earnings_patterns(const workerdata& worker, const piaparms& parms, piadata&
 }
 
 void earnings_by_type(workerdata& worker, const piaparms& parms, const piadata& results) {
+    // Entered earnings stay as they are.
     for (int y = first_in_series(worker.first_year); y <= last_in_series(worker.last_year); ++y)
-        worker.earn_oasdi[y] = earnings_of_type(worker.earn_type[y], y, worker.earn_oasdi[y], parms, results);
+        if (worker.earn_type[y] != type_entered)
+            worker.earn_oasdi[y] = earnings_of_type(worker.earn_type[y], y, worker.earn_oasdi[y], parms, results);
 }
 
 void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& results) {
