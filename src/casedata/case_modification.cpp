@@ -557,7 +557,7 @@ void earnings(console& con, workerdata& worker, const piaparms& parms, piadata& 
                                    code_text(earn_type_texts, worker.earn_type[y], 43),
                           in_range(worker.earn_type[y], 0, 4)))
             form_earn_type(con, worker, y);
-    earnings_patterns(parms, results);
+    earnings_patterns(worker, parms, results);
     earnings_by_type(worker, parms, results);
     for (int y = worker.first_year_before_proj; y <= worker.last_year_before_proj; ++y) {
         const double amount = worker.earn_oasdi[y];

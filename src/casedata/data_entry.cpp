@@ -260,7 +260,7 @@ void earnings(console& con, workerdata& worker, const piaparms& parms, piadata& 
     worker.earn_type.fill_years(worker.first_year, worker.first_year_before_proj - 1, 0);
     for (int y = worker.first_year_before_proj; y <= worker.last_year_before_proj; ++y)
         form_earn_type(con, worker, y);
-    earnings_patterns(parms, results);
+    earnings_patterns(worker, parms, results);
     earnings_by_type(worker, parms, results);
     for (int y = worker.first_year_before_proj; y <= worker.last_year_before_proj; ++y)
         if (worker.earn_type[y] == 0) form_earn_oasdi(con, worker, y);

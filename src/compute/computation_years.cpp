@@ -227,12 +227,12 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     work_values value;
     work_years year_at;
     const int count = std::max(last - first + 1, 0);
+    bool all_numbers = true;
     for (int i = 0; i < count; ++i) {
         value[i] = earnings[first + i];
         year_at[i] = first + i;
+        all_numbers = all_numbers && !std::isnan(value[i]);
     }
-    const bool all_numbers =
-        std::none_of(value.begin(), value.begin() + count, [](double v) { return std::isnan(v); });
     flags.clear();
 
     const bool reweighted = elig >= 1979 && (m == method_old_start || m == method_new_start) &&

@@ -47,7 +47,7 @@ int complete_reference_series(const workerdata& worker, piaparms& parms) {
 // The earnings patterns, the earnings given by type and the earnings matrix.
 void prepare_case_earnings(workerdata& worker, const piaparms& parms, piadata& results) {
     results.earn_limited_flag = 0;
-    earnings_patterns(parms, results);
+    earnings_patterns(worker, parms, results);
     earnings_by_type(worker, parms, results);
     prepare_earnings(worker, parms, results);
 }

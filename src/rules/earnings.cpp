@@ -101,35 +101,48 @@ float totalization_ratios(const workerdata& w, const piaparms& parms, piadata& r
 
 }  // namespace
 
-void earnings_patterns(const piaparms& parms, piadata& results) {
-    for (int y = first_series_year; y <= last_series_year; ++y) {
+void earnings_patterns(const workerdata& worker, const piaparms& parms, piadata& results) {
+    const int first = first_in_series(worker.first_year);
+    const int last = last_in_series(worker.last_year);
+    for (year_series<float, 1937>* pattern : {&results.earn_low, &results.earn_high}) {
+        pattern->fill_years(first_series_year, first - 1, 0.0f);
+        pattern->fill_years(last + 1, last_series_year, 0.0f);
+    }
+    for (int y = first; y <= last; ++y) {
         results.earn_low[y] = static_cast<float>(0.45f * parms.awi[y]);
         results.earn_high[y] = static_cast<float>(1.6f * parms.awi[y]);
     }
 }
 
 void earnings_by_type(workerdata& worker, const piaparms& parms, const piadata& results) {
+    // Entered earnings stay as they are.
     for (int y = first_in_series(worker.first_year); y <= last_in_series(worker.last_year); ++y)
-        worker.earn_oasdi[y] = earnings_of_type(worker.earn_type[y], y, worker.earn_oasdi[y], parms, results);
+        if (worker.earn_type[y] != type_entered)
+            worker.earn_oasdi[y] = earnings_of_type(worker.earn_type[y], y, worker.earn_oasdi[y], parms, results);
 }
 
 void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& results) {
     results.earn_limited_flag = 0;
     earnings_series& total = results.earn[earn_col_total];
     earnings_series& hi = results.earn[earn_col_hi];
-    total.fill(0.0);
-    hi.fill(0.0);
+    // Every year the entered earnings and the projections write or read
+    // starts at 0: the span, the entered years and the years the
+    // projections start from. The years beyond them are set to 0 below.
+    const int span_first = first_in_series(worker.first_year);
+    const int span_last = last_in_series(worker.last_year);
+    total.fill_years(std::min({worker.first_year, worker.first_year_before_proj, worker.last_year_before_proj}),
+                     std::max({worker.last_year, worker.first_year_before_proj, worker.last_year_before_proj}), 0.0);
     for (int y = first_in_series(worker.first_year_before_proj); y <= last_in_series(worker.last_year_before_proj); ++y)
         total[y] = worker.earn_oasdi[y];
     project_backward(worker, parms, results);
     project_forward(worker, parms, results);
     // Inside the span the HI earnings are the OASDI earnings and the HI-only
     // ones; outside it both columns are 0.
-    const int span_first = first_in_series(worker.first_year);
-    const int span_last = last_in_series(worker.last_year);
     for (int y = span_first; y <= span_last; ++y) hi[y] = total[y] + worker.earn_hi[y];
-    total.fill_years(first_series_year, span_first - 1, 0.0);
-    total.fill_years(span_last + 1, last_series_year, 0.0);
+    for (earnings_series* column : {&total, &hi}) {
+        column->fill_years(first_series_year, span_first - 1, 0.0);
+        column->fill_years(span_last + 1, last_series_year, 0.0);
+    }
     limit_column(results, earn_col_total_limited, earn_col_total, parms.wage_base);
     limit_column(results, earn_col_hi_limited, earn_col_hi, parms.wage_base_hi);
 }

@@ -14,8 +14,10 @@ namespace calcorin {
 // Largest yearly amount a projection may reach.
 inline constexpr double projected_earnings_cap = 1000000.0;
 
-// earn_low and earn_high for every year: 45 and 160 percent of the average wage.
-void earnings_patterns(const piaparms& parms, piadata& results);
+// earn_low and earn_high for the years of the case's span, the years whose
+// earnings may be given by type: 45 and 160 percent of the average wage; 0
+// in every other year.
+void earnings_patterns(const workerdata& worker, const piaparms& parms, piadata& results);
 
 // earn_oasdi of the years whose earn_type asks for the maximum, high,
 // average or low pattern (or none).

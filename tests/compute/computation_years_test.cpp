@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
+#include <limits>
 #include <vector>
 
 #include "compute/wage_indexed_pia_series.h"
@@ -331,6 +332,26 @@ TEST(select_high_years, exchange_sort_decides_a_tie_for_the_last_place) {
     EXPECT_EQ(flags[1993], 1);
     EXPECT_EQ(r.earn_used[method_wage_indexed][0], 4000.0f);
     EXPECT_EQ(r.ame_meth[method_wage_indexed], 166) << "4000 / 24 = 166.67";
+}
+
+// An amount that is no number compares with none: the exchange passes
+// never move it, nor any amount past it. 1990..1993 = 1000, NaN, 3000, 2000,
+// the two highest: the first pass leaves 1000 in place 0, the second NaN in
+// place 1, so 1992 and 1993 are selected, 2000 + 3000 = 5000, 5000 / 24 = 208.
+TEST(select_high_years, an_amount_that_is_no_number_is_never_exchanged) {
+    workerdata w;
+    piaparms parms;
+    lawchange law;
+    piadata r;
+    set_earnings(r, 1990, {1000, std::numeric_limits<float>::quiet_NaN(), 3000, 2000});
+    select_high_years(method_wage_indexed, w, parms, law, r, 1990, 1993, 2, 1993, 1997);
+    const auto& flags = r.high_n_flag[method_wage_indexed];
+    EXPECT_EQ(flags[1990], 0);
+    EXPECT_EQ(flags[1991], 0);
+    EXPECT_EQ(flags[1992], 1);
+    EXPECT_EQ(flags[1993], 1);
+    EXPECT_EQ(r.earn_used[method_wage_indexed][0], 5000.0f);
+    EXPECT_EQ(r.ame_meth[method_wage_indexed], 208);
 }
 
 TEST(select_high_years, divisor_is_always_n_times_12) {

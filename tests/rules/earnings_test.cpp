@@ -42,13 +42,32 @@ struct earnings_case {
 
 TEST(earnings, patterns_are_45_and_160_percent_of_the_average_wage) {
     earnings_case c(1990, 1991);
-    earnings_patterns(*c.parms, *c.results);
+    earnings_patterns(*c.worker, *c.parms, *c.results);
     // 0.45 x 21027.98 = 9462.591; 1.6 x 21027.98 = 33644.768 (single precision).
     EXPECT_NEAR(c.results->earn_low[1990], 9462.591, 0.002);
     EXPECT_NEAR(c.results->earn_high[1990], 33644.768, 0.004);
     // 0.45 x 21811.60 = 9815.22; 1.6 x 21811.60 = 34898.56.
     EXPECT_NEAR(c.results->earn_low[1991], 9815.22, 0.002);
     EXPECT_NEAR(c.results->earn_high[1991], 34898.56, 0.004);
+}
+
+// Only the years of the span may take their earnings from a pattern: the
+// patterns of every other year are 0, whatever an earlier case left.
+TEST(earnings, patterns_only_for_the_years_of_the_span) {
+    earnings_case c(1990, 1991);
+    c.results->earn_low.fill(1.0f);
+    c.results->earn_high.fill(1.0f);
+    earnings_patterns(*c.worker, *c.parms, *c.results);
+    for (const int y : {1937, 1955, 1989, 1992, 2075}) {
+        EXPECT_EQ(c.results->earn_low[y], 0.0f) << y;
+        EXPECT_EQ(c.results->earn_high[y], 0.0f) << y;
+    }
+    EXPECT_NEAR(c.results->earn_low[1991], 9815.22, 0.002);
+
+    // A record without a span (not yet validated) has no pattern at all.
+    c.worker->first_year = 1992;
+    earnings_patterns(*c.worker, *c.parms, *c.results);
+    for (const int y : {1937, 1990, 1991, 2075}) EXPECT_EQ(c.results->earn_low[y], 0.0f) << y;
 }
 
 TEST(earnings, earnings_types_fill_the_matrix_and_the_base_limits_them) {
@@ -70,7 +89,7 @@ TEST(earnings, earnings_types_fill_the_matrix_and_the_base_limits_them) {
         c.worker->earn_type[r.year] = r.type;
         c.worker->earn_oasdi[r.year] = r.entered;
     }
-    earnings_patterns(*c.parms, *c.results);
+    earnings_patterns(*c.worker, *c.parms, *c.results);
     earnings_by_type(*c.worker, *c.parms, *c.results);
     prepare_earnings(*c.worker, *c.parms, *c.results);
     for (const row& r : rows) {
@@ -83,7 +102,7 @@ TEST(earnings, high_and_low_patterns_by_type) {
     earnings_case c(1990, 1991);
     c.worker->earn_type[1990] = 2;
     c.worker->earn_type[1991] = 4;
-    earnings_patterns(*c.parms, *c.results);
+    earnings_patterns(*c.worker, *c.parms, *c.results);
     earnings_by_type(*c.worker, *c.parms, *c.results);
     EXPECT_NEAR(c.worker->earn_oasdi[1990], 33644.768, 0.004);  // 1.6 x 21027.98
     EXPECT_NEAR(c.worker->earn_oasdi[1991], 9815.22, 0.002);    // 0.45 x 21811.60
@@ -153,6 +172,48 @@ TEST(earnings, hi_columns_and_years_outside_the_span) {
     EXPECT_EQ(c.col(earn_col_hi_limited, 1992), 10500.0);
     EXPECT_EQ(c.col(earn_col_total, 1990), 0.0);
     EXPECT_EQ(c.col(earn_col_hi, 1993), 0.0);
+}
+
+// Every year of column 1 left from an earlier calculation: the years of the
+// span that neither the entered earnings nor a projection reach are 0, and a
+// projection starts from this case's amounts only.
+TEST(earnings, amounts_of_an_earlier_calculation_reach_no_year_of_the_span) {
+    earnings_case c(1978, 1983);
+    c.worker->first_year_before_proj = 1980;
+    c.worker->last_year_before_proj = 1981;
+    c.worker->earn_oasdi[1980] = 21000.0;
+    c.worker->earn_oasdi[1981] = 22000.0;
+    c.results->earn[earn_col_total].fill(1234.0);
+    c.results->earn[earn_col_hi].fill(1234.0);
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    for (const int y : {1978, 1979, 1982, 1983}) {
+        EXPECT_EQ(c.col(earn_col_total, y), 0.0) << y;
+        EXPECT_EQ(c.col(earn_col_hi, y), 0.0) << y;
+    }
+    EXPECT_EQ(c.col(earn_col_total, 1981), 22000.0);
+    EXPECT_EQ(c.col(earn_col_total, 1977), 0.0);
+    EXPECT_EQ(c.col(earn_col_hi, 1984), 0.0);
+
+    // Backward by 5 percent from 1980 (21000 / 1.05 = 20000) and forward by
+    // 10 percent from 1981 (22000 x 1.1 = 24200); no year is entered past
+    // 1981, and none before the projection's first year.
+    c.results->earn[earn_col_total].fill(1234.0);
+    c.worker->back_proj_code = 2;
+    c.worker->back_proj_pct = 5.0f;
+    c.worker->fwd_proj_code = 2;
+    c.worker->fwd_proj_pct = 10.0f;
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    EXPECT_NEAR(c.col(earn_col_total, 1979), 20000.00, 0.005);
+    EXPECT_NEAR(c.col(earn_col_total, 1982), 24200.00, 0.005);
+
+    // Projections from years whose earnings are not entered start from 0,
+    // the backward one from a year after the span too.
+    c.results->earn[earn_col_total].fill(1234.0);
+    c.worker->last_year = 1981;
+    c.worker->first_year_before_proj = 1982;
+    c.worker->last_year_before_proj = 1979;
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    for (int y = 1977; y <= 1983; ++y) EXPECT_EQ(c.col(earn_col_total, y), 0.0) << y;
 }
 
 // A record not yet validated may give earnings for years outside its span
