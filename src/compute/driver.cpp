@@ -178,6 +178,7 @@ void make_projection_table(const piaparms& published, projection_table& table) {
             sets.awi_assumption = awi;
             e.projected = published;
             e.status = complete_reference_series(sets, e.projected);
+            if (e.status == 0) make_special_minimum_increases(e.projected, e.spmin);
         }
     table.made_from = &published;
 }

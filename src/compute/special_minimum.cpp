@@ -1,7 +1,10 @@
 #include "compute/special_minimum.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
 
 #include "compute/benefit_increases.h"
 #include "compute/pia_tables.h"
@@ -76,17 +79,37 @@ void step_one_increase(const piaparms& parms, int year, double& pia, double& mfb
     mfb = std::max(mfb, family_floor(pia, year));
 }
 
+// The row of `made` that starts from `pia` to the last bit, when `made` was
+// carried through the record `parms` and holds `increases` of them.
+const special_minimum_increases::amounts* made_row(const special_minimum_increases* made,
+                                                   const piaparms& parms, int years_over_10, double pia,
+                                                   int increases) {
+    if (made == nullptr || made->made_for != &parms) return nullptr;
+    if (years_over_10 < 0 || years_over_10 >= special_minimum_increases::rows) return nullptr;
+    if (increases > special_minimum_increases::steps) return nullptr;
+    const auto& row = made->carried[static_cast<std::size_t>(years_over_10)];
+    if (std::bit_cast<std::uint64_t>(row[0].pia) != std::bit_cast<std::uint64_t>(pia)) return nullptr;
+    return row.data();
+}
+
 // From 1979 the family maximum starts at one and a half times the January
-// 1979 PIA, and both are carried to the date of benefit.
+// 1979 PIA, and both are carried to the date of benefit, or taken from the
+// amounts carried once through the same increases of the same record.
 void carry_forward_from_1979(const piaparms& parms, piadata& r) {
     double pia = r.pia_meth[method_special_min];
+    const int increases = std::max(r.incr_count_since_1975 - increases_before_1979, 0);
+    r.incr_count_meth[method_special_min] = increases;
+    if (const auto* row = made_row(parms.spmin_increases, parms, r.spmin_years_over_10, pia, increases)) {
+        r.mfb_elig_meth[method_special_min] = row[0].mfb;
+        r.pia_meth[method_special_min] = row[increases].pia;
+        r.mfb_meth[method_special_min] = row[increases].mfb;
+        return;
+    }
     double mfb = family_floor(pia, 1978);
     r.mfb_elig_meth[method_special_min] = mfb;
-    const int increases = std::max(r.incr_count_since_1975 - increases_before_1979, 0);
     for (int k = 0; k < increases; ++k) step_one_increase(parms, first_increase_year + k, pia, mfb);
     r.pia_meth[method_special_min] = pia;
     r.mfb_meth[method_special_min] = mfb;
-    r.incr_count_meth[method_special_min] = increases;
 }
 
 }  // namespace
@@ -195,6 +218,23 @@ int spmin_table_mfb(const workerdata& w, const piaparms& parms, const lawchange&
     if (ame == table_search_end) ame = table_search_end - 1;
     if (flag > 0 && ame == first_table_ame) r.mfb_meth[m] = family_floor(pia, rounding_year);
     return ame;
+}
+
+void make_special_minimum_increases(piaparms& parms, special_minimum_increases& made) {
+    static_assert(special_minimum_increases::first_year == first_increase_year);
+    for (int j = 0; j < special_minimum_increases::rows; ++j) {
+        // The PIA of January 1979 as the method works it.
+        double pia = static_cast<float>(j) * present_law_spmin_amount({1, first_increase_year});
+        double mfb = family_floor(pia, 1978);
+        auto& row = made.carried[static_cast<std::size_t>(j)];
+        row[0] = {pia, mfb};
+        for (int k = 0; k < special_minimum_increases::steps; ++k) {
+            step_one_increase(parms, first_increase_year + k, pia, mfb);
+            row[static_cast<std::size_t>(k) + 1] = {pia, mfb};
+        }
+    }
+    made.made_for = &parms;
+    parms.spmin_increases = &made;
 }
 
 void special_minimum(progress_sink& progress, const workerdata& w, const piaparms& parms,
