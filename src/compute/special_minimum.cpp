@@ -114,12 +114,30 @@ void carry_forward_from_1979(const piaparms& parms, piadata& r) {
 
 }  // namespace
 
-float spmin_required_fraction(int year, const lawchange& law) {
-    if (law.JIND[change_new_special_minimum] >= first_share_subtype &&
-        year >= law.JSTART(1, change_new_special_minimum))
-        return law.spmin_pct_base;
-    return year < 1991 ? share_before_1991 : share_from_1991;
-}
+namespace {
+
+// The shares of the old-law base for a year of coverage of the special
+// minimum under the changes in force, read from the law-change record once
+// for all the years of a count.
+struct special_minimum_shares {
+    bool new_share = false;  // law change 13 sets its own share ...
+    int new_share_from = 0;  // ... from this year
+    float new_share_of_base = 0.0f;
+
+    explicit special_minimum_shares(const lawchange& law)
+        : new_share(law.JIND[change_new_special_minimum] >= first_share_subtype),
+          new_share_from(law.JSTART(1, change_new_special_minimum)),
+          new_share_of_base(law.spmin_pct_base) {}
+
+    float of_year(int year) const {
+        if (new_share && year >= new_share_from) return new_share_of_base;
+        return year < 1991 ? share_before_1991 : share_from_1991;
+    }
+};
+
+}  // namespace
+
+float spmin_required_fraction(int year, const lawchange& law) { return special_minimum_shares(law).of_year(year); }
 
 // The share is a single-precision value (0.15 is held as 0.1500000060), so
 // its product with the base carries a trace above the whole-cent amount the
@@ -155,20 +173,26 @@ bool reaches_year_of_coverage(float fraction, double old_law_base, double earnin
 
 int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchange& law,
                       piadata& r, int method) {
-    const bool special_minimum_count = method == method_special_min;
     const int early_years = early_years_credit(w, r);
-    if (special_minimum_count) r.yoc_1937_50 = early_years;
-
-    int counted = 0;
     const int first = std::max(w.first_year, first_counted_year);
     const int last = std::min(r.last_yr, w.last_year);
+    const auto& base = parms.wage_base_old_law;
+    const auto& earnings = r.earn[earn_col_total];
+    int counted = 0;
+    if (method != method_special_min) {
+        for (int y = first; y <= last; ++y)
+            if (reaches_year_of_coverage(windfall_share, base[y], earnings[y])) ++counted;
+        return early_years + counted;
+    }
+    r.yoc_1937_50 = early_years;
+    const special_minimum_shares shares(law);
+    auto& counted_years = r.high_n_flag[method_special_min];
     for (int y = first; y <= last; ++y) {
-        const float fraction =
-            special_minimum_count ? spmin_required_fraction(y, law) : windfall_share;
-        if (special_minimum_count) r.spmin_pct_year[y] = fraction;
-        if (!reaches_year_of_coverage(fraction, parms.wage_base_old_law[y], r.earn[earn_col_total][y])) continue;
+        const float fraction = shares.of_year(y);
+        r.spmin_pct_year[y] = fraction;
+        if (!reaches_year_of_coverage(fraction, base[y], earnings[y])) continue;
         ++counted;
-        if (special_minimum_count) r.high_n_flag[method_special_min][y] = 1;
+        counted_years[y] = 1;
     }
     return early_years + counted;
 }
