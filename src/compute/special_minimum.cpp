@@ -5,6 +5,7 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 
 #include "compute/benefit_increases.h"
 #include "compute/pia_tables.h"
@@ -244,17 +245,36 @@ int spmin_table_mfb(const workerdata& w, const piaparms& parms, const lawchange&
     return ame;
 }
 
-void make_special_minimum_increases(piaparms& parms, special_minimum_increases& made) {
+namespace {
+
+// Whether the special minimum is carried through the same increases in `a`
+// and `b`: the same benefit increases, catch-up increases and computation
+// year, bit for bit.
+bool same_increases(const piaparms& a, const piaparms& b) {
+    return a.comp_year == b.comp_year &&
+           std::memcmp(a.bi_pct.values.data(), b.bi_pct.values.data(), sizeof a.bi_pct.values) == 0 &&
+           std::memcmp(a.catchup.values.data(), b.catchup.values.data(), sizeof a.catchup.values) == 0;
+}
+
+}  // namespace
+
+void make_special_minimum_increases(piaparms& parms, special_minimum_increases& made,
+                                    const special_minimum_increases* made_before) {
     static_assert(special_minimum_increases::first_year == first_increase_year);
-    for (int j = 0; j < special_minimum_increases::rows; ++j) {
-        // The PIA of January 1979 as the method works it.
-        double pia = static_cast<float>(j) * present_law_spmin_amount({1, first_increase_year});
-        double mfb = family_floor(pia, 1978);
-        auto& row = made.carried[static_cast<std::size_t>(j)];
-        row[0] = {pia, mfb};
-        for (int k = 0; k < special_minimum_increases::steps; ++k) {
-            step_one_increase(parms, first_increase_year + k, pia, mfb);
-            row[static_cast<std::size_t>(k) + 1] = {pia, mfb};
+    if (made_before != nullptr && made_before != &made && made_before->made_for != nullptr &&
+        same_increases(*made_before->made_for, parms)) {
+        made.carried = made_before->carried;
+    } else {
+        for (int j = 0; j < special_minimum_increases::rows; ++j) {
+            // The PIA of January 1979 as the method works it.
+            double pia = static_cast<float>(j) * present_law_spmin_amount({1, first_increase_year});
+            double mfb = family_floor(pia, 1978);
+            auto& row = made.carried[static_cast<std::size_t>(j)];
+            row[0] = {pia, mfb};
+            for (int k = 0; k < special_minimum_increases::steps; ++k) {
+                step_one_increase(parms, first_increase_year + k, pia, mfb);
+                row[static_cast<std::size_t>(k) + 1] = {pia, mfb};
+            }
         }
     }
     made.made_for = &parms;

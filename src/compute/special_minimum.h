@@ -72,8 +72,12 @@ struct special_minimum_increases {
 
 // Makes `made` from `parms` and hands it to the record
 // (parms.spmin_increases). `parms` must not be written afterwards while
-// `made` is in use.
-void make_special_minimum_increases(piaparms& parms, special_minimum_increases& made);
+// `made` is in use. When `made_before` was made for a record, still as it
+// was then, with the same increases as `parms` (the projections of several
+// average-wage sets under one set of benefit increases), its amounts are
+// taken over instead of carried again.
+void make_special_minimum_increases(piaparms& parms, special_minimum_increases& made,
+                                    const special_minimum_increases* made_before = nullptr);
 
 // Method 5, "Special Minimum".
 void special_minimum(progress_sink& progress, const workerdata& worker, const piaparms& parms,

@@ -505,6 +505,41 @@ TEST(SpecialMinimumIncreases, OnlyTheRecordTheyWereMadeForReadsThem) {
     expect_same_special_minimum(copy->r, own->r);
     EXPECT_GT(copy->r.pia_meth[method_special_min], original->r.pia_meth[method_special_min] + 1.0);
 
+    // Amounts made like those of a record with the same increases are that
+    // record's; made like those of a record with other increases, they are
+    // carried afresh.
+    auto like_original = std::make_unique<carried_case>(25, month_year{12, 2030});
+    auto made_like = std::make_unique<special_minimum_increases>();
+    make_special_minimum_increases(like_original->p, *made_like, made.get());
+    like_original->run();
+    expect_same_special_minimum(like_original->r, original->r);
+    auto other = std::make_unique<carried_case>(25, month_year{12, 2030});
+    other->p.bi_pct[1990] = 30.0f;
+    make_special_minimum_increases(other->p, *made_like, made.get());
+    other->run();
+    expect_same_special_minimum(other->r, own->r);
+    auto other_catchup = std::make_unique<carried_case>(25, month_year{12, 2030});
+    auto own_catchup = std::make_unique<carried_case>(25, month_year{12, 2030});
+    other_catchup->p.catchup(1, 6) = own_catchup->p.catchup(1, 6) = 4.5;
+    make_special_minimum_increases(other_catchup->p, *made_like, made.get());
+    other_catchup->run();
+    own_catchup->run();
+    expect_same_special_minimum(other_catchup->r, own_catchup->r);
+    EXPECT_NE(other_catchup->r.pia_meth[method_special_min], original->r.pia_meth[method_special_min]);
+    // The same table of catch-up increases under another computation year
+    // is paid in other years: by December 2026 the 2.25 percent is paid in
+    // 2025 under 2018, not until 2027 under 2020.
+    auto other_year = std::make_unique<carried_case>(25, month_year{12, 2026});
+    auto own_year = std::make_unique<carried_case>(25, month_year{12, 2026});
+    auto year_2020 = std::make_unique<carried_case>(25, month_year{12, 2026});
+    other_year->p.comp_year = own_year->p.comp_year = 2018;
+    make_special_minimum_increases(other_year->p, *made_like, made.get());
+    other_year->run();
+    own_year->run();
+    year_2020->run();
+    expect_same_special_minimum(other_year->r, own_year->r);
+    EXPECT_GT(other_year->r.pia_meth[method_special_min], year_2020->r.pia_meth[method_special_min] + 1.0);
+
     // A PIA of January 1979 at another amount than 11.50 a year (the new
     // amount of change 13) starts no row of the record's amounts.
     auto new_amount = std::make_unique<carried_case>(25, month_year{12, 2030});
