@@ -31,7 +31,8 @@ int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, con
 // with automatic bases, made once from the published part and then only
 // read: a case with such sets takes its projections from here instead of
 // making them (keyboard series and ad hoc bases are still projected for
-// each case). Made by make_projection_table.
+// each case). Each record also carries the special minimum through its
+// increases once (special_minimum_increases). Made by make_projection_table.
 struct projection_table {
     static constexpr int sets = 6;
     struct entry {
