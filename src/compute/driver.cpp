@@ -171,6 +171,7 @@ int precompute_case(workerdata& worker, piaparms* own, const lawchange& law, pia
 void make_projection_table(const piaparms& published, projection_table& table) {
     workerdata sets;
     sets.wage_base_code = 1;
+    const special_minimum_increases* spmin_made = nullptr;
     for (int bi = 1; bi <= projection_table::sets; ++bi)
         for (int awi = 1; awi <= projection_table::sets; ++awi) {
             projection_table::entry& e = table.entries[static_cast<std::size_t>(bi - 1)][static_cast<std::size_t>(awi - 1)];
@@ -178,6 +179,9 @@ void make_projection_table(const piaparms& published, projection_table& table) {
             sets.awi_assumption = awi;
             e.projected = published;
             e.status = complete_reference_series(sets, e.projected);
+            if (e.status != 0) continue;
+            make_special_minimum_increases(e.projected, e.spmin, spmin_made);
+            spmin_made = &e.spmin;
         }
     table.made_from = &published;
 }

@@ -7,6 +7,7 @@
 #include "base/progress_sink.h"
 #include "records/lawchange.h"
 #include "records/piaparms.h"
+#include "compute/special_minimum.h"
 
 namespace calcorin {
 
@@ -30,13 +31,21 @@ int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, con
 // with automatic bases, made once from the published part and then only
 // read: a case with such sets takes its projections from here instead of
 // making them (keyboard series and ad hoc bases are still projected for
-// each case). Made by make_projection_table.
+// each case). Each record also carries the special minimum through its
+// increases once (special_minimum_increases). Made by make_projection_table.
 struct projection_table {
     static constexpr int sets = 6;
     struct entry {
         int status = 0;  // message number of the projection (61, 62), 0 when made
         piaparms projected;
+        // The special minimum carried through the projected record's
+        // increases (the record points to it).
+        special_minimum_increases spmin;
     };
+    projection_table() = default;
+    // The records point into the table itself: it is neither copied nor moved.
+    projection_table(const projection_table&) = delete;
+    projection_table& operator=(const projection_table&) = delete;
     // entries[bi - 1][awi - 1]
     std::array<std::array<entry, sets>, sets> entries;
     // The published part the entries were made from.

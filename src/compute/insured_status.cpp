@@ -105,7 +105,6 @@ float earn_total_1950(int first_year, const piadata& results, int column) {
 
 void quarters_of_coverage(workerdata& worker, const piaparms& parms, piadata& results) {
     results.qc_pre51 = worker.qc_1937 - worker.qc_1951;
-    worker.qc_year.fill_years(first_year_of_earned_quarters, last_handled_year, 0);
     const int last = std::min(worker.entitle_date.year, last_handled_year);
     int total = worker.qc_1937;
     for (int y = first_year_of_earned_quarters; y <= last; ++y) {
@@ -113,6 +112,8 @@ void quarters_of_coverage(workerdata& worker, const piaparms& parms, piadata& re
         worker.qc_year[y] = earned;
         total += earned;
     }
+    // No quarter is earned after the year of entitlement.
+    worker.qc_year.fill_years(std::max(last + 1, first_year_of_earned_quarters), last_handled_year, 0);
     results.qc_total = total;
     results.qc_post50 = results.qc_total - results.qc_pre51;
 }

@@ -1,7 +1,9 @@
 #include "compute/pia_tables.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
+#include <cstddef>
 
 #include "compute/benefit_increases.h"
 #include "rules/dime_rounding.h"
@@ -286,11 +288,35 @@ int pia_table_for_date(const workerdata& worker, piadata& results, int m) {
     return code;
 }
 
+namespace {
+
+// The June 1974 table, in force from June 1974, as the rows of every AME from
+// 0 to the top of the table, each made by the table's formula.
+struct june_1974_table {
+    std::array<pia_table_row, june_1974_table_top + 1> rows;
+
+    june_1974_table() {
+        for (int ame = 0; ame <= june_1974_table_top; ++ame)
+            rows[static_cast<std::size_t>(ame)] = pia_table_june_1974(ame, {6, 1974});
+    }
+};
+
+// The row of the June 1974 table for `ame`. The table's rows do not depend
+// on the case, the reference data or the law changes, so they are made once,
+// at the first use in the process, and only read from then on (constant
+// data, like the tables' factors); an AME outside them is worked by the
+// formula.
+pia_table_row june_1974_row(int ame) {
+    static const june_1974_table table;
+    if (ame < 0 || ame > june_1974_table_top) return pia_table_june_1974(ame, {6, 1974});
+    return table.rows[static_cast<std::size_t>(ame)];
+}
+
+}  // namespace
+
 int pia_table_forward(const piaparms& parms, const lawchange& law, const piadata& results,
                       int last_year, int dec78_flag, int elig_year, int ame, double& table_pia,
                       double& table_mfb, double& pia, double& mfb, int catchup_row) {
-    // The June 1974 table is the one in force from June 1974 on.
-    const month_year june_1974{6, 1974};
     const forward_step year_step{parms, law, results, dec78_flag, catchup_row};
 
     // The 1977 Act's table for the lowest AMEs, for workers eligible from 1982.
@@ -307,7 +333,7 @@ int pia_table_forward(const piaparms& parms, const lawchange& law, const piadata
     // the AME stays within the June 1974 table.
     int extension_year = 0;
     if (ame <= june_1974_table_top) {
-        const pia_table_row row = pia_table_june_1974(ame, june_1974);
+        const pia_table_row row = june_1974_row(ame);
         pia = row.pia;
         mfb = row.mfb;
         table_pia = pia;
@@ -320,7 +346,7 @@ int pia_table_forward(const piaparms& parms, const lawchange& law, const piadata
                 extension_year = y;
                 break;
             }
-        const pia_table_row row = pia_table_june_1974(june_1974_table_top, june_1974);
+        const pia_table_row row = june_1974_row(june_1974_table_top);
         pia = row.pia;
         mfb = row.mfb;
         // A dollar of PIA for each 5 dollars by which each year's monthly

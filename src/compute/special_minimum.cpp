@@ -1,7 +1,11 @@
 #include "compute/special_minimum.h"
 
 #include <algorithm>
+#include <bit>
 #include <cmath>
+#include <cstddef>
+#include <cstdint>
+#include <cstring>
 
 #include "compute/benefit_increases.h"
 #include "compute/pia_tables.h"
@@ -76,27 +80,65 @@ void step_one_increase(const piaparms& parms, int year, double& pia, double& mfb
     mfb = std::max(mfb, family_floor(pia, year));
 }
 
+// The row of `made` that starts from `pia` to the last bit, when `made` was
+// carried through the record `parms` and holds `increases` of them.
+const special_minimum_increases::amounts* made_row(const special_minimum_increases* made,
+                                                   const piaparms& parms, int years_over_10, double pia,
+                                                   int increases) {
+    if (made == nullptr || made->made_for != &parms) return nullptr;
+    if (years_over_10 < 0 || years_over_10 >= special_minimum_increases::rows) return nullptr;
+    if (increases > special_minimum_increases::steps) return nullptr;
+    const auto& row = made->carried[static_cast<std::size_t>(years_over_10)];
+    if (std::bit_cast<std::uint64_t>(row[0].pia) != std::bit_cast<std::uint64_t>(pia)) return nullptr;
+    return row.data();
+}
+
 // From 1979 the family maximum starts at one and a half times the January
-// 1979 PIA, and both are carried to the date of benefit.
+// 1979 PIA, and both are carried to the date of benefit, or taken from the
+// amounts carried once through the same increases of the same record.
 void carry_forward_from_1979(const piaparms& parms, piadata& r) {
     double pia = r.pia_meth[method_special_min];
+    const int increases = std::max(r.incr_count_since_1975 - increases_before_1979, 0);
+    r.incr_count_meth[method_special_min] = increases;
+    if (const auto* row = made_row(parms.spmin_increases, parms, r.spmin_years_over_10, pia, increases)) {
+        r.mfb_elig_meth[method_special_min] = row[0].mfb;
+        r.pia_meth[method_special_min] = row[increases].pia;
+        r.mfb_meth[method_special_min] = row[increases].mfb;
+        return;
+    }
     double mfb = family_floor(pia, 1978);
     r.mfb_elig_meth[method_special_min] = mfb;
-    const int increases = std::max(r.incr_count_since_1975 - increases_before_1979, 0);
     for (int k = 0; k < increases; ++k) step_one_increase(parms, first_increase_year + k, pia, mfb);
     r.pia_meth[method_special_min] = pia;
     r.mfb_meth[method_special_min] = mfb;
-    r.incr_count_meth[method_special_min] = increases;
 }
 
 }  // namespace
 
-float spmin_required_fraction(int year, const lawchange& law) {
-    if (law.JIND[change_new_special_minimum] >= first_share_subtype &&
-        year >= law.JSTART(1, change_new_special_minimum))
-        return law.spmin_pct_base;
-    return year < 1991 ? share_before_1991 : share_from_1991;
-}
+namespace {
+
+// The shares of the old-law base for a year of coverage of the special
+// minimum under the changes in force, read from the law-change record once
+// for all the years of a count.
+struct special_minimum_shares {
+    bool new_share = false;  // law change 13 sets its own share ...
+    int new_share_from = 0;  // ... from this year
+    float new_share_of_base = 0.0f;
+
+    explicit special_minimum_shares(const lawchange& law)
+        : new_share(law.JIND[change_new_special_minimum] >= first_share_subtype),
+          new_share_from(law.JSTART(1, change_new_special_minimum)),
+          new_share_of_base(law.spmin_pct_base) {}
+
+    float of_year(int year) const {
+        if (new_share && year >= new_share_from) return new_share_of_base;
+        return year < 1991 ? share_before_1991 : share_from_1991;
+    }
+};
+
+}  // namespace
+
+float spmin_required_fraction(int year, const lawchange& law) { return special_minimum_shares(law).of_year(year); }
 
 // The share is a single-precision value (0.15 is held as 0.1500000060), so
 // its product with the base carries a trace above the whole-cent amount the
@@ -132,20 +174,26 @@ bool reaches_year_of_coverage(float fraction, double old_law_base, double earnin
 
 int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchange& law,
                       piadata& r, int method) {
-    const bool special_minimum_count = method == method_special_min;
     const int early_years = early_years_credit(w, r);
-    if (special_minimum_count) r.yoc_1937_50 = early_years;
-
-    int counted = 0;
     const int first = std::max(w.first_year, first_counted_year);
     const int last = std::min(r.last_yr, w.last_year);
+    const auto& base = parms.wage_base_old_law;
+    const auto& earnings = r.earn[earn_col_total];
+    int counted = 0;
+    if (method != method_special_min) {
+        for (int y = first; y <= last; ++y)
+            if (reaches_year_of_coverage(windfall_share, base[y], earnings[y])) ++counted;
+        return early_years + counted;
+    }
+    r.yoc_1937_50 = early_years;
+    const special_minimum_shares shares(law);
+    auto& counted_years = r.high_n_flag[method_special_min];
     for (int y = first; y <= last; ++y) {
-        const float fraction =
-            special_minimum_count ? spmin_required_fraction(y, law) : windfall_share;
-        if (special_minimum_count) r.spmin_pct_year[y] = fraction;
-        if (!reaches_year_of_coverage(fraction, parms.wage_base_old_law[y], r.earn[earn_col_total][y])) continue;
+        const float fraction = shares.of_year(y);
+        r.spmin_pct_year[y] = fraction;
+        if (!reaches_year_of_coverage(fraction, base[y], earnings[y])) continue;
         ++counted;
-        if (special_minimum_count) r.high_n_flag[method_special_min][y] = 1;
+        counted_years[y] = 1;
     }
     return early_years + counted;
 }
@@ -195,6 +243,42 @@ int spmin_table_mfb(const workerdata& w, const piaparms& parms, const lawchange&
     if (ame == table_search_end) ame = table_search_end - 1;
     if (flag > 0 && ame == first_table_ame) r.mfb_meth[m] = family_floor(pia, rounding_year);
     return ame;
+}
+
+namespace {
+
+// Whether the special minimum is carried through the same increases in `a`
+// and `b`: the same benefit increases, catch-up increases and computation
+// year, bit for bit.
+bool same_increases(const piaparms& a, const piaparms& b) {
+    return a.comp_year == b.comp_year &&
+           std::memcmp(a.bi_pct.values.data(), b.bi_pct.values.data(), sizeof a.bi_pct.values) == 0 &&
+           std::memcmp(a.catchup.values.data(), b.catchup.values.data(), sizeof a.catchup.values) == 0;
+}
+
+}  // namespace
+
+void make_special_minimum_increases(piaparms& parms, special_minimum_increases& made,
+                                    const special_minimum_increases* made_before) {
+    static_assert(special_minimum_increases::first_year == first_increase_year);
+    if (made_before != nullptr && made_before != &made && made_before->made_for != nullptr &&
+        same_increases(*made_before->made_for, parms)) {
+        made.carried = made_before->carried;
+    } else {
+        for (int j = 0; j < special_minimum_increases::rows; ++j) {
+            // The PIA of January 1979 as the method works it.
+            double pia = static_cast<float>(j) * present_law_spmin_amount({1, first_increase_year});
+            double mfb = family_floor(pia, 1978);
+            auto& row = made.carried[static_cast<std::size_t>(j)];
+            row[0] = {pia, mfb};
+            for (int k = 0; k < special_minimum_increases::steps; ++k) {
+                step_one_increase(parms, first_increase_year + k, pia, mfb);
+                row[static_cast<std::size_t>(k) + 1] = {pia, mfb};
+            }
+        }
+    }
+    made.made_for = &parms;
+    parms.spmin_increases = &made;
 }
 
 void special_minimum(progress_sink& progress, const workerdata& w, const piaparms& parms,

@@ -3,7 +3,10 @@
 // coverage beyond 10, at most 20 such years, for long-time low earners. This
 // file also counts the years of coverage, which the windfall elimination
 // provision uses with its own requirement.
+#include <array>
+
 #include "base/dates.h"
+#include "base/year_series.h"
 #include "records/workerdata.h"
 #include "records/piadata.h"
 #include "base/progress_sink.h"
@@ -43,6 +46,38 @@ float spmin_amount_for(const month_year& date, const lawchange& law);
 // first AME gets one and a half times itself as the family maximum.
 int spmin_table_mfb(const workerdata& worker, const piaparms& parms, const lawchange& law,
                     piadata& results, int flag);
+
+// The special minimum PIA and family maximum of each usual number of years
+// of coverage beyond 10 (0 to 20) at the amount of 11.50 a year, carried from
+// January 1979 through each of the benefit increases of one reference record
+// to the last year handled. The carrying forward depends on the record's
+// increases alone, so a record that is only read once it is made (the
+// records of the projection table) has it made once, for every case that
+// reads that record, in place of carrying each case's amounts through the
+// same increases.
+struct special_minimum_increases {
+    static constexpr int rows = 21;
+    static constexpr int first_year = 1979;
+    static constexpr int steps = last_handled_year - first_year + 1;
+    struct amounts {
+        double pia = 0.0;
+        double mfb = 0.0;
+    };
+    // carried[j][k]: j years beyond 10 after the first k increases (k = 0:
+    // January 1979, the family maximum one and a half times the PIA).
+    std::array<std::array<amounts, steps + 1>, rows> carried{};
+    // The record the amounts were carried through; no other reads them.
+    const piaparms* made_for = nullptr;
+};
+
+// Makes `made` from `parms` and hands it to the record
+// (parms.spmin_increases). `parms` must not be written afterwards while
+// `made` is in use. When `made_before` was made for a record, still as it
+// was then, with the same increases as `parms` (the projections of several
+// average-wage sets under one set of benefit increases), its amounts are
+// taken over instead of carried again.
+void make_special_minimum_increases(piaparms& parms, special_minimum_increases& made,
+                                    const special_minimum_increases* made_before = nullptr);
 
 // Method 5, "Special Minimum".
 void special_minimum(progress_sink& progress, const workerdata& worker, const piaparms& parms,

@@ -39,6 +39,10 @@ employee_rate_table builtin_employee_rates();
 std::array<title_text, assumption_set_count> builtin_awi_titles();
 std::array<title_text, assumption_set_count> builtin_bi_titles();
 
+// Amounts carried through the increases of one record, made once by the
+// computation for a record that is only read from then on.
+struct special_minimum_increases;
+
 struct piaparms {
     int comp_year = 0;  // computation year, from the computation year file
 
@@ -70,6 +74,12 @@ struct piaparms {
     // Field-office address ("fo.dat"): element i-1 holds line i. Lines 1 and 2
     // are the signature block, lines 3 to 6 the office address.
     std::array<fo_line, 6> fo_address;
+
+    // The special minimum carried through this record's benefit increases
+    // when it was made for this very record (the records of the projection
+    // table); null, or made for another record, in any other case: a copy of
+    // a record is carried forward afresh.
+    const special_minimum_increases* spmin_increases = nullptr;
 };
 
 // Title of assumption set `set` (1..7); a blank title for any other number.

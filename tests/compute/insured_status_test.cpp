@@ -57,6 +57,24 @@ TEST(quarters_of_coverage, entered_through_1977_and_earned_from_1978_to_entitlem
     EXPECT_EQ(c.results->qc_post50, 21);
 }
 
+TEST(quarters_of_coverage, entitlement_before_1978_earns_none_from_the_earnings) {
+    // Entitled in 1975: every quarter is in the entered totals; a year from
+    // 1978 left by an earlier case is cleared and its earnings are not counted.
+    status_case c(1, 1, {5, 10, 1910}, {7, 1975});
+    c.worker->qc_1937 = 60;
+    c.worker->qc_1951 = 40;
+    c.worker->qc_year[1977] = 4;  // entered: kept
+    c.worker->qc_year[1978] = 4;
+    c.worker->qc_year[2075] = 3;
+    c.results->earn[earn_col_total][1978] = 50000.0;
+    quarters_of_coverage(*c.worker, *c.parms, *c.results);
+    EXPECT_EQ(c.worker->qc_year[1977], 4);
+    EXPECT_EQ(c.worker->qc_year[1978], 0);
+    EXPECT_EQ(c.worker->qc_year[2075], 0);
+    EXPECT_EQ(c.results->qc_total, 60);
+    EXPECT_EQ(c.results->qc_post50, 40);
+}
+
 TEST(quarters_of_coverage, a_quarter_for_each_whole_amount_up_to_four) {
     // 1992: 570 a quarter, four quarters from 2280.
     const struct {

@@ -7,6 +7,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+
 #include "wage_indexed_pia_series.h"
 
 namespace calcorin {
@@ -277,6 +280,21 @@ TEST(PiaTableForward, BeforeTheFirstIncreaseTheJune1974Table) {
     EXPECT_NEAR(k.pia, 301.10, cents_tolerance);
     EXPECT_NEAR(k.mfb, 552.20, cents_tolerance);
     EXPECT_NEAR(k.table_pia, 301.10, cents_tolerance);
+}
+
+TEST(PiaTableForward, EveryAmeStartsFromTheJune1974TableOfItsFormula) {
+    // The table's rows are made once; each is the formula's row to the last
+    // bit, AMEs below the table's first row included.
+    const auto bits = [](double x) { return std::bit_cast<std::uint64_t>(x); };
+    for (int ame = -2; ame <= june_1974_table_top; ++ame) {
+        forward_case k;
+        k.run(1974, 0, 1975, ame);
+        const pia_table_row row = pia_table_june_1974(ame, {6, 1974});
+        EXPECT_EQ(bits(k.pia), bits(row.pia)) << "AME " << ame;
+        EXPECT_EQ(bits(k.mfb), bits(row.mfb)) << "AME " << ame;
+        EXPECT_EQ(bits(k.table_pia), bits(row.pia)) << "AME " << ame;
+        EXPECT_EQ(bits(k.table_mfb), bits(row.mfb)) << "AME " << ame;
+    }
 }
 
 TEST(PiaTableForward, LowAmeRuleForEligibilityFrom1982) {

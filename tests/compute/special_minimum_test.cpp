@@ -5,7 +5,11 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
+#include <cstdint>
+#include <memory>
 #include <sstream>
+#include <string>
 
 #include "console/console.h"
 
@@ -416,6 +420,140 @@ TEST(SpecialMinimum, NewAmountOfChange13ForEntitlementFromItsFirstYear) {
         EXPECT_NEAR(k.r.pia_elig_meth[method_special_min], c.pia_elig, 1e-9) << c.entitlement.year;
         EXPECT_NEAR(k.r.pia_meth[method_special_min], c.pia, 1e-6) << c.entitlement.year;
     }
+}
+
+}  // namespace
+}  // namespace calcorin
+
+namespace calcorin {
+namespace {
+
+// The amounts carried once through a record's increases are those the
+// method carries for each case through the same record, to the last bit.
+bool same_bits(double a, double b) { return std::bit_cast<std::uint64_t>(a) == std::bit_cast<std::uint64_t>(b); }
+
+void expect_same_special_minimum(const piadata& carried, const piadata& own) {
+    constexpr int m = method_special_min;
+    EXPECT_TRUE(same_bits(carried.pia_meth[m], own.pia_meth[m])) << carried.pia_meth[m] << " " << own.pia_meth[m];
+    EXPECT_TRUE(same_bits(carried.mfb_meth[m], own.mfb_meth[m])) << carried.mfb_meth[m] << " " << own.mfb_meth[m];
+    EXPECT_TRUE(same_bits(carried.pia_elig_meth[m], own.pia_elig_meth[m]));
+    EXPECT_TRUE(same_bits(carried.mfb_elig_meth[m], own.mfb_elig_meth[m]));
+    EXPECT_TRUE(carried == own);
+}
+
+// A record with an increase in every year to the last year handled, the
+// catch-up increases of row 1 from the computation year 2020 on, and a case
+// of `years` years of coverage with benefit at `benefit`.
+struct carried_case : special_minimum_case {
+    carried_case(int years, month_year benefit) : special_minimum_case(years, benefit) {
+        for (int y = 1983; y <= last_handled_year; ++y) p.bi_pct[y] = 0.7f + 0.37f * static_cast<float>(y % 9);
+        p.comp_year = 2020;
+        p.catchup(1, 1) = 1.3;
+        p.catchup(1, 4) = 0.05;
+        p.catchup(1, 6) = 2.25;
+    }
+};
+
+TEST(SpecialMinimumIncreases, MadeOnceForARecordGiveEachCaseItsOwnCarry) {
+    // Years of coverage 5 and 10 (nothing to carry), 11 to 30 (the rows),
+    // 35 under a cap of 35 (beyond the rows), each with benefit in months
+    // before and at the month of the increase, in the years of each rule of
+    // rounding and of the catch-up increases, and in the last year handled.
+    const int years[] = {5, 10, 11, 12, 17, 24, 29, 30, 35};
+    const month_year benefits[] = {{1, 1979}, {6, 1979}, {6, 1981}, {5, 1982}, {12, 1982}, {11, 1983},
+                                   {12, 1999}, {12, 2021}, {12, 2023}, {11, 2027}, {12, 2027},
+                                   {12, 2050}, {12, last_handled_year}};
+    auto made = std::make_unique<special_minimum_increases>();
+    int read_from_table = 0;
+    for (const int y : years)
+        for (const month_year& b : benefits)
+            for (const bool longer_cap : {false, true}) {
+                SCOPED_TRACE(std::to_string(y) + " years, " + std::to_string(b.month) + "/" +
+                             std::to_string(b.year) + (longer_cap ? ", cap 35" : ""));
+                auto own = std::make_unique<carried_case>(y, b);
+                auto shared = std::make_unique<carried_case>(y, b);
+                for (carried_case* k : {own.get(), shared.get()}) {
+                    if (!longer_cap) continue;
+                    k->law.JIND[change_new_special_minimum] = 2;
+                    k->law.JSTART(1, change_new_special_minimum) = 1979;
+                    k->law.spmin_max_years = 35;
+                }
+                make_special_minimum_increases(shared->p, *made);
+                EXPECT_EQ(shared->p.spmin_increases, made.get());
+                own->run();
+                shared->run();
+                expect_same_special_minimum(shared->r, own->r);
+                if (own->r.spmin_years_over_10 < special_minimum_increases::rows) ++read_from_table;
+            }
+    EXPECT_GT(read_from_table, 0);
+}
+
+TEST(SpecialMinimumIncreases, OnlyTheRecordTheyWereMadeForReadsThem) {
+    // A copy of the record comes with the amounts made for the original;
+    // once its increases are changed it must carry its own.
+    auto made = std::make_unique<special_minimum_increases>();
+    auto original = std::make_unique<carried_case>(25, month_year{12, 2030});
+    make_special_minimum_increases(original->p, *made);
+    auto copy = std::make_unique<carried_case>(25, month_year{12, 2030});
+    copy->p = original->p;
+    copy->p.bi_pct[1990] = 30.0f;
+    auto own = std::make_unique<carried_case>(25, month_year{12, 2030});
+    own->p.bi_pct[1990] = 30.0f;
+    original->run();
+    copy->run();
+    own->run();
+    expect_same_special_minimum(copy->r, own->r);
+    EXPECT_GT(copy->r.pia_meth[method_special_min], original->r.pia_meth[method_special_min] + 1.0);
+
+    // Amounts made like those of a record with the same increases are that
+    // record's; made like those of a record with other increases, they are
+    // carried afresh.
+    auto like_original = std::make_unique<carried_case>(25, month_year{12, 2030});
+    auto made_like = std::make_unique<special_minimum_increases>();
+    make_special_minimum_increases(like_original->p, *made_like, made.get());
+    like_original->run();
+    expect_same_special_minimum(like_original->r, original->r);
+    auto other = std::make_unique<carried_case>(25, month_year{12, 2030});
+    other->p.bi_pct[1990] = 30.0f;
+    make_special_minimum_increases(other->p, *made_like, made.get());
+    other->run();
+    expect_same_special_minimum(other->r, own->r);
+    auto other_catchup = std::make_unique<carried_case>(25, month_year{12, 2030});
+    auto own_catchup = std::make_unique<carried_case>(25, month_year{12, 2030});
+    other_catchup->p.catchup(1, 6) = own_catchup->p.catchup(1, 6) = 4.5;
+    make_special_minimum_increases(other_catchup->p, *made_like, made.get());
+    other_catchup->run();
+    own_catchup->run();
+    expect_same_special_minimum(other_catchup->r, own_catchup->r);
+    EXPECT_NE(other_catchup->r.pia_meth[method_special_min], original->r.pia_meth[method_special_min]);
+    // The same table of catch-up increases under another computation year
+    // is paid in other years: by December 2026 the 2.25 percent is paid in
+    // 2025 under 2018, not until 2027 under 2020.
+    auto other_year = std::make_unique<carried_case>(25, month_year{12, 2026});
+    auto own_year = std::make_unique<carried_case>(25, month_year{12, 2026});
+    auto year_2020 = std::make_unique<carried_case>(25, month_year{12, 2026});
+    other_year->p.comp_year = own_year->p.comp_year = 2018;
+    make_special_minimum_increases(other_year->p, *made_like, made.get());
+    other_year->run();
+    own_year->run();
+    year_2020->run();
+    expect_same_special_minimum(other_year->r, own_year->r);
+    EXPECT_GT(other_year->r.pia_meth[method_special_min], year_2020->r.pia_meth[method_special_min] + 1.0);
+
+    // A PIA of January 1979 at another amount than 11.50 a year (the new
+    // amount of change 13) starts no row of the record's amounts.
+    auto new_amount = std::make_unique<carried_case>(25, month_year{12, 2030});
+    auto new_amount_own = std::make_unique<carried_case>(25, month_year{12, 2030});
+    for (carried_case* k : {new_amount.get(), new_amount_own.get()}) {
+        k->law.JIND[change_new_special_minimum] = 1;
+        k->law.JSTART(1, change_new_special_minimum) = 1979;
+        k->law.spmin_amount = 14.00f;
+    }
+    make_special_minimum_increases(new_amount->p, *made);
+    new_amount->run();
+    new_amount_own->run();
+    EXPECT_NEAR(new_amount->r.pia_elig_meth[method_special_min], 15 * 14.00, 1e-9);
+    expect_same_special_minimum(new_amount->r, new_amount_own->r);
 }
 
 }  // namespace
