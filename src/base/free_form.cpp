@@ -76,6 +76,7 @@ void free_form_reader::set_separators(std::string_view separators) {
     // can separate values.
     for (const char c : std::string_view("0123456789+-."))
         if (is_separator(c)) numbers_in_place_ = false;
+    lone_numbers_at_once_ = !source_ && numbers_in_place_ && is_separator(' ');
 }
 
 bool free_form_reader::next_source_line(std::string_view& text) {
@@ -94,6 +95,32 @@ inline bool free_form_reader::next_line(std::string_view& text) {
     text = bytes_.substr(0, end);
     bytes_.remove_prefix(end == bytes_.size() ? end : end + 1);
     if (!text.empty() && text.back() == '\r') text.remove_suffix(1);
+    return true;
+}
+
+// Most lines of a case file hold one number alone, right-aligned after
+// blanks. Such a line (blanks, a number as `scan` reads it, the line end,
+// a carriage return before it dropped) is read without finding its end
+// first: blanks separate values and the line end follows the number, so the
+// general reading would take the same number from it, with the same scan,
+// and go on at the next line. Any other line is left to the general reading,
+// which alone says what is wrong with it.
+template <typename Number, typename Scan>
+inline bool free_form_reader::lone_number_line(Number& value, Scan scan) {
+    if (!lone_numbers_at_once_) return false;
+    std::size_t i = 0;
+    while (i < bytes_.size() && bytes_[i] == ' ') ++i;
+    Number number{};
+    const std::size_t length = scan(bytes_.substr(i), number);
+    if (length == 0) return false;
+    std::size_t end = i + length;
+    if (end < bytes_.size() && bytes_[end] == '\r') ++end;
+    if (end < bytes_.size()) {
+        if (bytes_[end] != '\n') return false;
+        ++end;
+    }
+    bytes_.remove_prefix(end);
+    value = number;
     return true;
 }
 
@@ -162,6 +189,14 @@ read_outcome free_form_reader::read_integers(int count, std::vector<long>& value
 }
 
 read_outcome free_form_reader::read_integers(std::span<long> values) {
+    // The values that stand alone on their lines, as the parts of a date in
+    // a case file do, are read at once; a line so read holds nothing more,
+    // so the general reading takes the rest from the next line as it would
+    // have gone on itself.
+    std::size_t alone = 0;
+    while (alone < values.size() && lone_number_line(values[alone], scan_integer)) ++alone;
+    if (alone == values.size()) return read_outcome::ok;
+    values = values.subspan(alone);
     // The kinds of a few values are a part of this text; more are spelled out.
     constexpr std::string_view few_integers = "iiiiiiiiiiiiiiii";
     const auto keep = [values](std::size_t i, long whole, double) { values[i] = whole; };
@@ -174,6 +209,7 @@ read_outcome free_form_reader::read_reals(int count, std::vector<double>& values
 }
 
 read_outcome free_form_reader::read_integer(long& value) {
+    if (lone_number_line(value, scan_integer)) return read_outcome::ok;
     long read = 0;
     const read_outcome got = read_values("i", [&read](std::size_t, long whole, double) { read = whole; });
     if (got == read_outcome::ok) value = read;
@@ -181,10 +217,31 @@ read_outcome free_form_reader::read_integer(long& value) {
 }
 
 read_outcome free_form_reader::read_real(double& value) {
+    if (lone_number_line(value, scan_plain_decimal)) return read_outcome::ok;
     double read = 0.0;
     const read_outcome got = read_values("r", [&read](std::size_t, long, double real) { read = real; });
     if (got == read_outcome::ok) value = read;
     return got;
+}
+
+std::size_t free_form_reader::read_integer_run(std::span<long> values, read_outcome& stopped) {
+    stopped = read_outcome::ok;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (lone_number_line(values[k], scan_integer)) continue;
+        stopped = read_integer(values[k]);
+        if (stopped != read_outcome::ok) return k;
+    }
+    return values.size();
+}
+
+std::size_t free_form_reader::read_real_run(std::span<double> values, read_outcome& stopped) {
+    stopped = read_outcome::ok;
+    for (std::size_t k = 0; k < values.size(); ++k) {
+        if (lone_number_line(values[k], scan_plain_decimal)) continue;
+        stopped = read_real(values[k]);
+        if (stopped != read_outcome::ok) return k;
+    }
+    return values.size();
 }
 
 read_outcome free_form_reader::read_mixed(std::string_view kinds, std::vector<double>& values) {
