@@ -40,6 +40,50 @@ std::size_t line_end(std::string_view bytes) {
     return at;
 }
 
+// The I4 lines of a case file, "    0" or " 1997", end within a word of
+// eight characters. Such a line is read from that word at once: which of its
+// characters are blanks and which digits is found for all eight together,
+// and its digits, the blanks before them taken as leading zeros, are summed
+// as one eight-digit number, two digits, then four, then eight at a time.
+// Returns the characters the line takes with its line end, or 0 (`value`
+// unchanged) for any line that is not blanks and then one to seven digits
+// ending within the word, or fewer than eight characters left.
+std::size_t short_digit_line(std::string_view bytes, long& value) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    if (bytes.size() < 8) return 0;
+    constexpr std::uint64_t ones = 0x0101010101010101;
+    constexpr std::uint64_t high_bits = ones * 0x80;
+    constexpr std::uint64_t low_bits = ones * 0x7f;
+    // The high bit of each byte of `x` that is zero, and of no other byte.
+    const auto zero_bytes = [](std::uint64_t x) { return ~(((x & low_bits) + low_bits) | x) & high_bits; };
+    std::uint64_t word = 0;
+    std::memcpy(&word, bytes.data(), 8);
+    const std::uint64_t line_ends = zero_bytes(word ^ (ones * '\n'));
+    if (line_ends == 0) return 0;
+    const int end = std::countr_zero(line_ends) / 8;  // the characters before the line end
+    if (end == 0) return 0;
+    const std::uint64_t in_line = high_bits & ((std::uint64_t{1} << (8 * end)) - 1);
+    const std::uint64_t blanks = zero_bytes(word ^ (ones * ' ')) & in_line;
+    // A digit has the high half 3 and a low half below 10.
+    const std::uint64_t low_halves = word & (ones * 0x0f);
+    const std::uint64_t digits =
+        zero_bytes((word & (ones * 0xf0)) ^ (ones * 0x30)) & (~(low_halves + ones * 6) << 3) & in_line;
+    if (digits == 0) return 0;
+    // From the first digit on, every character up to the line end is one;
+    // every one before it is a blank.
+    const int first_digit = std::countr_zero(digits) / 8;
+    const std::uint64_t from_first_digit = in_line & ~((std::uint64_t{1} << (8 * first_digit)) - 1);
+    if (digits != from_first_digit || blanks != (in_line & ~from_first_digit)) return 0;
+    // The digits' values, the last one in the last byte of the word.
+    std::uint64_t number = (low_halves & ((digits >> 7) * 0xff)) << (8 * (8 - end));
+    number = (number * 10) + (number >> 8);  // pairs of digits
+    number = (((number & 0x000000ff000000ff) * 0x000f424000000064) +
+              (((number >> 16) & 0x000000ff000000ff) * 0x0000271000000001)) >>
+             32;
+    value = static_cast<long>(static_cast<std::uint32_t>(number));
+    return static_cast<std::size_t>(end) + 1;
+}
+
 }  // namespace
 
 void split_values(std::string_view line, std::string_view separators, std::vector<std::string>& values) {
@@ -124,6 +168,15 @@ inline bool free_form_reader::lone_number_line(Number& value, Scan scan) {
     return true;
 }
 
+inline bool free_form_reader::lone_integer_line(long& value) {
+    if (!lone_numbers_at_once_) return false;
+    if (const std::size_t length = short_digit_line(bytes_, value); length != 0) {
+        bytes_.remove_prefix(length);
+        return true;
+    }
+    return lone_number_line(value, scan_integer);
+}
+
 read_outcome free_form_reader::read_line(std::string& line) {
     std::string_view text;
     if (!next_line(text)) return read_outcome::end_of_file;
@@ -194,7 +247,7 @@ read_outcome free_form_reader::read_integers(std::span<long> values) {
     // so the general reading takes the rest from the next line as it would
     // have gone on itself.
     std::size_t alone = 0;
-    while (alone < values.size() && lone_number_line(values[alone], scan_integer)) ++alone;
+    while (alone < values.size() && lone_integer_line(values[alone])) ++alone;
     if (alone == values.size()) return read_outcome::ok;
     values = values.subspan(alone);
     // The kinds of a few values are a part of this text; more are spelled out.
@@ -209,7 +262,7 @@ read_outcome free_form_reader::read_reals(int count, std::vector<double>& values
 }
 
 read_outcome free_form_reader::read_integer(long& value) {
-    if (lone_number_line(value, scan_integer)) return read_outcome::ok;
+    if (lone_integer_line(value)) return read_outcome::ok;
     long read = 0;
     const read_outcome got = read_values("i", [&read](std::size_t, long whole, double) { read = whole; });
     if (got == read_outcome::ok) value = read;
@@ -227,7 +280,7 @@ read_outcome free_form_reader::read_real(double& value) {
 std::size_t free_form_reader::read_integer_run(std::span<long> values, read_outcome& stopped) {
     stopped = read_outcome::ok;
     for (std::size_t k = 0; k < values.size(); ++k) {
-        if (lone_number_line(values[k], scan_integer)) continue;
+        if (lone_integer_line(values[k])) continue;
         stopped = read_integer(values[k]);
         if (stopped != read_outcome::ok) return k;
     }

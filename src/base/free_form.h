@@ -72,6 +72,7 @@ private:
     // A line of the bytes that holds one number alone, read at once.
     template <typename Number, typename Scan>
     bool lone_number_line(Number& value, Scan scan);
+    bool lone_integer_line(long& value);
     // The next line, valid until the next one is read.
     bool next_line(std::string_view& text);
     bool next_source_line(std::string_view& text);

@@ -329,7 +329,9 @@ TEST(free_form, the_bytes_of_number_lines_read_as_their_stream_does) {
     std::mt19937 random(20261225);
     const auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
     const std::string digits = "0123456789";
-    const std::string odd = "+-.eEd \t,\rx";
+    // Signs, exponents, separators, and the characters next to the digits
+    // and the blank in the character table, with and without the high bit.
+    const std::string odd = std::string("+-.eEd \t,\rx/:\xb0\xb9\xa0\x10\x19", 18) + '\0';
     const auto number_line = [&] {
         std::string line(pick(8), ' ');
         if (pick(6) == 0) line += odd[pick(odd.size())];
