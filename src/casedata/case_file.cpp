@@ -6,6 +6,8 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 #include <filesystem>
 #include <istream>
 #include <memory>
@@ -711,12 +713,26 @@ int open_case_for_read(console& con, const fixed_text<80>& case_dir, fixed_text<
 
 namespace {
 
+// Makes `worker` a fresh case record, as a new one holds it: every field
+// zero, but the texts and the catch-up answer, which are blank. The record
+// is cleared in one pass and its few blank fields set after, rather than
+// range by range between them.
+void make_fresh_case(workerdata& worker) {
+    static_assert(std::is_trivially_copyable_v<workerdata>);
+    std::memset(static_cast<void*>(&worker), 0, sizeof worker);
+    worker.catchup_flag = ' ';
+    worker.bi_title.clear();
+    worker.awi_title.clear();
+    worker.worker_name.clear();
+    for (auto& line : worker.worker_address) line.clear();
+    worker.worker_ssn.clear();
+}
+
 // Reads the case into `worker`, which is first made a fresh case record in
 // place: a field of a section the file does not hold stays as a new case
 // has it.
 int read_case_lines_into(case_lines& lines, workerdata& worker, const piaparms& parms) {
-    std::destroy_at(&worker);
-    std::construct_at(&worker);
+    make_fresh_case(worker);
     case_reader reader{lines, worker, parms};
     for (read_step step : read_steps)
         if (const int status = step(reader); status != 0) return status;

@@ -1217,6 +1217,13 @@ TEST(case_file_reader, a_read_in_place_keeps_nothing_of_the_record_read_into) {
         expect_as_read_fresh(into);
     }
     {
+        // An empty file fails at its first line: the record is left a new
+        // case record, every field as a new one has it.
+        workerdata into = scratch;
+        ASSERT_EQ(read_case_in_place("", into, *p), 69);
+        EXPECT_TRUE(into == workerdata{});
+    }
+    {
         // A file cut after its first ten lines fails with 69; the next read
         // in place into the same record is as good as a fresh one.
         workerdata into = scratch;
