@@ -40,48 +40,111 @@ std::size_t line_end(std::string_view bytes) {
     return at;
 }
 
-// The I4 lines of a case file, "    0" or " 1997", end within a word of
-// eight characters. Such a line is read from that word at once: which of its
-// characters are blanks and which digits is found for all eight together,
-// and its digits, the blanks before them taken as leading zeros, are summed
-// as one eight-digit number, two digits, then four, then eight at a time.
-// Returns the characters the line takes with its line end, or 0 (`value`
-// unchanged) for any line that is not blanks and then one to seven digits
-// ending within the word, or fewer than eight characters left.
-std::size_t short_digit_line(std::string_view bytes, long& value) {
-    if constexpr (std::endian::native != std::endian::little) return 0;
-    if (bytes.size() < 8) return 0;
-    constexpr std::uint64_t ones = 0x0101010101010101;
-    constexpr std::uint64_t high_bits = ones * 0x80;
-    constexpr std::uint64_t low_bits = ones * 0x7f;
-    // The high bit of each byte of `x` that is zero, and of no other byte.
-    const auto zero_bytes = [](std::uint64_t x) { return ~(((x & low_bits) + low_bits) | x) & high_bits; };
+// The lines of a case file written by this program are short: an I4 line
+// ("    0", " 1997") ends within a word of eight characters, and an amount
+// ("    3470.00") has its dollars in one word and its cents after it. Such a
+// line is read from its words at once: where its line end is, which of its
+// characters are blanks and which digits, is found for all eight characters
+// of a word together, and the digits, the blanks before them taken as
+// leading zeros, are summed as one eight-digit number, two digits, then
+// four, then eight at a time.
+namespace words {
+
+constexpr std::uint64_t ones = 0x0101010101010101;
+constexpr std::uint64_t high_bits = ones * 0x80;
+
+inline std::uint64_t word_at(const char* at) {
     std::uint64_t word = 0;
-    std::memcpy(&word, bytes.data(), 8);
+    std::memcpy(&word, at, 8);
+    return word;
+}
+
+// The high bit of each byte of `x` that is zero, and of no other byte.
+inline std::uint64_t zero_bytes(std::uint64_t x) {
+    constexpr std::uint64_t low_bits = ones * 0x7f;
+    return ~(((x & low_bits) + low_bits) | x) & high_bits;
+}
+
+// The characters of `word` before its first line end; 8 when it holds none.
+inline int before_line_end(std::uint64_t word) {
     const std::uint64_t line_ends = zero_bytes(word ^ (ones * '\n'));
-    if (line_ends == 0) return 0;
-    const int end = std::countr_zero(line_ends) / 8;  // the characters before the line end
-    if (end == 0) return 0;
-    const std::uint64_t in_line = high_bits & ((std::uint64_t{1} << (8 * end)) - 1);
+    return line_ends == 0 ? 8 : std::countr_zero(line_ends) / 8;
+}
+
+// The number the first `length` characters of `word` (1 to 8) write when
+// they are blanks and then at least one digit; false for any others.
+inline bool blanks_then_digits(std::uint64_t word, int length, std::uint64_t& number) {
+    const std::uint64_t in_line = length == 8 ? high_bits : high_bits & ((std::uint64_t{1} << (8 * length)) - 1);
     const std::uint64_t blanks = zero_bytes(word ^ (ones * ' ')) & in_line;
     // A digit has the high half 3 and a low half below 10.
     const std::uint64_t low_halves = word & (ones * 0x0f);
     const std::uint64_t digits =
         zero_bytes((word & (ones * 0xf0)) ^ (ones * 0x30)) & (~(low_halves + ones * 6) << 3) & in_line;
-    if (digits == 0) return 0;
-    // From the first digit on, every character up to the line end is one;
-    // every one before it is a blank.
+    if (digits == 0) return false;
+    // From the first digit on, every character is one; every one before it
+    // is a blank.
     const int first_digit = std::countr_zero(digits) / 8;
     const std::uint64_t from_first_digit = in_line & ~((std::uint64_t{1} << (8 * first_digit)) - 1);
-    if (digits != from_first_digit || blanks != (in_line & ~from_first_digit)) return 0;
+    if (digits != from_first_digit || blanks != (in_line & ~from_first_digit)) return false;
     // The digits' values, the last one in the last byte of the word.
-    std::uint64_t number = (low_halves & ((digits >> 7) * 0xff)) << (8 * (8 - end));
-    number = (number * 10) + (number >> 8);  // pairs of digits
-    number = (((number & 0x000000ff000000ff) * 0x000f424000000064) +
-              (((number >> 16) & 0x000000ff000000ff) * 0x0000271000000001)) >>
-             32;
-    value = static_cast<long>(static_cast<std::uint32_t>(number));
-    return static_cast<std::size_t>(end) + 1;
+    std::uint64_t sum = (low_halves & ((digits >> 7) * 0xff)) << (8 * (8 - length));
+    sum = (sum * 10) + (sum >> 8);  // pairs of digits
+    sum = (((sum & 0x000000ff000000ff) * 0x000f424000000064) +
+           (((sum >> 16) & 0x000000ff000000ff) * 0x0000271000000001)) >>
+          32;
+    number = static_cast<std::uint32_t>(sum);
+    return true;
+}
+
+}  // namespace words
+
+// The characters of an I4 line and of an amount line as this program
+// writes them.
+constexpr std::size_t i4_length = 5;
+constexpr std::size_t amount_length = 11;
+
+// An I4 line at the start of `bytes`, of one to seven characters, blanks
+// and then digits: the characters it takes with its line end, its number in
+// `value`. 0 (`value` unchanged) for any other line, or fewer than eight
+// characters left.
+std::size_t short_digit_line(std::string_view bytes, long& value) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    if (bytes.size() < 8) return 0;
+    const std::uint64_t word = words::word_at(bytes.data());
+    // The line end of an I4 line comes after its five characters; a line
+    // of blanks and digits up to it holds no other.
+    const int length = bytes[i4_length] == '\n' ? static_cast<int>(i4_length) : words::before_line_end(word);
+    std::uint64_t number = 0;
+    if (length == 0 || length == 8 || !words::blanks_then_digits(word, length, number)) return 0;
+    value = static_cast<long>(number);
+    return static_cast<std::size_t>(length) + 1;
+}
+
+// An amount of two places at the start of `bytes`: up to eight characters
+// of blanks and then dollars, the point, two digits of cents and the line
+// end. The characters it takes, its value in `value`: the whole number of
+// cents over a hundred, as a plain decimal is read. 0 (`value` unchanged)
+// for any other line, or fewer than sixteen characters left.
+std::size_t short_amount_line(std::string_view bytes, double& value) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    if (bytes.size() < 16) return 0;
+    const std::uint64_t dollars_word = words::word_at(bytes.data());
+    // The line end of an earnings line comes after its eleven characters;
+    // a line of blanks, digits and a point up to it holds no other.
+    int length = static_cast<int>(amount_length);
+    if (bytes[amount_length] != '\n') {
+        length = words::before_line_end(dollars_word);
+        if (length == 8) length += words::before_line_end(words::word_at(bytes.data() + 8));
+    }
+    if (length < 4 || length > 11) return 0;
+    const char* const point = bytes.data() + length - 3;
+    if (point[0] != '.' || !number_text::is_digit(point[1]) || !number_text::is_digit(point[2])) return 0;
+    std::uint64_t dollars = 0;
+    if (!words::blanks_then_digits(dollars_word, length - 3, dollars)) return 0;
+    const std::uint64_t cents = dollars * 100 + static_cast<std::uint64_t>(point[1] - '0') * 10 +
+                                static_cast<std::uint64_t>(point[2] - '0');
+    value = static_cast<double>(cents) / number_text::exact_powers_of_ten[2];
+    return static_cast<std::size_t>(length) + 1;
 }
 
 }  // namespace
@@ -177,6 +240,15 @@ inline bool free_form_reader::lone_integer_line(long& value) {
     return lone_number_line(value, scan_integer);
 }
 
+inline bool free_form_reader::lone_real_line(double& value) {
+    if (!lone_numbers_at_once_) return false;
+    if (const std::size_t length = short_amount_line(bytes_, value); length != 0) {
+        bytes_.remove_prefix(length);
+        return true;
+    }
+    return lone_number_line(value, scan_plain_decimal);
+}
+
 read_outcome free_form_reader::read_line(std::string& line) {
     std::string_view text;
     if (!next_line(text)) return read_outcome::end_of_file;
@@ -270,7 +342,7 @@ read_outcome free_form_reader::read_integer(long& value) {
 }
 
 read_outcome free_form_reader::read_real(double& value) {
-    if (lone_number_line(value, scan_plain_decimal)) return read_outcome::ok;
+    if (lone_real_line(value)) return read_outcome::ok;
     double read = 0.0;
     const read_outcome got = read_values("r", [&read](std::size_t, long, double real) { read = real; });
     if (got == read_outcome::ok) value = read;
@@ -290,7 +362,7 @@ std::size_t free_form_reader::read_integer_run(std::span<long> values, read_outc
 std::size_t free_form_reader::read_real_run(std::span<double> values, read_outcome& stopped) {
     stopped = read_outcome::ok;
     for (std::size_t k = 0; k < values.size(); ++k) {
-        if (lone_number_line(values[k], scan_plain_decimal)) continue;
+        if (lone_real_line(values[k])) continue;
         stopped = read_real(values[k]);
         if (stopped != read_outcome::ok) return k;
     }

@@ -73,6 +73,7 @@ private:
     template <typename Number, typename Scan>
     bool lone_number_line(Number& value, Scan scan);
     bool lone_integer_line(long& value);
+    bool lone_real_line(double& value);
     // The next line, valid until the next one is read.
     bool next_line(std::string_view& text);
     bool next_source_line(std::string_view& text);
