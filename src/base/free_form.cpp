@@ -103,6 +103,16 @@ inline bool blanks_then_digits(std::uint64_t word, int length, std::uint64_t& nu
 constexpr std::size_t i4_length = 5;
 constexpr std::size_t amount_length = 11;
 
+// The I4 line of `length` characters that `word` starts with: the
+// characters it takes with its line end, its number in `value`; 0 (`value`
+// unchanged) unless it is blanks and then one to seven digits.
+[[gnu::always_inline]] inline std::size_t digit_line(std::uint64_t word, int length, long& value) {
+    std::uint64_t number = 0;
+    if (length == 0 || length == 8 || !words::blanks_then_digits(word, length, number)) return 0;
+    value = static_cast<long>(number);
+    return static_cast<std::size_t>(length) + 1;
+}
+
 // An I4 line at the start of `bytes`, of one to seven characters, blanks
 // and then digits: the characters it takes with its line end, its number in
 // `value`. 0 (`value` unchanged) for any other line, or fewer than eight
@@ -113,31 +123,18 @@ std::size_t short_digit_line(std::string_view bytes, long& value) {
     const std::uint64_t word = words::word_at(bytes.data());
     // The line end of an I4 line comes after its five characters; a line
     // of blanks and digits up to it holds no other.
-    const int length = bytes[i4_length] == '\n' ? static_cast<int>(i4_length) : words::before_line_end(word);
-    std::uint64_t number = 0;
-    if (length == 0 || length == 8 || !words::blanks_then_digits(word, length, number)) return 0;
-    value = static_cast<long>(number);
-    return static_cast<std::size_t>(length) + 1;
+    if (bytes[i4_length] == '\n') return digit_line(word, static_cast<int>(i4_length), value);
+    return digit_line(word, words::before_line_end(word), value);
 }
 
-// An amount of two places at the start of `bytes`: up to eight characters
-// of blanks and then dollars, the point, two digits of cents and the line
-// end. The characters it takes, its value in `value`: the whole number of
-// cents over a hundred, as a plain decimal is read. 0 (`value` unchanged)
-// for any other line, or fewer than sixteen characters left.
-std::size_t short_amount_line(std::string_view bytes, double& value) {
-    if constexpr (std::endian::native != std::endian::little) return 0;
-    if (bytes.size() < 16) return 0;
-    const std::uint64_t dollars_word = words::word_at(bytes.data());
-    // The line end of an earnings line comes after its eleven characters;
-    // a line of blanks, digits and a point up to it holds no other.
-    int length = static_cast<int>(amount_length);
-    if (bytes[amount_length] != '\n') {
-        length = words::before_line_end(dollars_word);
-        if (length == 8) length += words::before_line_end(words::word_at(bytes.data() + 8));
-    }
+// The amount line of `length` characters at `at`, whose first word is
+// `dollars_word`: the characters it takes with its line end, its value in
+// `value`; 0 (`value` unchanged) unless it is up to eight characters of
+// blanks and then dollars, the point and two digits of cents.
+[[gnu::always_inline]] inline std::size_t amount_line(const char* at, std::uint64_t dollars_word, int length,
+                                                      double& value) {
     if (length < 4 || length > 11) return 0;
-    const char* const point = bytes.data() + length - 3;
+    const char* const point = at + length - 3;
     if (point[0] != '.' || !number_text::is_digit(point[1]) || !number_text::is_digit(point[2])) return 0;
     std::uint64_t dollars = 0;
     if (!words::blanks_then_digits(dollars_word, length - 3, dollars)) return 0;
@@ -145,6 +142,22 @@ std::size_t short_amount_line(std::string_view bytes, double& value) {
                                 static_cast<std::uint64_t>(point[2] - '0');
     value = static_cast<double>(cents) / number_text::exact_powers_of_ten[2];
     return static_cast<std::size_t>(length) + 1;
+}
+
+// An amount of two places at the start of `bytes`, as amount_line reads
+// it: its cents over a hundred, as a plain decimal is read. 0 (`value`
+// unchanged) for any other line, or fewer than sixteen characters left.
+std::size_t short_amount_line(std::string_view bytes, double& value) {
+    if constexpr (std::endian::native != std::endian::little) return 0;
+    if (bytes.size() < 16) return 0;
+    const std::uint64_t dollars_word = words::word_at(bytes.data());
+    // The line end of an earnings line comes after its eleven characters;
+    // a line of blanks, digits and a point up to it holds no other.
+    if (bytes[amount_length] == '\n')
+        return amount_line(bytes.data(), dollars_word, static_cast<int>(amount_length), value);
+    int length = words::before_line_end(dollars_word);
+    if (length == 8) length += words::before_line_end(words::word_at(bytes.data() + 8));
+    return amount_line(bytes.data(), dollars_word, length, value);
 }
 
 }  // namespace
