@@ -326,6 +326,30 @@ read_outcome free_form_reader::read_integers(int count, std::vector<long>& value
                        [&values](std::size_t, long whole, double) { values.push_back(whole); });
 }
 
+// The reads of values that do not stand alone on their lines, apart from
+// the reads of those that do, which take no more than a few registers.
+[[gnu::noinline]] read_outcome free_form_reader::read_integers_generally(std::span<long> values) {
+    // The kinds of a few values are a part of this text; more are spelled out.
+    constexpr std::string_view few_integers = "iiiiiiiiiiiiiiii";
+    const auto keep = [values](std::size_t i, long whole, double) { values[i] = whole; };
+    if (values.size() <= few_integers.size()) return read_values(few_integers.substr(0, values.size()), keep);
+    return read_values(std::string(values.size(), 'i'), keep);
+}
+
+[[gnu::noinline]] read_outcome free_form_reader::read_integer_generally(long& value) {
+    long read = 0;
+    const read_outcome got = read_values("i", [&read](std::size_t, long whole, double) { read = whole; });
+    if (got == read_outcome::ok) value = read;
+    return got;
+}
+
+[[gnu::noinline]] read_outcome free_form_reader::read_real_generally(double& value) {
+    double read = 0.0;
+    const read_outcome got = read_values("r", [&read](std::size_t, long, double real) { read = real; });
+    if (got == read_outcome::ok) value = read;
+    return got;
+}
+
 read_outcome free_form_reader::read_integers(std::span<long> values) {
     // The values that stand alone on their lines, as the parts of a date in
     // a case file do, are read at once; a line so read holds nothing more,
@@ -334,12 +358,7 @@ read_outcome free_form_reader::read_integers(std::span<long> values) {
     std::size_t alone = 0;
     while (alone < values.size() && lone_integer_line(values[alone])) ++alone;
     if (alone == values.size()) return read_outcome::ok;
-    values = values.subspan(alone);
-    // The kinds of a few values are a part of this text; more are spelled out.
-    constexpr std::string_view few_integers = "iiiiiiiiiiiiiiii";
-    const auto keep = [values](std::size_t i, long whole, double) { values[i] = whole; };
-    if (values.size() <= few_integers.size()) return read_values(few_integers.substr(0, values.size()), keep);
-    return read_values(std::string(values.size(), 'i'), keep);
+    return read_integers_generally(values.subspan(alone));
 }
 
 read_outcome free_form_reader::read_reals(int count, std::vector<double>& values) {
@@ -348,25 +367,19 @@ read_outcome free_form_reader::read_reals(int count, std::vector<double>& values
 
 read_outcome free_form_reader::read_integer(long& value) {
     if (lone_integer_line(value)) return read_outcome::ok;
-    long read = 0;
-    const read_outcome got = read_values("i", [&read](std::size_t, long whole, double) { read = whole; });
-    if (got == read_outcome::ok) value = read;
-    return got;
+    return read_integer_generally(value);
 }
 
 read_outcome free_form_reader::read_real(double& value) {
     if (lone_real_line(value)) return read_outcome::ok;
-    double read = 0.0;
-    const read_outcome got = read_values("r", [&read](std::size_t, long, double real) { read = real; });
-    if (got == read_outcome::ok) value = read;
-    return got;
+    return read_real_generally(value);
 }
 
 std::size_t free_form_reader::read_integer_run(std::span<long> values, read_outcome& stopped) {
     stopped = read_outcome::ok;
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (lone_integer_line(values[k])) continue;
-        stopped = read_integer(values[k]);
+        stopped = read_integer_generally(values[k]);
         if (stopped != read_outcome::ok) return k;
     }
     return values.size();
@@ -376,7 +389,7 @@ std::size_t free_form_reader::read_real_run(std::span<double> values, read_outco
     stopped = read_outcome::ok;
     for (std::size_t k = 0; k < values.size(); ++k) {
         if (lone_real_line(values[k])) continue;
-        stopped = read_real(values[k]);
+        stopped = read_real_generally(values[k]);
         if (stopped != read_outcome::ok) return k;
     }
     return values.size();

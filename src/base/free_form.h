@@ -74,6 +74,9 @@ private:
     bool lone_number_line(Number& value, Scan scan);
     bool lone_integer_line(long& value);
     bool lone_real_line(double& value);
+    read_outcome read_integers_generally(std::span<long> values);
+    read_outcome read_integer_generally(long& value);
+    read_outcome read_real_generally(double& value);
     // The next line, valid until the next one is read.
     bool next_line(std::string_view& text);
     bool next_source_line(std::string_view& text);
