@@ -218,48 +218,63 @@ inline bool free_form_reader::next_line(std::string_view& text) {
     return true;
 }
 
+namespace {
+
 // Most lines of a case file hold one number alone, right-aligned after
-// blanks. Such a line (blanks, a number as `scan` reads it, the line end,
-// a carriage return before it dropped) is read without finding its end
-// first: blanks separate values and the line end follows the number, so the
-// general reading would take the same number from it, with the same scan,
-// and go on at the next line. Any other line is left to the general reading,
-// which alone says what is wrong with it.
+// blanks. Such a line at the start of `rest` (blanks, a number as `scan`
+// reads it, the line end, a carriage return before it dropped) is read
+// without finding its end first, and `rest` goes on after it: blanks
+// separate values and the line end follows the number, so the general
+// reading would take the same number from it, with the same scan, and go on
+// at the next line. Any other line is left to the general reading, which
+// alone says what is wrong with it.
 template <typename Number, typename Scan>
-inline bool free_form_reader::lone_number_line(Number& value, Scan scan) {
-    if (!lone_numbers_at_once_) return false;
+inline bool take_lone_number(std::string_view& rest, Number& value, Scan scan) {
     std::size_t i = 0;
-    while (i < bytes_.size() && bytes_[i] == ' ') ++i;
+    while (i < rest.size() && rest[i] == ' ') ++i;
     Number number{};
-    const std::size_t length = scan(bytes_.substr(i), number);
+    const std::size_t length = scan(rest.substr(i), number);
     if (length == 0) return false;
     std::size_t end = i + length;
-    if (end < bytes_.size() && bytes_[end] == '\r') ++end;
-    if (end < bytes_.size()) {
-        if (bytes_[end] != '\n') return false;
+    if (end < rest.size() && rest[end] == '\r') ++end;
+    if (end < rest.size()) {
+        if (rest[end] != '\n') return false;
         ++end;
     }
-    bytes_.remove_prefix(end);
+    rest.remove_prefix(end);
     value = number;
     return true;
 }
 
-inline bool free_form_reader::lone_integer_line(long& value) {
-    if (!lone_numbers_at_once_) return false;
-    if (const std::size_t length = short_digit_line(bytes_, value); length != 0) {
-        bytes_.remove_prefix(length);
+inline bool take_lone_integer(std::string_view& rest, long& value) {
+    if (const std::size_t length = short_digit_line(rest, value); length != 0) {
+        rest.remove_prefix(length);
         return true;
     }
-    return lone_number_line(value, scan_integer);
+    return take_lone_number(rest, value, scan_integer);
 }
 
-inline bool free_form_reader::lone_real_line(double& value) {
-    if (!lone_numbers_at_once_) return false;
-    if (const std::size_t length = short_amount_line(bytes_, value); length != 0) {
-        bytes_.remove_prefix(length);
+inline bool take_lone_real(std::string_view& rest, double& value) {
+    if (const std::size_t length = short_amount_line(rest, value); length != 0) {
+        rest.remove_prefix(length);
         return true;
     }
-    return lone_number_line(value, scan_plain_decimal);
+    return take_lone_number(rest, value, scan_plain_decimal);
+}
+
+}  // namespace
+
+// The lines holding one number alone that start the bytes, read into
+// `values` from the first: how many. The rest of the bytes is followed in a
+// copy of its own, so that no value written can be taken to change it.
+template <typename Number, typename Take>
+inline std::size_t free_form_reader::lone_number_lines(std::span<Number> values, Take take) {
+    if (!lone_numbers_at_once_) return 0;
+    std::string_view rest = bytes_;
+    std::size_t read = 0;
+    while (read < values.size() && take(rest, values[read])) ++read;
+    bytes_ = rest;
+    return read;
 }
 
 read_outcome free_form_reader::read_line(std::string& line) {
@@ -355,8 +370,7 @@ read_outcome free_form_reader::read_integers(std::span<long> values) {
     // a case file do, are read at once; a line so read holds nothing more,
     // so the general reading takes the rest from the next line as it would
     // have gone on itself.
-    std::size_t alone = 0;
-    while (alone < values.size() && lone_integer_line(values[alone])) ++alone;
+    const std::size_t alone = lone_number_lines(values, take_lone_integer);
     if (alone == values.size()) return read_outcome::ok;
     return read_integers_generally(values.subspan(alone));
 }
@@ -366,19 +380,20 @@ read_outcome free_form_reader::read_reals(int count, std::vector<double>& values
 }
 
 read_outcome free_form_reader::read_integer(long& value) {
-    if (lone_integer_line(value)) return read_outcome::ok;
+    if (lone_numbers_at_once_ && take_lone_integer(bytes_, value)) return read_outcome::ok;
     return read_integer_generally(value);
 }
 
 read_outcome free_form_reader::read_real(double& value) {
-    if (lone_real_line(value)) return read_outcome::ok;
+    if (lone_numbers_at_once_ && take_lone_real(bytes_, value)) return read_outcome::ok;
     return read_real_generally(value);
 }
 
 std::size_t free_form_reader::read_integer_run(std::span<long> values, read_outcome& stopped) {
     stopped = read_outcome::ok;
     for (std::size_t k = 0; k < values.size(); ++k) {
-        if (lone_integer_line(values[k])) continue;
+        k += lone_number_lines(values.subspan(k), take_lone_integer);
+        if (k == values.size()) break;
         stopped = read_integer_generally(values[k]);
         if (stopped != read_outcome::ok) return k;
     }
@@ -388,7 +403,8 @@ std::size_t free_form_reader::read_integer_run(std::span<long> values, read_outc
 std::size_t free_form_reader::read_real_run(std::span<double> values, read_outcome& stopped) {
     stopped = read_outcome::ok;
     for (std::size_t k = 0; k < values.size(); ++k) {
-        if (lone_real_line(values[k])) continue;
+        k += lone_number_lines(values.subspan(k), take_lone_real);
+        if (k == values.size()) break;
         stopped = read_real_generally(values[k]);
         if (stopped != read_outcome::ok) return k;
     }

@@ -69,11 +69,9 @@ public:
 private:
     template <typename Keep>
     read_outcome read_values(std::string_view kinds, Keep keep);
-    // A line of the bytes that holds one number alone, read at once.
-    template <typename Number, typename Scan>
-    bool lone_number_line(Number& value, Scan scan);
-    bool lone_integer_line(long& value);
-    bool lone_real_line(double& value);
+    // The lines of the bytes that hold one number alone, read at once.
+    template <typename Number, typename Take>
+    std::size_t lone_number_lines(std::span<Number> values, Take take);
     read_outcome read_integers_generally(std::span<long> values);
     read_outcome read_integer_generally(long& value);
     read_outcome read_real_generally(double& value);
