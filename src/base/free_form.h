@@ -50,6 +50,12 @@ public:
     read_outcome read_reals(int count, std::vector<double>& values);
     read_outcome read_integer(long& value);
     read_outcome read_real(double& value);
+    // values.size() values, each read as read_integer (read_real) reads one,
+    // so each from a line of its own: the number of values read before the
+    // first read that fails, whose outcome is put in `stopped` (ok when all
+    // were read). The values from there on are not written.
+    std::size_t read_integer_run(std::span<long> values, read_outcome& stopped);
+    std::size_t read_real_run(std::span<double> values, read_outcome& stopped);
     // One value of each kind in the order of `kinds` ('i' integer, 'r' real),
     // all returned as reals; integers must still be whole numbers.
     read_outcome read_mixed(std::string_view kinds, std::vector<double>& values);
@@ -63,6 +69,12 @@ public:
 private:
     template <typename Keep>
     read_outcome read_values(std::string_view kinds, Keep keep);
+    // The lines of the bytes that hold one number alone, read at once.
+    template <typename Number, typename Take>
+    std::size_t lone_number_lines(std::span<Number> values, Take take);
+    read_outcome read_integers_generally(std::span<long> values);
+    read_outcome read_integer_generally(long& value);
+    read_outcome read_real_generally(double& value);
     // The next line, valid until the next one is read.
     bool next_line(std::string_view& text);
     bool next_source_line(std::string_view& text);
@@ -73,6 +85,7 @@ private:
     std::string_view bytes_;
     std::array<bool, 256> separator_{};  // by character: whether it separates values
     bool numbers_in_place_ = true;       // no character of a number separates values
+    bool lone_numbers_at_once_ = false;  // lines of the bytes holding one number alone are read at once
     bool stop_at_bad_value_ = false;
     std::string line_;  // the last line of `source_`
 };

@@ -40,29 +40,30 @@ bool general_decimal(std::string_view text, double& value);
 // quotient, the value the digits stand for. 0, `value` unchanged, for a text
 // that starts with no such number, which the general reading takes.
 inline std::size_t scan_plain_decimal(std::string_view text, double& value) {
-    std::size_t i = 0;
+    const char* const begin = text.data();
+    const char* const end = begin + text.size();
+    const char* at = begin;
     bool negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
+    if (at != end && (*at == '+' || *at == '-')) negative = *at++ == '-';
+    // The digits before and after the point as one whole number; past the
+    // digits 64 bits hold it is no plain decimal, whatever it has become.
     std::uint64_t digits = 0;
-    int count = 0;
+    const char* const whole_part = at;
+    while (at != end && number_text::is_digit(*at)) digits = digits * 10 + static_cast<std::uint64_t>(*at++ - '0');
+    int count = static_cast<int>(at - whole_part);
     int places = 0;
-    bool point = false;
-    for (; i < text.size(); ++i) {
-        const char c = text[i];
-        if (number_text::is_digit(c)) {
-            if (++count > number_text::most_scanned_digits) return 0;
-            digits = digits * 10 + static_cast<std::uint64_t>(c - '0');
-            if (point) ++places;
-        } else if (c == '.' && !point) {
-            point = true;
-        } else {
-            break;
-        }
+    if (at != end && *at == '.') {
+        const char* const fraction = ++at;
+        while (at != end && number_text::is_digit(*at)) digits = digits * 10 + static_cast<std::uint64_t>(*at++ - '0');
+        places = static_cast<int>(at - fraction);
+        count += places;
     }
-    if (count == 0 || digits > number_text::most_exact_digits || places > number_text::most_exact_places) return 0;
+    if (count == 0 || count > number_text::most_scanned_digits || digits > number_text::most_exact_digits ||
+        places > number_text::most_exact_places)
+        return 0;
     const double magnitude = static_cast<double>(digits) / number_text::exact_powers_of_ten[places];
     value = negative ? -magnitude : magnitude;
-    return i;
+    return static_cast<std::size_t>(at - begin);
 }
 
 // The whole number of 32 bits, written in decimal with an optional sign,

@@ -1,10 +1,13 @@
 #include "casedata/case_file.h"
 
 #include <algorithm>
+#include <array>
 #include <cerrno>
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstring>
+#include <type_traits>
 #include <filesystem>
 #include <istream>
 #include <memory>
@@ -310,16 +313,57 @@ int read_last_years(case_reader& r) {
     return status;
 }
 
-int read_earn_types(case_reader& r) {
-    workerdata& w = r.w;
-    for (int y = w.first_year_before_proj; y <= w.last_year_before_proj; ++y) {
-        int type = 0;
-        CASE_READ(read_int(r.in, type));
-        if (is_statement(r)) type = 0;
-        if (type < 0 || type > 4) return msg_earnings_type;
-        w.earn_type[y] = type;
+std::size_t read_run(case_lines& in, std::span<long> values, read_outcome& stopped) {
+    return in.numbers().read_integer_run(values, stopped);
+}
+std::size_t read_run(case_lines& in, std::span<double> values, read_outcome& stopped) {
+    return in.numbers().read_real_run(values, stopped);
+}
+
+// The lines of a section of years, one value for each year from `first`
+// through `last` that `has_line`, read in runs as long as a year series:
+// each value is handed in year order to `keep(year, value)`, which checks
+// and keeps it and returns 0 or its message, as when each line is read and
+// checked alone. The first message ends the section; a line that cannot be
+// read gives 69 once the years before it are kept.
+template <typename Value, typename HasLine, typename Keep>
+int read_year_lines(case_reader& r, int first, int last, HasLine has_line, Keep keep) {
+    constexpr std::size_t run_length = year_series<int, 1937>::size;
+    std::array<int, run_length> years;
+    std::array<Value, run_length> values;
+    for (int y = first; y <= last;) {
+        std::size_t count = 0;
+        for (; y <= last && count < run_length; ++y)
+            if (has_line(y)) years[count++] = y;
+        read_outcome stopped = read_outcome::ok;
+        const std::size_t read = read_run(r.in, std::span<Value>(values.data(), count), stopped);
+        for (std::size_t k = 0; k < read; ++k)
+            if (const int status = keep(years[k], values[k]); status != 0) return status;
+        if (read < count) return msg_stored_case_in_error;
     }
     return 0;
+}
+
+// A section of one integer line a year: each an I4 value, as read_int reads
+// it, handed to `keep(year, value)`.
+template <typename Keep>
+int read_int_years(case_reader& r, int first, int last, Keep keep) {
+    return read_year_lines<long>(
+        r, first, last, [](int) { return true; },
+        [&keep](int year, long value) -> int {
+            return fits_i4(value) ? keep(year, static_cast<int>(value)) : msg_stored_case_in_error;
+        });
+}
+
+int read_earn_types(case_reader& r) {
+    workerdata& w = r.w;
+    const bool statement = is_statement(r);
+    return read_int_years(r, w.first_year_before_proj, w.last_year_before_proj, [&w, statement](int y, int type) -> int {
+        if (statement) type = 0;
+        if (type < 0 || type > 4) return msg_earnings_type;
+        w.earn_type[y] = type;
+        return 0;
+    });
 }
 
 int last_qc_year(const workerdata& w) { return std::min(w.last_year, 1977); }
@@ -338,10 +382,11 @@ int read_quarters_of_coverage(case_reader& r) {
     if (w.qc_1937 < 0) return msg_qc_1937_totals;
     if (w.qc_1951 < 0) return msg_qc_totals;
     if (!has_qc_by_year(w)) return 0;
-    for (int y = w.first_year; y <= last_qc_year(w); ++y) {
-        CASE_READ(read_int(r.in, w.qc_year[y]));
-        if (w.qc_year[y] < 0 || w.qc_year[y] > 4) return msg_annual_qcs;
-    }
+    const int qc_status = read_int_years(r, w.first_year, last_qc_year(w), [&w](int y, int qc) -> int {
+        w.qc_year[y] = qc;
+        return qc < 0 || qc > 4 ? msg_annual_qcs : 0;
+    });
+    if (qc_status != 0) return qc_status;
     w.qc_1937 = sum_qc_years(w, 1937);
     w.qc_1951 = sum_qc_years(w, 1951);
     return 0;
@@ -546,11 +591,15 @@ bool earnings_in_range(double amount) { return amount >= -1.0 && amount <= 10000
 int read_earnings_years(case_reader& r, int first, int last, year_series<double, 1937>& earnings,
                         bool only_typed_years, int out_of_range_message) {
     bool all_in_range = true;
-    for (int y = first; y <= last; ++y) {
-        if (only_typed_years && r.w.earn_type[y] != 0) continue;
-        CASE_READ(read_real(r.in, earnings[y]));
-        if (!hold_as_saved(earnings[y], earnings_line) || !earnings_in_range(earnings[y])) all_in_range = false;
-    }
+    const workerdata& w = r.w;
+    const int status = read_year_lines<double>(
+        r, first, last, [&w, only_typed_years](int y) { return !only_typed_years || w.earn_type[y] == 0; },
+        [&earnings, &all_in_range](int y, double amount) {
+            earnings[y] = amount;
+            if (!hold_as_saved(earnings[y], earnings_line) || !earnings_in_range(earnings[y])) all_in_range = false;
+            return 0;
+        });
+    if (status != 0) return status;
     return all_in_range ? 0 : out_of_range_message;
 }
 
@@ -566,11 +615,10 @@ int read_earnings(case_reader& r) {
 
 int read_tax_types(case_reader& r) {
     workerdata& w = r.w;
-    for (int y = w.first_year; y <= w.last_year; ++y) {
-        CASE_READ(read_int(r.in, w.tax_type[y]));
-        if (w.tax_type[y] != 0 && w.tax_type[y] != 1) return msg_tax_type;
-    }
-    return 0;
+    return read_int_years(r, w.first_year, w.last_year, [&w](int y, int type) -> int {
+        w.tax_type[y] = type;
+        return type != 0 && type != 1 ? msg_tax_type : 0;
+    });
 }
 
 // A statement case saved in an earlier computation year reaches only that
@@ -665,12 +713,26 @@ int open_case_for_read(console& con, const fixed_text<80>& case_dir, fixed_text<
 
 namespace {
 
+// Makes `worker` a fresh case record, as a new one holds it: every field
+// zero, but the texts and the catch-up answer, which are blank. The record
+// is cleared in one pass and its few blank fields set after, rather than
+// range by range between them.
+void make_fresh_case(workerdata& worker) {
+    static_assert(std::is_trivially_copyable_v<workerdata>);
+    std::memset(static_cast<void*>(&worker), 0, sizeof worker);
+    worker.catchup_flag = ' ';
+    worker.bi_title.clear();
+    worker.awi_title.clear();
+    worker.worker_name.clear();
+    for (auto& line : worker.worker_address) line.clear();
+    worker.worker_ssn.clear();
+}
+
 // Reads the case into `worker`, which is first made a fresh case record in
 // place: a field of a section the file does not hold stays as a new case
 // has it.
 int read_case_lines_into(case_lines& lines, workerdata& worker, const piaparms& parms) {
-    std::destroy_at(&worker);
-    std::construct_at(&worker);
+    make_fresh_case(worker);
     case_reader reader{lines, worker, parms};
     for (read_step step : read_steps)
         if (const int status = step(reader); status != 0) return status;

@@ -201,6 +201,232 @@ TEST(free_form, each_value_is_the_number_of_its_text_between_separators) {
     }
 }
 
+std::uint64_t bits_of(double v) {
+    std::uint64_t bits = 0;
+    std::memcpy(&bits, &v, sizeof bits);
+    return bits;
+}
+
+// A line of a case file that is not one plain number alone is read as any
+// line is: a sign, an exponent, digits past what a double holds, a blank
+// line, a carriage return that does not end the line, a value followed by
+// more values or by text. Each value is the one the reading rules give, and
+// the line after it is the next one read.
+TEST(free_form, lines_other_than_a_number_alone_read_by_the_general_rules) {
+    struct row {
+        std::string bytes;
+        char kind;  // 'i' whole number, 'r' real
+        read_outcome outcome;
+        double value;      // when read
+        const char* next;  // the next line then read, nullptr at the end
+    };
+    const row rows[] = {
+        {"  1997\n8\n", 'i', read_outcome::ok, 1997, "8"},
+        {"  +12\n8\n", 'i', read_outcome::ok, 12, "8"},
+        {"  -12\n8\n", 'i', read_outcome::ok, -12, "8"},
+        {"+-3\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"  1e3\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"  1e3\n8\n", 'r', read_outcome::ok, 1000, "8"},
+        {"  1d2\n8\n", 'r', read_outcome::ok, 100, "8"},
+        {"   \n  7\n8\n", 'i', read_outcome::ok, 7, "8"},
+        {"\n\n7\n8\n", 'i', read_outcome::ok, 7, "8"},
+        {"  12\r\n8\n", 'i', read_outcome::ok, 12, "8"},
+        {"  12\r", 'i', read_outcome::ok, 12, nullptr},
+        {"  12", 'r', read_outcome::ok, 12, nullptr},
+        {"12\r\r\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"12\rx\n8\n", 'r', read_outcome::error, 0, "8"},
+        {"  12  x\n8\n", 'i', read_outcome::ok, 12, "8"},
+        {"  12x\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"12,5\n8\n", 'i', read_outcome::ok, 12, "8"},
+        {"\t12\n8\n", 'i', read_outcome::ok, 12, "8"},
+        {" ,12\n8\n", 'r', read_outcome::ok, 12, "8"},
+        {"00000000000012\n8\n", 'i', read_outcome::ok, 12, "8"},
+        {"2147483647\n8\n", 'i', read_outcome::ok, 2147483647, "8"},
+        {"-2147483648\n8\n", 'i', read_outcome::ok, -2147483648.0, "8"},
+        {"2147483648\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"12345678901234567890\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"   3470.00\n8\n", 'r', read_outcome::ok, 3470, "8"},
+        {"   3470.00\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"       0.05\n8\n", 'r', read_outcome::ok, 0.05, "8"},
+        {"12345678.91\n8\n", 'r', read_outcome::ok, 12345678.91, "8"},
+        {"123456789.12\n8\n", 'r', read_outcome::ok, 123456789.12, "8"},
+        {"   -3470.25\n8\n", 'r', read_outcome::ok, -3470.25, "8"},
+        {"   3470.25 \n8\n", 'r', read_outcome::ok, 3470.25, "8"},
+        {"   3470.2\n8\n", 'r', read_outcome::ok, 3470.2, "8"},
+        {"   34 0.25\n8\n", 'r', read_outcome::ok, 34, "8"},
+        {"   3470.2x\n8\n", 'r', read_outcome::error, 0, "8"},
+        {"   3470x25\n8\n", 'r', read_outcome::error, 0, "8"},
+        {"  -.5\n8\n", 'r', read_outcome::ok, -0.5, "8"},
+        {"  12.\n8\n", 'r', read_outcome::ok, 12, "8"},
+        {"  0.1\n8\n", 'r', read_outcome::ok, 0.1, "8"},
+        {".\n8\n", 'r', read_outcome::error, 0, "8"},
+        {"-\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"1.2.3\n8\n", 'r', read_outcome::error, 0, "8"},
+        // Past the digits a double holds every whole number of: the nearest
+        // double, the even one of the two at a tie.
+        {"9007199254740993\n8\n", 'r', read_outcome::ok, 9007199254740992.0, "8"},
+        {"   1234567890123456789.5\n8\n", 'r', read_outcome::ok, 1234567890123456789.5, "8"},
+        {"  7", 'i', read_outcome::ok, 7, nullptr},
+        {"   \n", 'i', read_outcome::end_of_file, 0, nullptr},
+        {"", 'r', read_outcome::end_of_file, 0, nullptr},
+    };
+    for (const row& r : rows) {
+        free_form_reader reader(std::string_view(r.bytes), case_file_separators);
+        long whole = -1;
+        double real = -1.0;
+        const read_outcome got = r.kind == 'i' ? reader.read_integer(whole) : reader.read_real(real);
+        ASSERT_EQ(got, r.outcome) << '"' << r.bytes << "\" " << r.kind;
+        if (got == read_outcome::ok) {
+            EXPECT_EQ(bits_of(r.kind == 'i' ? static_cast<double>(whole) : real), bits_of(r.value)) << r.bytes;
+        } else {
+            EXPECT_EQ(whole, -1) << r.bytes;
+            EXPECT_EQ(real, -1.0) << r.bytes;
+        }
+        std::string next;
+        const read_outcome after = reader.read_line(next);
+        if (r.next == nullptr) {
+            EXPECT_EQ(after, read_outcome::end_of_file) << r.bytes;
+        } else {
+            ASSERT_EQ(after, read_outcome::ok) << r.bytes;
+            EXPECT_EQ(next, r.next) << r.bytes;
+        }
+    }
+    // A zero keeps the sign it is written with.
+    free_form_reader zero(std::string_view("  -0.00\n"), case_file_separators);
+    double value = 1.0;
+    ASSERT_EQ(zero.read_real(value), read_outcome::ok);
+    EXPECT_EQ(bits_of(value), bits_of(-0.0));
+}
+
+// A run of values takes each from a line of its own and stops at the first
+// that cannot be read; the values from there on are left as they were.
+TEST(free_form, a_run_of_values_reads_one_a_line_and_stops_at_the_first_failure) {
+    free_form_reader reader(std::string_view("  1\n2 9\n\n 3\nx\n4\n"), case_file_separators);
+    long values[5] = {-1, -1, -1, -1, -1};
+    read_outcome stopped = read_outcome::ok;
+    EXPECT_EQ(reader.read_integer_run(std::span<long>(values), stopped), 3u);
+    EXPECT_EQ(stopped, read_outcome::error);
+    EXPECT_EQ(values[0], 1);
+    EXPECT_EQ(values[1], 2);
+    EXPECT_EQ(values[2], 3);
+    EXPECT_EQ(values[3], -1);
+    EXPECT_EQ(values[4], -1);
+    std::string next;
+    ASSERT_EQ(reader.read_line(next), read_outcome::ok);
+    EXPECT_EQ(next, "4");
+
+    free_form_reader amounts(std::string_view("   10.25\n1e1\n"), case_file_separators);
+    double reals[3] = {-1.0, -1.0, -1.0};
+    EXPECT_EQ(amounts.read_real_run(std::span<double>(reals), stopped), 2u);
+    EXPECT_EQ(stopped, read_outcome::end_of_file);
+    EXPECT_EQ(reals[0], 10.25);
+    EXPECT_EQ(reals[1], 10.0);
+    EXPECT_EQ(reals[2], -1.0);
+
+    free_form_reader empty(std::string_view("5\n"), case_file_separators);
+    EXPECT_EQ(empty.read_integer_run(std::span<long>(), stopped), 0u);
+    EXPECT_EQ(stopped, read_outcome::ok);
+    long five = 0;
+    ASSERT_EQ(empty.read_integer(five), read_outcome::ok);
+    EXPECT_EQ(five, 5);
+}
+
+// The bytes of a file, mostly lines of one number alone, give to every kind
+// of read what the same lines give from a stream, to the last bit, and leave
+// the reader at the same line: a run of n values reads as n reads of one.
+TEST(free_form, the_bytes_of_number_lines_read_as_their_stream_does) {
+    std::mt19937 random(20261225);
+    const auto pick = [&random](std::size_t n) { return static_cast<std::size_t>(random() % n); };
+    const std::string digits = "0123456789";
+    // Signs, exponents, separators, and the characters next to the digits
+    // and the blank in the character table, with and without the high bit.
+    const std::string odd = std::string("+-.eEd \t,\rx/:\xb0\xb9\xa0\x10\x19", 18) + '\0';
+    const auto number_line = [&] {
+        std::string line(pick(8), ' ');
+        if (pick(6) == 0) line += odd[pick(odd.size())];
+        const std::size_t whole = pick(pick(6) == 0 ? 22 : 8);
+        for (std::size_t c = 0; c < whole; ++c) line += digits[pick(10)];
+        if (pick(2) == 0) {
+            line += '.';
+            const std::size_t places = pick(pick(6) == 0 ? 22 : 4);
+            for (std::size_t c = 0; c < places; ++c) line += digits[pick(10)];
+        }
+        for (std::size_t c = pick(4) == 0 ? 1 + pick(3) : 0; c > 0; --c) line += odd[pick(odd.size())];
+        return line;
+    };
+    for (int k = 0; k < 20000; ++k) {
+        std::string bytes;
+        for (std::size_t n = pick(8); n > 0; --n) bytes += number_line() + (pick(8) == 0 ? "\r\n" : "\n");
+        if (pick(3) == 0) bytes += number_line();
+        std::istringstream stream_in(bytes);
+        free_form_reader general(stream_in, case_file_separators);
+        free_form_reader from_bytes(std::string_view(bytes), case_file_separators);
+        for (bool more = true; more;) {
+            const std::size_t how = pick(6);
+            const std::size_t count = 1 + pick(4);
+            std::vector<double> a;
+            std::vector<double> b;
+            read_outcome got_a = read_outcome::ok;
+            read_outcome got_b = read_outcome::ok;
+            if (how == 0) {
+                long x = -7;
+                long y = -7;
+                got_a = general.read_integer(x);
+                got_b = from_bytes.read_integer(y);
+                a = {static_cast<double>(x)};
+                b = {static_cast<double>(y)};
+            } else if (how == 1) {
+                double x = -7.0;
+                double y = -7.0;
+                got_a = general.read_real(x);
+                got_b = from_bytes.read_real(y);
+                a = {x};
+                b = {y};
+            } else if (how == 2) {
+                std::vector<long> x(count, -7);
+                std::vector<long> y(count, -7);
+                got_a = general.read_integers(std::span<long>(x));
+                got_b = from_bytes.read_integers(std::span<long>(y));
+                if (got_a == read_outcome::ok) a.assign(x.begin(), x.end());
+                if (got_b == read_outcome::ok) b.assign(y.begin(), y.end());
+            } else if (how == 3) {
+                std::vector<long> x(count, -7);
+                std::vector<long> y(count, -7);
+                std::size_t read = 0;
+                for (long& v : x) {
+                    if ((got_a = general.read_integer(v)) != read_outcome::ok) break;
+                    ++read;
+                }
+                ASSERT_EQ(from_bytes.read_integer_run(std::span<long>(y), got_b), read) << bytes;
+                a.assign(x.begin(), x.end());
+                b.assign(y.begin(), y.end());
+            } else if (how == 4) {
+                std::vector<double> x(count, -7.0);
+                std::vector<double> y(count, -7.0);
+                std::size_t read = 0;
+                for (double& v : x) {
+                    if ((got_a = general.read_real(v)) != read_outcome::ok) break;
+                    ++read;
+                }
+                ASSERT_EQ(from_bytes.read_real_run(std::span<double>(y), got_b), read) << bytes;
+                a = x;
+                b = y;
+            } else {
+                std::string x;
+                std::string y;
+                got_a = general.read_line(x);
+                got_b = from_bytes.read_line(y);
+                ASSERT_EQ(y, x) << bytes;
+            }
+            ASSERT_EQ(got_b, got_a) << '"' << bytes << "\" read " << how;
+            ASSERT_EQ(b.size(), a.size()) << bytes;
+            for (std::size_t v = 0; v < a.size(); ++v)
+                ASSERT_EQ(bits_of(b[v]), bits_of(a[v])) << '"' << bytes << "\" read " << how << " value " << v;
+            more = got_a != read_outcome::end_of_file;
+        }
+    }
+}
+
 TEST(free_form, separators_that_a_number_could_hold_still_split_it) {
     free_form_reader points(std::string_view("1.5 -2\n"), ".- ");
     std::vector<double> values;

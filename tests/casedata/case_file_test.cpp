@@ -896,6 +896,67 @@ TEST(case_file_reader, an_integer_wider_than_its_line_gives_69) {
     }
 }
 
+// The sections of one line a year (earnings types, earnings, tax types)
+// are checked year by year in file order: the first year that fails decides
+// the message, whether its value is refused or its line cannot be read, and
+// a read in place keeps the years before it (a refused value where the
+// section keeps a value before checking it) and none after.
+TEST(case_file_reader, a_section_of_years_stops_at_its_first_failing_year) {
+    auto p = reference_1997();
+    workerdata w = old_age_case();
+    for (int y = 1953; y <= 1996; ++y) w.tax_type[y] = 1;
+    const std::vector<std::string> lines = lines_of(written(w, *p));
+    // Earnings types of 1953-1996 from line 24; after the earnings and the
+    // tax types of those years, the pension and the five text lines.
+    const std::size_t types_at = 23;
+    const std::size_t tax_at = lines.size() - 6 - 44;
+    const std::size_t earnings_at = tax_at - 44;
+    ASSERT_EQ(lines[types_at], "    0");
+    ASSERT_EQ(lines[earnings_at], "    1000.00");
+    ASSERT_EQ(lines[tax_at], "    1");
+    // Messages: 7 earnings type, 28 earnings amount, 48 tax type.
+    const struct {
+        const char* what;
+        std::size_t at;  // the line of 1960
+        const char* y1960;
+        const char* y1961;
+        int expected;
+    } rows[] = {
+        {"type 7, then a garbled line", types_at + 7, "7", "x", 7},
+        {"garbled type, then type 7", types_at + 7, "x", "7", 69},
+        {"type wider than its line, then type 7", types_at + 7, "10000", "7", 69},
+        {"type 7, then a type wider than its line", types_at + 7, "-5", "10000", 7},
+        {"type 7 on a line of its own after a blank one", types_at + 7, "", "7", 7},
+        {"amount out of range, then a garbled line", earnings_at + 7, "   -5.00", "x", 69},
+        {"amount out of range", earnings_at + 7, "   -5.00", "    1700.00", 28},
+        {"amount of three places", earnings_at + 7, "1700.005", "1800", 0},
+        {"tax type 2, then a garbled line", tax_at + 7, "2", "x", 48},
+        {"tax type followed by text, then tax type 2", tax_at + 7, "1 x", "2", 48},
+        {"tax type with a sign and blanks", tax_at + 7, " +1  ", "\t0", 0},
+    };
+    for (const auto& r : rows) {
+        std::vector<std::string> changed = lines;
+        changed[r.at] = r.y1960;
+        changed[r.at + 1] = r.y1961;
+        workerdata back;
+        EXPECT_EQ(read_text(joined(changed), back, *p), r.expected) << r.what;
+        workerdata in_place;
+        EXPECT_EQ(read_case_in_place(joined(changed), in_place, *p), r.expected) << r.what;
+    }
+
+    // In place: the tax types before the failing year as the file holds
+    // them, the refused 2 of 1960 kept, nothing of later years.
+    std::vector<std::string> changed = lines;
+    changed[tax_at + 7] = "2";
+    workerdata in_place = w;
+    ASSERT_EQ(read_case_in_place(joined(changed), in_place, *p), 48);
+    for (int y = 1953; y <= 1996; ++y) EXPECT_EQ(in_place.tax_type[y], y < 1960 ? 1 : y == 1960 ? 2 : 0) << y;
+    changed[tax_at + 7] = "x";
+    in_place = w;
+    ASSERT_EQ(read_case_in_place(joined(changed), in_place, *p), 69);
+    for (int y = 1953; y <= 1996; ++y) EXPECT_EQ(in_place.tax_type[y], y < 1960 ? 1 : 0) << y;
+}
+
 // Line 13 is the benefit month of a recalculation (entitled 7/1997, benefit
 // in 1998): a month outside 1..12 is refused with 117.
 TEST(case_file_reader, benefit_month_outside_1_to_12_gives_117) {
@@ -1154,6 +1215,13 @@ TEST(case_file_reader, a_read_in_place_keeps_nothing_of_the_record_read_into) {
         workerdata into = scratch;
         ASSERT_EQ(read_case_in_place(text, into, *p), 0);
         expect_as_read_fresh(into);
+    }
+    {
+        // An empty file fails at its first line: the record is left a new
+        // case record, every field as a new one has it.
+        workerdata into = scratch;
+        ASSERT_EQ(read_case_in_place("", into, *p), 69);
+        EXPECT_TRUE(into == workerdata{});
     }
     {
         // A file cut after its first ten lines fails with 69; the next read
