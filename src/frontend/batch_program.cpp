@@ -10,16 +10,21 @@
 #include <sched.h>
 #endif
 
+#if defined(__SANITIZE_THREAD__)
+#define CALCORIN_UNDER_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define CALCORIN_UNDER_THREAD_SANITIZER 1
+#endif
+#endif
+
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
-#include <condition_variable>
 #include <filesystem>
 #include <istream>
 #include <memory>
-#include <mutex>
 #include <ostream>
 #include <sstream>
 #include <system_error>
@@ -27,7 +32,7 @@
 
 #include "console/console.h"
 #include "frontend/batch_case.h"
-#include "frontend/batch_listing.h"
+#include "frontend/batch_run.h"
 #include "frontend/startup.h"
 #include "lawchange/law_change_file.h"
 
@@ -48,9 +53,6 @@ constexpr std::size_t largest_case_file = std::size_t{1} << 20;
 // which the progress line is shown again.
 constexpr std::size_t cases_per_thread_per_share = 1024;
 
-// Cases a thread takes at a time.
-constexpr std::size_t cases_taken_together = 16;
-
 // Names of a folder handed on to the threads at a time while it is listed.
 constexpr std::size_t names_per_block = 1024;
 
@@ -59,25 +61,6 @@ constexpr std::size_t names_per_block = 1024;
 // claiming table is about 60 KB of rows, an ordinary case under one law
 // about 600 bytes).
 constexpr std::size_t most_rows_waiting = std::size_t{64} << 20;
-
-// One case of the run: the name its row shows and where it is read from. A
-// case found in a folder is opened by its name in the folder, kept open for
-// the run; any other by its path, made absolute before the run moves into
-// the data folder.
-struct case_input {
-    std::string_view name;                    // the file's name in its folder, or the path as given; NUL-terminated
-    const char* path = nullptr;               // absolute; null for a case found in a folder
-    int folder = -1;                          // the open folder of a case found in one
-    const std::string* shown_folder = nullptr;  // the folder as named, with its "/", for a case found in one
-
-    // The name the row shows: the folder as named and the file's name.
-    std::string_view shown(std::string& buffer) const {
-        if (shown_folder == nullptr) return name;
-        buffer.assign(*shown_folder);
-        buffer += name;
-        return buffer;
-    }
-};
 
 // The folders named on the command line, open while the run lasts.
 class open_folders {
@@ -192,151 +175,6 @@ std::vector<run_input> run_inputs(const std::vector<std::string>& named, std::is
     }
     return inputs;
 }
-
-// A case of the run and, once a thread has computed them, its rows.
-struct run_case {
-    case_input input;
-    bool taken = false;         // by a thread; read and set under the lock of the run
-    std::atomic<int> done{0};   // 1 once `rows` and `computed` are set
-    bool computed = false;      // every row of the case was computed
-    std::string rows;
-};
-
-// The cases of the run between the listing of the inputs, the threads that
-// compute them and the output that writes their rows in the order of the
-// inputs (a folder's files in the order of their names).
-//
-// The cases whose place in that order is known ("in order") are taken by
-// the threads in that order. While a folder is still being listed, the
-// threads take its files as they are listed ("listed"): their rows wait for
-// their turn once the folder's names are sorted. The rows computed and not
-// yet written are at most `most_rows_waiting` long: beyond that a thread
-// takes only the next case the output waits for, and so the output always
-// comes on.
-class case_run {
-public:
-    // The listing: cases listed and not yet in order, then cases in order,
-    // which were all the cases listed so far; then the end of the inputs.
-    void add_listed(run_case* cases, std::size_t count) {
-        {
-            const std::lock_guard lock(mutex_);
-            for (std::size_t k = 0; k < count; ++k) listed_.push_back(cases + k);
-        }
-        if (idle_threads_ > 0) work_.notify_all();
-    }
-    void add_in_order(const std::vector<run_case*>& cases) {
-        {
-            const std::lock_guard lock(mutex_);
-            in_order_.insert(in_order_.end(), cases.begin(), cases.end());
-            listed_.clear();
-            next_listed_ = 0;
-        }
-        work_.notify_all();
-        output_.notify_one();
-    }
-    void all_listed() {
-        {
-            const std::lock_guard lock(mutex_);
-            all_listed_ = true;
-        }
-        work_.notify_all();
-        output_.notify_one();
-    }
-
-    // A thread: the next cases to compute, after rows of `rows_made` bytes
-    // computed since the last call. Each case comes with a buffer for its
-    // rows that earlier rows were written from, where there is one, so that
-    // the rows seldom need new memory. False once every case is taken.
-    bool take(std::vector<run_case*>& cases, std::size_t rows_made) {
-        cases.clear();
-        std::unique_lock lock(mutex_);
-        waiting_ += static_cast<long long>(rows_made);
-        for (;;) {
-            skip_taken(in_order_, next_in_order_);
-            if (next_in_order_ < in_order_.size() && (next_in_order_ <= written_ || waiting_ < rows_waiting_cap)) {
-                take_from(in_order_, next_in_order_, cases);
-                give_buffers(cases);
-                return true;
-            }
-            skip_taken(listed_, next_listed_);
-            if (next_listed_ < listed_.size() && waiting_ < rows_waiting_cap) {
-                take_from(listed_, next_listed_, cases);
-                give_buffers(cases);
-                return true;
-            }
-            if (all_listed_ && next_in_order_ == in_order_.size()) return false;
-            ++idle_threads_;
-            work_.wait(lock);
-            --idle_threads_;
-        }
-    }
-
-    // The output: the next cases in order after the first `written`, of
-    // which rows of `rows_written` bytes were written since the last call,
-    // from the buffers `spare` (emptied, handed back). False once all are
-    // written.
-    bool next_in_order(std::vector<run_case*>& cases, std::size_t written, std::size_t rows_written,
-                       std::vector<std::string>& spare) {
-        cases.clear();
-        std::unique_lock lock(mutex_);
-        rows_written_up_to(written, rows_written, spare);
-        output_.wait(lock, [&] { return in_order_.size() > written || all_listed_; });
-        const std::size_t end = std::min(in_order_.size(), written + cases_per_batch_written);
-        for (std::size_t k = written; k < end; ++k) cases.push_back(in_order_[k]);
-        return !cases.empty();
-    }
-    // The output, before it waits for the rows of the case after `written`.
-    void waits_after(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare) {
-        const std::lock_guard lock(mutex_);
-        rows_written_up_to(written, rows_written, spare);
-    }
-
-private:
-    static constexpr std::size_t cases_per_batch_written = 256;
-    static constexpr auto rows_waiting_cap = static_cast<long long>(most_rows_waiting);
-
-    static void skip_taken(const std::vector<run_case*>& cases, std::size_t& next) {
-        while (next < cases.size() && cases[next]->taken) ++next;
-    }
-    // Up to `cases_taken_together` cases not yet taken from `next` on.
-    static void take_from(const std::vector<run_case*>& from, std::size_t& next, std::vector<run_case*>& cases) {
-        for (; next < from.size() && cases.size() < cases_taken_together; ++next) {
-            if (from[next]->taken) continue;
-            from[next]->taken = true;
-            cases.push_back(from[next]);
-        }
-    }
-    // Called with the lock held.
-    void rows_written_up_to(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare) {
-        written_ = written;
-        waiting_ -= static_cast<long long>(rows_written);
-        for (std::string& buffer : spare) buffers_.push_back(std::move(buffer));
-        spare.clear();
-        if (idle_threads_ > 0) work_.notify_all();
-    }
-    void give_buffers(const std::vector<run_case*>& cases) {
-        for (run_case* c : cases) {
-            if (buffers_.empty()) return;
-            c->rows = std::move(buffers_.back());
-            buffers_.pop_back();
-        }
-    }
-
-    std::mutex mutex_;
-    std::condition_variable work_;    // for the threads
-    std::condition_variable output_;  // for the output
-    std::vector<run_case*> in_order_;
-    std::size_t next_in_order_ = 0;   // every case before it is taken
-    std::vector<run_case*> listed_;   // of the folder being listed, not yet in order
-    std::size_t next_listed_ = 0;
-    bool all_listed_ = false;
-    std::size_t written_ = 0;         // cases in order whose rows are written
-    // Bytes of rows computed and not yet written: the output may count rows
-    // written before their thread counts them made.
-    long long waiting_ = 0;
-    std::vector<std::string> buffers_;  // empty, their rows written
-    int idle_threads_ = 0;
-};
 
 // The cases of the inputs, made by the listing and kept until the run ends.
 class listed_cases {
@@ -502,30 +340,16 @@ bool case_rows(const case_input& input, const batch_setup& setup, thread_work& w
 // files of its own, so that the threads never wait for one another on the
 // table the process shares. The folders kept open were opened before the
 // threads start: every thread's table has them.
+//
+// ThreadSanitizer keeps one record of the descriptors for the whole process
+// and would take the same number in two threads' tables for one descriptor
+// used by both: in its build the threads share the process's table.
 void own_table_of_open_files() {
-#if defined(__linux__)
+#if defined(__linux__) && !defined(CALCORIN_UNDER_THREAD_SANITIZER)
     // Where it is refused the thread shares the process's table, as any
     // thread does.
     (void)::unshare(CLONE_FILES);
 #endif
-}
-
-// One thread of the run: computes the rows of the cases it takes until every
-// case is taken.
-void compute_cases(case_run& run, const batch_setup& setup) {
-    own_table_of_open_files();
-    const auto work = std::make_unique<thread_work>();
-    std::vector<run_case*> cases;
-    std::size_t rows_made = 0;
-    while (run.take(cases, rows_made)) {
-        rows_made = 0;
-        for (run_case* c : cases) {
-            c->computed = case_rows(c->input, setup, *work, c->rows);
-            rows_made += c->rows.size();
-            c->done.store(1, std::memory_order_release);
-            c->done.notify_one();
-        }
-    }
 }
 
 bool parse_count(const std::string& text, int& value) {
@@ -612,7 +436,7 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
 
     // The folders are listed while the reference data is loaded and while
     // the first cases are computed.
-    case_run run;
+    case_run run(most_rows_waiting);
     listed_cases cases;
     const std::jthread listing([&] { cases.list(inputs, run); });
 
@@ -648,33 +472,24 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
     const bool progress = progress_to_terminal && !options.quiet;
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> pool;
-    for (std::size_t t = 0; t < threads; ++t) pool.emplace_back(compute_cases, std::ref(run), std::cref(setup));
+    for (std::size_t t = 0; t < threads; ++t)
+        pool.emplace_back([&run, &setup] {
+            own_table_of_open_files();
+            const auto work = std::make_unique<thread_work>();
+            run.compute_cases([&](run_case& c) { c.computed = case_rows(c.input, setup, *work, c.rows); });
+        });
 
     // The rows go out in the order of the cases, each as soon as it and
     // every case before it are computed.
     bool any_failed = false;
     const std::size_t share = threads * cases_per_thread_per_share;
-    std::vector<run_case*> next;
     std::size_t written = 0;
-    std::size_t rows_written = 0;
-    std::vector<std::string> spare;
-    while (run.next_in_order(next, written, rows_written, spare)) {
-        rows_written = 0;
-        for (run_case* c : next) {
-            if (c->done.load(std::memory_order_acquire) == 0) {
-                run.waits_after(written, rows_written, spare);
-                rows_written = 0;
-                c->done.wait(0, std::memory_order_acquire);
-            }
-            out << c->rows;
-            any_failed = any_failed || !c->computed;
-            rows_written += c->rows.size();
-            c->rows.clear();
-            spare.push_back(std::move(c->rows));
-            ++written;
-            if (progress && written % share == 0) show_progress(err, written, start);
-        }
-    }
+    run.write_rows([&](const run_case& c) {
+        out << c.rows;
+        any_failed = any_failed || !c.computed;
+        ++written;
+        if (progress && written % share == 0) show_progress(err, written, start);
+    });
     for (std::thread& thread : pool) thread.join();
     if (progress && written % share != 0) show_progress(err, written, start);
     out.flush();
