@@ -141,10 +141,11 @@ bool case_run::take_now(std::vector<run_case*>& cases, std::size_t rows_made) {
 }
 
 bool case_run::take_now_locked(std::vector<run_case*>& cases) {
-    // The cases in order first: always the case the output waits for, any
+    // The cases in order first: always those the output comes to next, any
     // other while the rows waiting are few enough.
     skip_taken(in_order_, next_in_order_);
-    if (next_in_order_ < in_order_.size() && (next_in_order_ <= written_ || waiting_ < most_rows_waiting_)) {
+    if (next_in_order_ < in_order_.size() &&
+        (next_in_order_ < written_ + cases_written_together || waiting_ < most_rows_waiting_)) {
         take_from(in_order_, next_in_order_, cases);
         give_buffers(cases);
         return true;
@@ -179,8 +180,8 @@ void case_run::compute_cases(const std::function<void(run_case&)>& compute) {
         for (run_case* c : cases) {
             compute(*c);
             rows_made += c->rows.size();
-            c->done.store(1, std::memory_order_release);
-            c->done.notify_one();
+            c->done.store(1);
+            if (awaited_.load() == c) c->done.notify_one();
         }
     }
 }
@@ -194,12 +195,17 @@ void case_run::write_rows(const std::function<void(const run_case&)>& write) {
     while (next_in_order(next, written, rows_written, spare)) {
         rows_written = 0;
         for (run_case* c : next) {
-            if (c->done.load(std::memory_order_acquire) == 0) {
+            while (c->done.load(std::memory_order_acquire) == 0) {
                 // Before it waits, the output says how far it has come: the
                 // threads may be waiting for that to take this very case.
-                waits_after(written, rows_written, spare);
+                // It waits for a case further on, and so is woken once for
+                // the rows of many cases; once that one is computed, for
+                // this one itself.
+                run_case* awaited = waits_after(written, rows_written, spare);
                 rows_written = 0;
-                c->done.wait(0, std::memory_order_acquire);
+                if (awaited->done.load() != 0) awaited = c;
+                awaited_.store(awaited);
+                awaited->done.wait(0);
             }
             write(*c);
             rows_written += c->rows.size();
@@ -221,9 +227,11 @@ bool case_run::next_in_order(std::vector<run_case*>& cases, std::size_t written,
     return !cases.empty();
 }
 
-void case_run::waits_after(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare) {
+run_case* case_run::waits_after(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare) {
     const std::lock_guard lock(mutex_);
     rows_written_up_to(written, rows_written, spare);
+    // A case the threads take however long the rows wait.
+    return in_order_[std::min(written + cases_written_together, in_order_.size()) - 1];
 }
 
 void case_run::rows_written_up_to(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare) {

@@ -80,9 +80,10 @@ struct run_case {
 // threads take its files as they are listed ("listed"): their rows wait for
 // their turn until the folder's names are sorted. Once the rows computed and
 // not yet written are `most_rows_waiting` bytes long, a thread takes only
-// the next case the output waits for, so the output always comes on; the
-// rows waiting are then at most that long and those of two batches of cases
-// for each thread and one more.
+// the next cases the output comes to (`cases_written_together`), so the
+// output always comes on; the rows waiting are then at most that long and
+// those of two batches of cases for each thread and of the cases the output
+// comes to next.
 class case_run {
 public:
     // Cases a thread takes at a time.
@@ -113,14 +114,17 @@ public:
     // case is taken.
     bool take_now(std::vector<run_case*>& cases, std::size_t rows_made);
 
-private:
+    // Cases the output takes in order at a time, and cases from the one it
+    // waits for on that are always taken.
     static constexpr std::size_t cases_written_together = 256;
+
+private:
 
     bool take_now_locked(std::vector<run_case*>& cases);
     bool take(std::vector<run_case*>& cases, std::size_t rows_made);
     bool next_in_order(std::vector<run_case*>& cases, std::size_t written, std::size_t rows_written,
                        std::vector<std::string>& spare);
-    void waits_after(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare);
+    run_case* waits_after(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare);
     void rows_written_up_to(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare);
     void give_buffers(const std::vector<run_case*>& cases);
 
@@ -139,6 +143,8 @@ private:
     long long waiting_ = 0;
     std::vector<std::string> buffers_;  // empty, their rows written; given to the cases taken
     int idle_threads_ = 0;
+    // The case the output waits for, woken by the thread that computes it.
+    std::atomic<const run_case*> awaited_{nullptr};
 };
 
 }  // namespace calcorin

@@ -123,16 +123,16 @@ std::vector<std::string> numbers(int from, int to, int step = 1) {
     return names;
 }
 
-TEST(BatchRun, ThreadsTakeListedCasesUntilTheRowsWaitingReachTheirMostThenOnlyTheCaseTheOutputWaitsFor) {
+TEST(BatchRun, ThreadsTakeListedCasesUntilTheRowsWaitingReachTheirMostThenOnlyThoseTheOutputComesToNext) {
     std::vector<std::string> names;
-    const auto cases = numbered_cases(40, names);
+    const auto cases = numbered_cases(300, names);
     case_run run(1000);
     std::vector<run_case*> taken;
     // Nothing listed yet: a thread waits.
     EXPECT_TRUE(run.take_now(taken, 0));
     EXPECT_TRUE(taken.empty());
 
-    run.add_listed(cases.get(), 40);
+    run.add_listed(cases.get(), 300);
     EXPECT_TRUE(run.take_now(taken, 0));
     EXPECT_EQ(names_of(taken), numbers(0, 16));
     // 16 rows of 100 bytes are past the most that may wait: the listed cases
@@ -140,17 +140,22 @@ TEST(BatchRun, ThreadsTakeListedCasesUntilTheRowsWaitingReachTheirMostThenOnlyTh
     EXPECT_TRUE(run.take_now(taken, 1600));
     EXPECT_TRUE(taken.empty());
 
-    // In order at last, the other way round: the output waits for case 39,
-    // which is taken, and so on down to case 24; those taken before are
-    // not taken again.
+    // In order at last, the other way round: the output comes to cases 299
+    // down to 44 next, and those are taken, 16 at a time, however long the
+    // rows waiting; the cases taken before are not taken again, and none
+    // beyond while the rows wait.
     std::vector<run_case*> in_order;
-    for (std::size_t k = 40; k-- > 0;) in_order.push_back(&cases[k]);
+    for (std::size_t k = 300; k-- > 0;) in_order.push_back(&cases[k]);
     run.add_in_order(in_order);
-    EXPECT_TRUE(run.take_now(taken, 0));
-    EXPECT_EQ(names_of(taken), numbers(39, 23, -1));
-    // Beyond the case the output waits for, nothing while the rows wait.
-    EXPECT_TRUE(run.take_now(taken, 0));
-    EXPECT_TRUE(taken.empty());
+    std::vector<std::string> in_turn;
+    for (;;) {
+        EXPECT_TRUE(run.take_now(taken, 0));
+        if (taken.empty()) break;
+        EXPECT_EQ(taken.size(), case_run::cases_taken_together);
+        for (const std::string& name : names_of(taken)) in_turn.push_back(name);
+    }
+    ASSERT_EQ(case_run::cases_written_together, 256u);
+    EXPECT_EQ(in_turn, numbers(299, 43, -1));
     run.all_listed();
     EXPECT_TRUE(run.take_now(taken, 0));
     EXPECT_TRUE(taken.empty());
@@ -258,7 +263,8 @@ TEST(BatchRun, FourThreadsComputeEveryCaseOnceAndTheRowsComeOutInOrder) {
         EXPECT_TRUE(std::all_of(times_computed.begin(), times_computed.end(), [](const auto& n) { return n == 1; }));
         if (most < count * row_size) {
             EXPECT_LE(static_cast<std::size_t>(most_waiting.load()),
-                      most + (2 * threads + 1) * case_run::cases_taken_together * row_size);
+                      most + (2 * threads * case_run::cases_taken_together + case_run::cases_written_together) *
+                                 row_size);
         }
     }
 }
