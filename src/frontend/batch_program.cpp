@@ -181,17 +181,37 @@ class listed_cases {
 public:
     // Lists every input, in order, handing the cases to `run`.
     void list(const std::vector<run_input>& inputs, case_run& run) {
-        for (const run_input& input : inputs) {
-            if (input.is == run_input::kind::kept_folder && list_folder(input, input.folder, run)) continue;
-            if (input.is == run_input::kind::folder_by_path) {
-                const int folder = ::open(input.whole.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-                const bool listed = folder >= 0 && list_folder(input, folder, run);
-                if (folder >= 0) ::close(folder);
-                if (listed) continue;
+        for (std::size_t k = 0; k < inputs.size();) {
+            const run_input& input = inputs[k];
+            if (input.is == run_input::kind::file) {
+                // The files named one after the other are in order at once.
+                std::size_t end = k;
+                while (end < inputs.size() && inputs[end].is == run_input::kind::file) ++end;
+                run_case* files = new_cases(end - k);
+                std::vector<run_case*> in_order;
+                for (std::size_t f = k; f < end; ++f) {
+                    files[f - k].input = {inputs[f].given, inputs[f].whole.c_str()};
+                    in_order.push_back(&files[f - k]);
+                }
+                run.add_in_order(in_order);
+                k = end;
+                continue;
             }
-            run_case* c = new_cases(1);
-            c->input = {input.given, input.whole.c_str()};
-            run.add_in_order({c});
+            bool listed = false;
+            if (input.is == run_input::kind::kept_folder) {
+                listed = list_folder(input, input.folder, run);
+            } else {
+                const int folder = ::open(input.whole.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                listed = folder >= 0 && list_folder(input, folder, run);
+                if (folder >= 0) ::close(folder);
+            }
+            if (!listed) {
+                // A folder that cannot be listed gives the row of a file.
+                run_case* c = new_cases(1);
+                c->input = {input.given, input.whole.c_str()};
+                run.add_in_order({c});
+            }
+            ++k;
         }
         run.all_listed();
     }
