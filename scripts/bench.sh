@@ -11,7 +11,8 @@
 # set): the machines are shared, and one run says little.
 # THREADS may be a list, 1,2,4,8: the batch is then timed with each count on
 # the same files, and each line also gives the speed-up over the first count
-# and its share of linear.
+# and its share of linear. The load average after each count's runs says how
+# busy the machine was (other work shares its cores).
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 count="${1:-100000}"
@@ -63,8 +64,8 @@ for threads in "${counts[@]}"; do
   failed="$(grep -vc '"message_number":null' "$work/rows.out" || true)"
   printf 'cases:            %d (%d rows, %d with a message), %d thread(s), %s cores\n' \
     "$count" "$rows" "$failed" "$threads" "$(nproc)"
-  printf 'calcorin-batch:   %8.3f s  (%.0f cases per second)\n' "$batch_time" \
-    "$(awk -v n="$count" -v t="$batch_time" 'BEGIN { print n / t }')"
+  printf 'calcorin-batch:   %8.3f s  (%.0f cases per second, load average %s)\n' "$batch_time" \
+    "$(awk -v n="$count" -v t="$batch_time" 'BEGIN { print n / t }')" "$(cut -d' ' -f1-3 /proc/loadavg)"
   printf 'ratio:            %8.2f\n' "$(awk -v a="$batch_time" -v b="$cat_time" 'BEGIN { print a / b }')"
   if [ -z "$first_time" ]; then
     first_time="$batch_time"

@@ -57,7 +57,7 @@ constexpr std::size_t cases_per_thread_per_share = 1024;
 constexpr std::size_t names_per_block = 1024;
 
 // The rows computed and not yet written: once they are this long, the
-// threads compute only the next case the output waits for (a case of a
+// threads compute only the cases the output comes to next (a case of a
 // claiming table is about 60 KB of rows, an ordinary case under one law
 // about 600 bytes).
 constexpr std::size_t most_rows_waiting = std::size_t{64} << 20;
