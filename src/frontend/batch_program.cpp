@@ -53,6 +53,9 @@ constexpr std::size_t largest_case_file = std::size_t{1} << 20;
 // which the progress line is shown again.
 constexpr std::size_t cases_per_thread_per_share = 1024;
 
+// Rows handed to the output at a time.
+constexpr std::size_t rows_written_together = std::size_t{1} << 20;
+
 // Names of a folder handed on to the threads at a time while it is listed.
 constexpr std::size_t names_per_block = 1024;
 
@@ -501,16 +504,25 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
 
     // The rows go out in the order of the cases, each as soon as it and
     // every case before it are computed.
+    // They are handed to the output a megabyte at a time, which it writes
+    // in one go.
     bool any_failed = false;
     const std::size_t share = threads * cases_per_thread_per_share;
     std::size_t written = 0;
+    std::string rows;
+    rows.reserve(rows_written_together + (rows_written_together >> 4));
     run.write_rows([&](const run_case& c) {
-        out << c.rows;
+        rows += c.rows;
+        if (rows.size() >= rows_written_together) {
+            out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+            rows.clear();
+        }
         any_failed = any_failed || !c.computed;
         ++written;
         if (progress && written % share == 0) show_progress(err, written, start);
     });
     for (std::thread& thread : pool) thread.join();
+    out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
     if (progress && written % share != 0) show_progress(err, written, start);
     out.flush();
     if (progress) err << '\n';
