@@ -98,6 +98,7 @@ TEST(BatchRun, AFolderHandsOnItsPlainFilesABlockAtATime) {
     EXPECT_FALSE(list_plain_files(file, 2, [&](name_block&&) { handed = true; }));
     EXPECT_FALSE(handed);
     ::close(file);
+    if (!::testing::Test::HasFailure()) fs::remove_all(folder);
 }
 
 // Cases with nothing but a number, in one array that outlives the run.

@@ -420,6 +420,7 @@ TEST(BatchProgram, RowsFollowTheInputsAndEachFolderInTheOrderOfItsNames) {
     std::vector<std::string> files;
     for (const row& r : json_rows(run.out)) files.push_back(r.at("file"));
     EXPECT_EQ(files, expected);
+    if (!::testing::Test::HasFailure()) fs::remove_all(folder);
 }
 
 TEST(BatchProgram, AGarbledFileAndAnInvalidCaseGiveTheirMessagesAndTheRunGoesOn) {
