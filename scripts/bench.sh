@@ -11,12 +11,16 @@
 # set): the machines are shared, and one run says little.
 # THREADS may be a list, 1,2,4,8: the batch is then timed with each count on
 # the same files, and each line also gives the speed-up over the first count
-# and its share of linear.
+# and its share of linear. The load average after each count's runs says how
+# busy the machine was (other work shares its cores).
+# BATCH names another calcorin-batch to time on the same files (an earlier
+# build, say); without it the one built here in build-bench is timed.
 set -euo pipefail
 top="$(cd "$(dirname "$0")/.." && pwd)"
 count="${1:-100000}"
 thread_list="${2:-1}"
 build="$top/build-bench"
+batch="${BATCH:-$build/calcorin-batch}"
 
 bash "$top/scripts/ensure-tools.sh"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALCORIN_TESTS=OFF >/dev/null
@@ -25,11 +29,18 @@ cmake --build "$build" -j 4 --target calcorin-batch calcorin-case-files >/dev/nu
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 "$build/calcorin-case-files" "$top/data" "$work/cases" "$count" 1997
+# The new files are written out to the disk before anything is timed: their
+# writing out would otherwise run beside the timings and take the cores.
+sync
 
 runs="${RUNS:-3}"
 
 seconds_of_one() {
   local start end
+  # The rows of the run before are removed untimed: removing a file of tens
+  # of megabytes takes the file system a while, and is none of the run's.
+  rm -f "$work/rows.out"
+  sync
   start="$(date +%s.%N)"
   "$@"
   end="$(date +%s.%N)"
@@ -45,7 +56,7 @@ seconds_of() {
 
 read_files() { find "$work/cases" -type f -exec cat {} + > /dev/null; }
 run_batch() {
-  "$build/calcorin-batch" --quiet --threads "$1" --data "$top/data" "$work/cases" > "$work/rows.out" || true
+  "$batch" --quiet --threads "$1" --data "$top/data" "$work/cases" > "$work/rows.out" || true
 }
 
 # Both read the files from the page cache: read them once first.
@@ -63,8 +74,8 @@ for threads in "${counts[@]}"; do
   failed="$(grep -vc '"message_number":null' "$work/rows.out" || true)"
   printf 'cases:            %d (%d rows, %d with a message), %d thread(s), %s cores\n' \
     "$count" "$rows" "$failed" "$threads" "$(nproc)"
-  printf 'calcorin-batch:   %8.3f s  (%.0f cases per second)\n' "$batch_time" \
-    "$(awk -v n="$count" -v t="$batch_time" 'BEGIN { print n / t }')"
+  printf 'calcorin-batch:   %8.3f s  (%.0f cases per second, load average %s)\n' "$batch_time" \
+    "$(awk -v n="$count" -v t="$batch_time" 'BEGIN { print n / t }')" "$(cut -d' ' -f1-3 /proc/loadavg)"
   printf 'ratio:            %8.2f\n' "$(awk -v a="$batch_time" -v b="$cat_time" 'BEGIN { print a / b }')"
   if [ -z "$first_time" ]; then
     first_time="$batch_time"

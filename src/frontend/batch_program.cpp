@@ -6,13 +6,23 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#if defined(__linux__)
+#include <sched.h>
+#endif
+
+#if defined(__SANITIZE_THREAD__)
+#define CALCORIN_UNDER_THREAD_SANITIZER 1
+#elif defined(__has_feature)
+#if __has_feature(thread_sanitizer)
+#define CALCORIN_UNDER_THREAD_SANITIZER 1
+#endif
+#endif
+
 #include <algorithm>
-#include <atomic>
 #include <cerrno>
 #include <charconv>
 #include <chrono>
 #include <filesystem>
-#include <functional>
 #include <istream>
 #include <memory>
 #include <ostream>
@@ -22,6 +32,7 @@
 
 #include "console/console.h"
 #include "frontend/batch_case.h"
+#include "frontend/batch_run.h"
 #include "frontend/startup.h"
 #include "lawchange/law_change_file.h"
 
@@ -38,31 +49,21 @@ constexpr std::string_view usage_text =
 // No case file is anywhere near this size; a larger file is not read.
 constexpr std::size_t largest_case_file = std::size_t{1} << 20;
 
-// Cases handed to the threads at a time; the rows of each share go out in
-// order before the next share starts.
+// Rows of so many cases for each thread make up the share of the run after
+// which the progress line is shown again.
 constexpr std::size_t cases_per_thread_per_share = 1024;
 
-// Cases a thread takes from its share at a time.
-constexpr std::size_t cases_taken_together = 16;
+// Rows handed to the output at a time.
+constexpr std::size_t rows_written_together = std::size_t{1} << 20;
 
-// One case of the run: the name its row shows and where it is read from. A
-// case found in a folder is opened by its name in the folder, kept open for
-// the run; any other by its path, made absolute before the run moves into
-// the data folder.
-struct case_input {
-    std::string name;                         // the file's name in its folder, or the path as given
-    std::string path;                         // absolute; empty for a case found in a folder
-    int folder = -1;                          // the open folder of a case found in one
-    const std::string* shown_folder = nullptr;  // the folder as named, with its "/", for a case found in one
+// Names of a folder handed on to the threads at a time while it is listed.
+constexpr std::size_t names_per_block = 1024;
 
-    // The name the row shows: the folder as named and the file's name.
-    std::string_view shown(std::string& buffer) const {
-        if (shown_folder == nullptr) return name;
-        buffer.assign(*shown_folder);
-        buffer += name;
-        return buffer;
-    }
-};
+// The rows computed and not yet written: once they are this long, the
+// threads compute only the cases the output comes to next (a case of a
+// claiming table is about 60 KB of rows, an ordinary case under one law
+// about 600 bytes).
+constexpr std::size_t most_rows_waiting = std::size_t{64} << 20;
 
 // The folders named on the command line, open while the run lasts.
 class open_folders {
@@ -117,87 +118,168 @@ std::string absolute_path(const std::string& path) {
     return ec ? path : full.string();
 }
 
-std::string joined(const std::string& folder, const std::string& name) {
-    if (!folder.empty() && folder.back() == '/') return folder + name;
-    return folder + "/" + name;
+std::string joined(const std::string& folder, std::string_view name) {
+    std::string path = folder;
+    if (path.empty() || path.back() != '/') path += '/';
+    path += name;
+    return path;
 }
 
-// The names of the plain files of an open folder (a link counts as what it
-// leads to), in the order of their names. False when the folder cannot be
-// listed.
-bool plain_file_names(int folder, std::vector<std::string>& names) {
-    const int listing = ::dup(folder);
-    if (listing < 0) return false;
-    DIR* dir = ::fdopendir(listing);
-    if (dir == nullptr) {
-        ::close(listing);
-        return false;
-    }
-    while (const dirent* entry = ::readdir(dir)) {
-        const std::string_view name = entry->d_name;
-        if (name == "." || name == "..") continue;
-        bool plain = entry->d_type == DT_REG;
-        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
-            struct stat info {};
-            plain = ::fstatat(folder, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
-        }
-        if (plain) names.emplace_back(name);
-    }
-    ::closedir(dir);
-    std::sort(names.begin(), names.end());
-    return true;
-}
+// One input of the run as found before the run starts: a case file, a
+// folder kept open for the run, or a folder beyond those, listed by its
+// path.
+struct run_input {
+    enum class kind { file, kept_folder, folder_by_path };
+    kind is = kind::file;
+    std::string given;                          // the path as named
+    std::string whole;                          // made absolute
+    int folder = -1;                            // a folder kept open
+    const std::string* shown_folder = nullptr;  // a folder kept open, as named, with its "/"
+};
 
 // A folder stands for every file in it, in the order of their names; any
 // other path for itself (a path that cannot be read gives its row, and so
-// does a folder that cannot be listed).
-void add_input(const std::string& path, std::vector<case_input>& cases, open_folders& folders) {
+// does a folder that cannot be listed). The folders are opened here, before
+// any thread of the run starts, so that every thread has them; they are
+// listed once the run has started.
+void add_input(const std::string& path, std::vector<run_input>& inputs, open_folders& folders) {
     std::error_code ec;
     if (fs::is_directory(path, ec)) {
         const int folder = ::open(path.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-        std::vector<std::string> names;
-        if (folder >= 0 && plain_file_names(folder, names)) {
+        if (folder >= 0) {
             if (folders.has_room()) {
-                const std::string* shown = folders.keep(folder, joined(path, ""));
-                for (std::string& name : names) cases.push_back({std::move(name), {}, folder, shown});
+                inputs.push_back({run_input::kind::kept_folder, path, absolute_path(path), folder,
+                                  folders.keep(folder, joined(path, ""))});
                 return;
             }
             // Beyond the folders kept open, the files are opened by their
             // paths, so that a long list of folders never uses up the files
             // the run may have open.
             ::close(folder);
-            const std::string whole = absolute_path(path);
-            for (const std::string& name : names) cases.push_back({joined(path, name), joined(whole, name)});
+            inputs.push_back({run_input::kind::folder_by_path, path, absolute_path(path)});
             return;
         }
-        if (folder >= 0) ::close(folder);
     }
-    cases.push_back({path, absolute_path(path)});
+    inputs.push_back({run_input::kind::file, path, absolute_path(path)});
 }
 
-std::vector<case_input> case_inputs(const std::vector<std::string>& inputs, std::istream& in, open_folders& folders) {
-    std::vector<case_input> cases;
-    for (const std::string& input : inputs) {
+std::vector<run_input> run_inputs(const std::vector<std::string>& named, std::istream& in, open_folders& folders) {
+    std::vector<run_input> inputs;
+    for (const std::string& input : named) {
         if (input != "-") {
-            add_input(input, cases, folders);
+            add_input(input, inputs, folders);
             continue;
         }
         std::string line;
         while (std::getline(in, line)) {
             if (!line.empty() && line.back() == '\r') line.pop_back();
-            if (!line.empty()) add_input(line, cases, folders);
+            if (!line.empty()) add_input(line, inputs, folders);
         }
     }
-    return cases;
+    return inputs;
 }
+
+// The cases of the inputs, made by the listing and kept until the run ends.
+class listed_cases {
+public:
+    // Lists every input, in order, handing the cases to `run`.
+    void list(const std::vector<run_input>& inputs, case_run& run) {
+        for (std::size_t k = 0; k < inputs.size();) {
+            const run_input& input = inputs[k];
+            if (input.is == run_input::kind::file) {
+                // The files named one after the other are in order at once.
+                std::size_t end = k;
+                while (end < inputs.size() && inputs[end].is == run_input::kind::file) ++end;
+                run_case* files = new_cases(end - k);
+                std::vector<run_case*> in_order;
+                for (std::size_t f = k; f < end; ++f) {
+                    files[f - k].input = {inputs[f].given, inputs[f].whole.c_str()};
+                    in_order.push_back(&files[f - k]);
+                }
+                run.add_in_order(in_order);
+                k = end;
+                continue;
+            }
+            bool listed = false;
+            if (input.is == run_input::kind::kept_folder) {
+                listed = list_folder(input, input.folder, run);
+            } else {
+                const int folder = ::open(input.whole.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+                listed = folder >= 0 && list_folder(input, folder, run);
+                if (folder >= 0) ::close(folder);
+            }
+            if (!listed) {
+                // A folder that cannot be listed gives the row of a file.
+                run_case* c = new_cases(1);
+                c->input = {input.given, input.whole.c_str()};
+                run.add_in_order({c});
+            }
+            ++k;
+        }
+        run.all_listed();
+    }
+
+private:
+    run_case* new_cases(std::size_t count) {
+        return cases_.emplace_back(std::make_unique<run_case[]>(count)).get();
+    }
+    const name_block& keep(name_block&& names) {
+        return *names_.emplace_back(std::make_unique<const name_block>(std::move(names)));
+    }
+
+    // The files of the open `folder`, a block at a time as they are listed,
+    // then in the order of their names. False when it cannot be listed.
+    bool list_folder(const run_input& input, int folder, case_run& run) {
+        std::vector<run_case*> cases;
+        std::vector<std::string_view> names;
+        const bool by_path = input.is == run_input::kind::folder_by_path;
+        const bool listed = list_plain_files(folder, names_per_block, [&](name_block&& block) {
+            const name_block& kept = keep(std::move(block));
+            run_case* first = new_cases(kept.size());
+            if (by_path) {
+                name_block shown;
+                name_block paths;
+                for (std::size_t k = 0; k < kept.size(); ++k) {
+                    shown.starts.push_back(static_cast<std::uint32_t>(shown.text.size()));
+                    shown.text += joined(input.given, kept.name(k));
+                    shown.text.push_back('\0');
+                    paths.starts.push_back(static_cast<std::uint32_t>(paths.text.size()));
+                    paths.text += joined(input.whole, kept.name(k));
+                    paths.text.push_back('\0');
+                }
+                const name_block& shown_kept = keep(std::move(shown));
+                const name_block& paths_kept = keep(std::move(paths));
+                for (std::size_t k = 0; k < kept.size(); ++k)
+                    first[k].input = {shown_kept.name(k), paths_kept.name(k).data()};
+            } else {
+                for (std::size_t k = 0; k < kept.size(); ++k)
+                    first[k].input = {kept.name(k), nullptr, folder, input.shown_folder};
+            }
+            for (std::size_t k = 0; k < kept.size(); ++k) {
+                cases.push_back(first + k);
+                names.push_back(kept.name(k));
+            }
+            run.add_listed(first, kept.size());
+        });
+        if (!listed) return false;
+        std::vector<run_case*> sorted;
+        sorted.reserve(cases.size());
+        for (const std::uint32_t k : name_order(names)) sorted.push_back(cases[k]);
+        run.add_in_order(sorted);
+        return true;
+    }
+
+    std::vector<std::unique_ptr<run_case[]>> cases_;
+    std::vector<std::unique_ptr<const name_block>> names_;
+};
 
 // The whole file into `bytes`; "" or why it could not be read.
 std::string read_whole_file(const case_input& input, std::string& bytes) {
     const auto reason = [](int error) { return "Case file cannot be read: " + std::generic_category().message(error); };
     // Not blocking: a pipe named as a case must not hang the run.
     constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
-    const int fd = input.folder >= 0 ? ::openat(input.folder, input.name.c_str(), flags)
-                                     : ::open(input.path.c_str(), flags);
+    const int fd = input.folder >= 0 ? ::openat(input.folder, input.name.data(), flags)
+                                     : ::open(input.path, flags);
     if (fd < 0) return reason(errno);
     struct stat info {};
     if (::fstat(fd, &info) != 0) {
@@ -275,6 +357,22 @@ bool case_rows(const case_input& input, const batch_setup& setup, thread_work& w
         all = all && !first.failed() && !second.failed();
     }
     return all;
+}
+
+// Each thread of the run opens and closes its case files in a table of open
+// files of its own, so that the threads never wait for one another on the
+// table the process shares. The folders kept open were opened before the
+// threads start: every thread's table has them.
+//
+// ThreadSanitizer keeps one record of the descriptors for the whole process
+// and would take the same number in two threads' tables for one descriptor
+// used by both: in its build the threads share the process's table.
+void own_table_of_open_files() {
+#if defined(__linux__) && !defined(CALCORIN_UNDER_THREAD_SANITIZER)
+    // Where it is refused the thread shares the process's table, as any
+    // thread does.
+    (void)::unshare(CLONE_FILES);
+#endif
 }
 
 bool parse_count(const std::string& text, int& value) {
@@ -357,7 +455,13 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
         return batch_not_started;
     }
     open_folders folders;
-    const std::vector<case_input> cases = case_inputs(options.inputs, in, folders);
+    const std::vector<run_input> inputs = run_inputs(options.inputs, in, folders);
+
+    // The folders are listed while the reference data is loaded and while
+    // the first cases are computed.
+    case_run run(most_rows_waiting);
+    listed_cases cases;
+    const std::jthread listing([&] { cases.list(inputs, run); });
 
     // The records are large; keep them off the stack.
     auto published = std::make_unique<piaparms>();
@@ -383,71 +487,43 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
 
     std::size_t threads = options.threads > 0 ? static_cast<std::size_t>(options.threads)
                                               : std::max(1u, std::thread::hardware_concurrency());
-    threads = std::max<std::size_t>(1, std::min(threads, cases.size()));
-    std::vector<std::unique_ptr<thread_work>> work;
-    for (std::size_t t = 0; t < threads; ++t) work.push_back(std::make_unique<thread_work>());
+    // No more threads than cases, where the cases are known already.
+    if (std::none_of(inputs.begin(), inputs.end(), [](const run_input& i) { return i.is != run_input::kind::file; }))
+        threads = std::max<std::size_t>(1, std::min(threads, inputs.size()));
 
     out << header_line(options.layout);
     const bool progress = progress_to_terminal && !options.quiet;
     const auto start = std::chrono::steady_clock::now();
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < threads; ++t)
+        pool.emplace_back([&run, &setup] {
+            own_table_of_open_files();
+            const auto work = std::make_unique<thread_work>();
+            run.compute_cases([&](run_case& c) { c.computed = case_rows(c.input, setup, *work, c.rows); });
+        });
+
+    // The rows go out in the order of the cases, each as soon as it and
+    // every case before it are computed.
+    // They are handed to the output a megabyte at a time, which it writes
+    // in one go.
     bool any_failed = false;
     const std::size_t share = threads * cases_per_thread_per_share;
-    // Two shares of rows: the threads compute one while the rows of the
-    // other are written.
-    struct share_rows {
-        std::size_t first = 0;
-        std::size_t count = 0;
-        std::vector<std::string> rows;
-        std::vector<char> computed;
-        std::atomic<std::size_t> next{0};
-        std::vector<std::thread> pool;
-    };
-    share_rows shares[2];
-    for (share_rows& s : shares) {
-        s.rows.resize(std::min(share, cases.size()));
-        s.computed.resize(s.rows.size());
-    }
-    // Each thread takes the next cases of the share not yet taken, a few
-    // neighbours at a time, so that the threads seldom meet on the count of
-    // cases taken or on the slots of their rows; each row lands in the slot
-    // of its case, so the order never depends on which thread computed it.
-    const auto run_share = [&](share_rows& s, std::size_t t) {
-        for (std::size_t from = s.next.fetch_add(cases_taken_together); from < s.count;
-             from = s.next.fetch_add(cases_taken_together)) {
-            const std::size_t to = std::min(from + cases_taken_together, s.count);
-            for (std::size_t k = from; k < to; ++k) {
-                s.rows[k].clear();
-                s.computed[k] = case_rows(cases[s.first + k], setup, *work[t], s.rows[k]) ? 1 : 0;
-            }
+    std::size_t written = 0;
+    std::string rows;
+    rows.reserve(rows_written_together + (rows_written_together >> 4));
+    run.write_rows([&](const run_case& c) {
+        rows += c.rows;
+        if (rows.size() >= rows_written_together) {
+            out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+            rows.clear();
         }
-    };
-    const auto start_share = [&](share_rows& s, std::size_t first) {
-        s.first = first;
-        s.count = std::min(share, cases.size() - first);
-        s.next = 0;
-        if (threads == 1) {
-            run_share(s, 0);
-            return;
-        }
-        for (std::size_t t = 0; t < threads; ++t) s.pool.emplace_back(run_share, std::ref(s), t);
-    };
-    const auto finish_share = [](share_rows& s) {
-        for (std::thread& thread : s.pool) thread.join();
-        s.pool.clear();
-    };
-    if (!cases.empty()) start_share(shares[0], 0);
-    for (std::size_t first = 0, n = 0; first < cases.size(); first += share, ++n) {
-        share_rows& now = shares[n % 2];
-        finish_share(now);
-        // A thread's records serve one share at a time: the next share
-        // starts only once this one is done.
-        if (first + share < cases.size()) start_share(shares[(n + 1) % 2], first + share);
-        for (std::size_t k = 0; k < now.count; ++k) {
-            out << now.rows[k];
-            any_failed = any_failed || now.computed[k] == 0;
-        }
-        if (progress) show_progress(err, first + now.count, start);
-    }
+        any_failed = any_failed || !c.computed;
+        ++written;
+        if (progress && written % share == 0) show_progress(err, written, start);
+    });
+    for (std::thread& thread : pool) thread.join();
+    out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+    if (progress && written % share != 0) show_progress(err, written, start);
     out.flush();
     if (progress) err << '\n';
     // Rows that could not be written are not results: never a success.

@@ -6,6 +6,7 @@
 #include <sys/stat.h>
 #include <sys/wait.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -389,6 +390,37 @@ TEST(BatchProgram, EveryFolderOfALongListGivesTheRowsOfItsFiles) {
             // Read, and refused by the reader: never a file that could not be opened.
             EXPECT_EQ(r.at("message_number"), "69") << r.at("message_text");
         }
+}
+
+// The rows come out in the order of the inputs, a folder's files in the
+// order of their names as strings compare them, however the folder lists
+// them and however many threads compute them: a folder of more files than
+// are handed to the threads at a time while it is listed, with names that
+// order otherwise than their numbers and long names alike in their first
+// sixteen bytes, named twice, between a file and a list on standard input.
+TEST(BatchProgram, RowsFollowTheInputsAndEachFolderInTheOrderOfItsNames) {
+    const fs::path folder = seeded_folder("batch_order_of_names");
+    fs::create_directories(folder / "big");
+    fs::create_directories(folder / "small");
+    std::vector<std::string> names;
+    for (int k = 0; k < 1500; ++k)
+        names.push_back(k % 3 == 0 ? "a_long_name_alike_in_sixteen_" + std::to_string(k) : "n" + std::to_string(k));
+    for (const std::string& name : names) write_file(folder / "big" / name, "not a case\n");
+    for (const char* name : {"c", "a", "b"}) write_file(folder / "small" / name, "not a case\n");
+    write_file(folder / "lone", "not a case\n");
+
+    const batch_run run = run_batch(folder, "--quiet --threads 3 big lone - big", "small\nlone\n");
+    EXPECT_EQ(run.status, 1) << run.err;
+    std::vector<std::string> sorted = names;
+    std::sort(sorted.begin(), sorted.end());
+    std::vector<std::string> expected;
+    for (const std::string& name : sorted) expected.push_back("big/" + name);
+    for (const char* name : {"lone", "small/a", "small/b", "small/c", "lone"}) expected.emplace_back(name);
+    for (const std::string& name : sorted) expected.push_back("big/" + name);
+    std::vector<std::string> files;
+    for (const row& r : json_rows(run.out)) files.push_back(r.at("file"));
+    EXPECT_EQ(files, expected);
+    if (!::testing::Test::HasFailure()) fs::remove_all(folder);
 }
 
 TEST(BatchProgram, AGarbledFileAndAnInvalidCaseGiveTheirMessagesAndTheRunGoesOn) {

@@ -1,0 +1,253 @@
+#include "frontend/batch_run.h"
+
+#include <dirent.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstring>
+
+namespace calcorin {
+
+namespace {
+
+// Eight bytes of a name from `from` on, as a number that orders as the bytes
+// do; past the end of the name the bytes count as zeros, which order before
+// every byte a name can end with.
+std::uint64_t eight_bytes(std::string_view name, std::size_t from) {
+    unsigned char bytes[8] = {};
+    if (from < name.size()) std::memcpy(bytes, name.data() + from, std::min<std::size_t>(8, name.size() - from));
+    std::uint64_t value = 0;
+    for (const unsigned char byte : bytes) value = value << 8 | byte;
+    return value;
+}
+
+// A name's first sixteen bytes and its place in the list.
+struct name_key {
+    std::uint64_t first;
+    std::uint64_t second;
+    std::uint32_t index;
+};
+
+}  // namespace
+
+bool list_plain_files(int folder, std::size_t names_per_block, const std::function<void(name_block&&)>& take) {
+    // The listing reads a descriptor of its own, which closedir closes.
+    const int listing = ::dup(folder);
+    if (listing < 0) return false;
+    DIR* dir = ::fdopendir(listing);
+    if (dir == nullptr) {
+        ::close(listing);
+        return false;
+    }
+    // The copy reads from where the folder's descriptor was last read to:
+    // from the start, so that a folder is listed whole however often.
+    ::rewinddir(dir);
+    name_block block;
+    while (const dirent* entry = ::readdir(dir)) {
+        const std::string_view name = entry->d_name;
+        if (name == "." || name == "..") continue;
+        bool plain = entry->d_type == DT_REG;
+        if (entry->d_type == DT_LNK || entry->d_type == DT_UNKNOWN) {
+            struct stat info {};
+            plain = ::fstatat(folder, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
+        }
+        if (!plain) continue;
+        block.starts.push_back(static_cast<std::uint32_t>(block.text.size()));
+        block.text.append(name);
+        block.text.push_back('\0');
+        if (block.size() >= names_per_block) {
+            take(std::move(block));
+            block = name_block{};
+        }
+    }
+    ::closedir(dir);
+    if (block.size() > 0) take(std::move(block));
+    return true;
+}
+
+std::vector<std::uint32_t> name_order(const std::vector<std::string_view>& names) {
+    // Most names differ within their first sixteen bytes: those are compared
+    // as two numbers, and only names alike in all sixteen byte by byte.
+    std::vector<name_key> keys(names.size());
+    for (std::size_t k = 0; k < names.size(); ++k)
+        keys[k] = {eight_bytes(names[k], 0), eight_bytes(names[k], 8), static_cast<std::uint32_t>(k)};
+    std::sort(keys.begin(), keys.end(), [&names](const name_key& a, const name_key& b) {
+        if (a.first != b.first) return a.first < b.first;
+        if (a.second != b.second) return a.second < b.second;
+        const int bytes = names[a.index].compare(names[b.index]);
+        if (bytes != 0) return bytes < 0;
+        return a.index < b.index;
+    });
+    std::vector<std::uint32_t> order(names.size());
+    for (std::size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].index;
+    return order;
+}
+
+namespace {
+
+void skip_taken(const std::vector<run_case*>& cases, std::size_t& next) {
+    while (next < cases.size() && cases[next]->taken) ++next;
+}
+
+// Up to `cases_taken_together` cases not yet taken, from `next` on.
+void take_from(const std::vector<run_case*>& from, std::size_t& next, std::vector<run_case*>& cases) {
+    for (; next < from.size() && cases.size() < case_run::cases_taken_together; ++next) {
+        if (from[next]->taken) continue;
+        from[next]->taken = true;
+        cases.push_back(from[next]);
+    }
+}
+
+}  // namespace
+
+void case_run::add_listed(run_case* cases, std::size_t count) {
+    bool idle = false;
+    {
+        const std::lock_guard lock(mutex_);
+        for (std::size_t k = 0; k < count; ++k) listed_.push_back(cases + k);
+        idle = idle_threads_ > 0;
+    }
+    if (idle) work_.notify_all();
+}
+
+void case_run::add_in_order(const std::vector<run_case*>& cases) {
+    {
+        const std::lock_guard lock(mutex_);
+        in_order_.insert(in_order_.end(), cases.begin(), cases.end());
+        // The cases listed are all in order now; those not yet taken are
+        // taken in order.
+        listed_.clear();
+        next_listed_ = 0;
+    }
+    work_.notify_all();
+    output_.notify_one();
+}
+
+void case_run::all_listed() {
+    {
+        const std::lock_guard lock(mutex_);
+        all_listed_ = true;
+    }
+    work_.notify_all();
+    output_.notify_one();
+}
+
+bool case_run::take_now(std::vector<run_case*>& cases, std::size_t rows_made) {
+    cases.clear();
+    const std::lock_guard lock(mutex_);
+    waiting_ += static_cast<long long>(rows_made);
+    return take_now_locked(cases);
+}
+
+bool case_run::take_now_locked(std::vector<run_case*>& cases) {
+    // The cases in order first: always those the output comes to next, any
+    // other while the rows waiting are few enough.
+    skip_taken(in_order_, next_in_order_);
+    if (next_in_order_ < in_order_.size() &&
+        (next_in_order_ < written_ + cases_written_together || waiting_ < most_rows_waiting_)) {
+        take_from(in_order_, next_in_order_, cases);
+        give_buffers(cases);
+        return true;
+    }
+    skip_taken(listed_, next_listed_);
+    if (next_listed_ < listed_.size() && waiting_ < most_rows_waiting_) {
+        take_from(listed_, next_listed_, cases);
+        give_buffers(cases);
+        return true;
+    }
+    return !(all_listed_ && next_in_order_ == in_order_.size());
+}
+
+bool case_run::take(std::vector<run_case*>& cases, std::size_t rows_made) {
+    cases.clear();
+    std::unique_lock lock(mutex_);
+    waiting_ += static_cast<long long>(rows_made);
+    for (;;) {
+        if (!take_now_locked(cases)) return false;
+        if (!cases.empty()) return true;
+        ++idle_threads_;
+        work_.wait(lock);
+        --idle_threads_;
+    }
+}
+
+void case_run::compute_cases(const std::function<void(run_case&)>& compute) {
+    std::vector<run_case*> cases;
+    std::size_t rows_made = 0;
+    while (take(cases, rows_made)) {
+        rows_made = 0;
+        for (run_case* c : cases) {
+            compute(*c);
+            rows_made += c->rows.size();
+            c->done.store(1);
+            if (awaited_.load() == c) c->done.notify_one();
+        }
+    }
+}
+
+void case_run::write_rows(const std::function<void(const run_case&)>& write) {
+    std::vector<run_case*> next;
+    std::size_t written = 0;
+    std::size_t rows_written = 0;
+    // The buffers of the rows written, handed back to the threads.
+    std::vector<std::string> spare;
+    while (next_in_order(next, written, rows_written, spare)) {
+        rows_written = 0;
+        for (run_case* c : next) {
+            while (c->done.load(std::memory_order_acquire) == 0) {
+                // Before it waits, the output says how far it has come: the
+                // threads may be waiting for that to take this very case.
+                // It waits for a case further on, and so is woken once for
+                // the rows of many cases; once that one is computed, for
+                // this one itself.
+                run_case* awaited = waits_after(written, rows_written, spare);
+                rows_written = 0;
+                if (awaited->done.load() != 0) awaited = c;
+                awaited_.store(awaited);
+                awaited->done.wait(0);
+            }
+            write(*c);
+            rows_written += c->rows.size();
+            c->rows.clear();
+            spare.push_back(std::move(c->rows));
+            ++written;
+        }
+    }
+}
+
+bool case_run::next_in_order(std::vector<run_case*>& cases, std::size_t written, std::size_t rows_written,
+                             std::vector<std::string>& spare) {
+    cases.clear();
+    std::unique_lock lock(mutex_);
+    rows_written_up_to(written, rows_written, spare);
+    output_.wait(lock, [&] { return in_order_.size() > written || all_listed_; });
+    const std::size_t end = std::min(in_order_.size(), written + cases_written_together);
+    for (std::size_t k = written; k < end; ++k) cases.push_back(in_order_[k]);
+    return !cases.empty();
+}
+
+run_case* case_run::waits_after(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare) {
+    const std::lock_guard lock(mutex_);
+    rows_written_up_to(written, rows_written, spare);
+    // A case the threads take however long the rows wait.
+    return in_order_[std::min(written + cases_written_together, in_order_.size()) - 1];
+}
+
+void case_run::rows_written_up_to(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare) {
+    written_ = written;
+    waiting_ -= static_cast<long long>(rows_written);
+    for (std::string& buffer : spare) buffers_.push_back(std::move(buffer));
+    spare.clear();
+    if (idle_threads_ > 0) work_.notify_all();
+}
+
+void case_run::give_buffers(const std::vector<run_case*>& cases) {
+    for (run_case* c : cases) {
+        if (buffers_.empty()) return;
+        c->rows = std::move(buffers_.back());
+        buffers_.pop_back();
+    }
+}
+
+}  // namespace calcorin
