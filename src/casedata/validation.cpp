@@ -1,7 +1,9 @@
 #include "casedata/validation.h"
 
 #include <algorithm>
+#include <bit>
 #include <cstddef>
+#include <cstdint>
 
 #include "casedata/novis_normalise.h"
 #include "rules/ages_and_factors.h"
@@ -176,7 +178,14 @@ void clear_outside_span(workerdata& w) {
     clear(w.earn_type.values);
 }
 
-void clear_catchup(workerdata& w) { w.keyboard_catchup.fill(0.0); }
+// Most cases give no catch-up increases and their table holds zeros
+// already: it is written only when some amount in it is not 0 (a -0.0
+// counts as not 0 here, so that the table ends as +0.0 in every amount).
+void clear_catchup(workerdata& w) {
+    std::uint64_t bits = 0;
+    for (const double amount : w.keyboard_catchup.values) bits |= std::bit_cast<std::uint64_t>(amount);
+    if (bits != 0) w.keyboard_catchup.fill(0.0);
+}
 
 void copy_entitlement_to_benefit(workerdata& w) { benefit_date_from_entitlement(w); }
 
