@@ -1,9 +1,8 @@
 #include "casedata/validation.h"
 
 #include <algorithm>
-#include <bit>
 #include <cstddef>
-#include <cstdint>
+#include <cstring>
 
 #include "casedata/novis_normalise.h"
 #include "rules/ages_and_factors.h"
@@ -179,12 +178,12 @@ void clear_outside_span(workerdata& w) {
 }
 
 // Most cases give no catch-up increases and their table holds zeros
-// already: it is written only when some amount in it is not 0 (a -0.0
-// counts as not 0 here, so that the table ends as +0.0 in every amount).
+// already: it is written only when its bytes are not those of an empty
+// table (a -0.0 is written over too, so that every amount ends as +0.0).
 void clear_catchup(workerdata& w) {
-    std::uint64_t bits = 0;
-    for (const double amount : w.keyboard_catchup.values) bits |= std::bit_cast<std::uint64_t>(amount);
-    if (bits != 0) w.keyboard_catchup.fill(0.0);
+    static constexpr catchup_table empty{};
+    static_assert(sizeof(catchup_table) == sizeof(empty.values), "the table holds its amounts alone");
+    if (std::memcmp(&w.keyboard_catchup, &empty, sizeof empty) != 0) w.keyboard_catchup.fill(0.0);
 }
 
 void copy_entitlement_to_benefit(workerdata& w) { benefit_date_from_entitlement(w); }
