@@ -70,7 +70,8 @@ struct quarter_span {
 //
 // A method reaches only the years of its own span, so the series keeps the
 // years reached for writing since it was last cleared; clearing sets those
-// back to 0 (every other year is 0 already) instead of all 139 years.
+// back to 0 (every other year is 0 already) instead of all 139 years, and
+// a series no year of which was reached has only its total to clear.
 template <typename T>
 class years_with_total {
     using series = year_series<T, 1937>;
@@ -86,6 +87,7 @@ public:
     const T& operator[](int y) const { return y == 0 ? total_ : year_[y]; }
     void clear() {
         total_ = T{};
+        if (reached_first_ > reached_last_) return;
         year_.fill_years(reached_first_, reached_last_, T{});
         reached_first_ = series::last_year + 1;
         reached_last_ = series::first_year - 1;

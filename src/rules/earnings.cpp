@@ -43,6 +43,20 @@ double projection_multiplier(int code, float pct, int year, const piaparms& parm
     return 1.0f + increase / 100.0f;
 }
 
+// limit_column for a source column that holds 0 in every year outside
+// first..last. There the smaller amount is 0 without comparing: no base is
+// below 0 (the reference files, the published figures and the case's ad hoc
+// bases are refused below 0, and a projected base never falls below the
+// base before it), and 0 is also what the comparison keeps against a base
+// that is no number.
+void limit_span(piadata& results, int target, int source, const earnings_series& maximum, int first, int last) {
+    earnings_series& limited = results.earn[target];
+    const earnings_series& earnings = results.earn[source];
+    limited.fill_years(first_series_year, first - 1, 0.0);
+    for (int y = first; y <= last; ++y) limited[y] = std::min(earnings[y], maximum[y]);
+    limited.fill_years(last + 1, last_series_year, 0.0);
+}
+
 void store_projected(piadata& results, int year, double amount) {
     if (amount > projected_earnings_cap) {
         amount = projected_earnings_cap;
@@ -137,14 +151,14 @@ void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& 
     project_backward(worker, parms, results);
     project_forward(worker, parms, results);
     // Inside the span the HI earnings are the OASDI earnings and the HI-only
-    // ones; outside it both columns are 0.
+    // ones; outside it both columns are 0, and so are their limited columns.
     for (int y = span_first; y <= span_last; ++y) hi[y] = total[y] + worker.earn_hi[y];
     for (earnings_series* column : {&total, &hi}) {
         column->fill_years(first_series_year, span_first - 1, 0.0);
         column->fill_years(span_last + 1, last_series_year, 0.0);
     }
-    limit_column(results, earn_col_total_limited, earn_col_total, parms.wage_base);
-    limit_column(results, earn_col_hi_limited, earn_col_hi, parms.wage_base_hi);
+    limit_span(results, earn_col_total_limited, earn_col_total, parms.wage_base, span_first, span_last);
+    limit_span(results, earn_col_hi_limited, earn_col_hi, parms.wage_base_hi, span_first, span_last);
 }
 
 void limit_column(piadata& results, int target, int source, const year_series<double, 1937>& maximum) {

@@ -27,6 +27,8 @@ void earnings_by_type(workerdata& worker, const piaparms& parms, const piadata& 
 void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& results);
 
 // earn[target](Y) = the smaller of earn[source](Y) and maximum(Y), every year.
+// (Columns 3 and 6, whose sources are 0 outside the span, are limited over
+// the span alone by prepare_earnings.)
 void limit_column(piadata& results, int target, int source, const year_series<double, 1937>& maximum);
 
 // span_first_year and span_last_year: the case's first_year and last_year.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <cmath>
 #include <functional>
 #include <limits>
 #include <string>
@@ -526,6 +527,17 @@ TEST(Normalisation, CatchUpIncreasesKeptOnlyWhenGiven) {
         v.w.keyboard_catchup(2, 3) = 1.5;
         ASSERT_EQ(v.run(), 0);
         EXPECT_EQ(v.w.keyboard_catchup(2, 3), flag == 'Y' ? 1.5 : 0.0) << "flag '" << flag << "'";
+    }
+    // A dropped table ends as a table of zeros in every bit, even when all it
+    // held was a -0 (equal to 0, but not the same amount in a saved case).
+    for (const int row : {1, 10}) {
+        workerdata w = old_age_case();
+        w.catchup_flag = 'N';
+        validated v(w);
+        v.w.keyboard_catchup(row, row == 1 ? 1 : 8) = -0.0;
+        ASSERT_EQ(v.run(), 0);
+        EXPECT_FALSE(std::signbit(v.w.keyboard_catchup(row, row == 1 ? 1 : 8))) << row;
+        EXPECT_EQ(v.w.keyboard_catchup, catchup_table{}) << row;
     }
 }
 

@@ -174,6 +174,39 @@ TEST(earnings, hi_columns_and_years_outside_the_span) {
     EXPECT_EQ(c.col(earn_col_hi, 1993), 0.0);
 }
 
+// A later calculation on the same record over a shorter span (as a
+// statement estimate makes one after another): the limited columns of every
+// year it leaves are 0 again, at both ends of the series too, and those of
+// its span are its earnings limited by the year's base.
+TEST(earnings, limited_columns_outside_a_shorter_span_are_0) {
+    earnings_case c(1951, 1992);
+    for (int y = 1951; y <= 1992; ++y) {
+        c.worker->earn_oasdi[y] = 60000.0;
+        c.worker->earn_hi[y] = 70000.0;
+    }
+    c.results->earn[earn_col_total_limited].fill(1234.0);
+    c.results->earn[earn_col_hi_limited].fill(1234.0);
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    EXPECT_EQ(c.col(earn_col_total_limited, 1955), 4200.0);
+    EXPECT_EQ(c.col(earn_col_hi_limited, 1992), 130000.0);  // below the HI base 130200
+    EXPECT_EQ(c.col(earn_col_total_limited, 1937), 0.0);
+    EXPECT_EQ(c.col(earn_col_hi_limited, 2075), 0.0);
+
+    c.worker->first_year = c.worker->first_year_before_proj = 1990;
+    c.worker->last_year = c.worker->last_year_before_proj = 1991;
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    for (const int y : {1937, 1951, 1955, 1989, 1992, 2075}) {
+        EXPECT_EQ(c.col(earn_col_total_limited, y), 0.0) << y;
+        EXPECT_EQ(c.col(earn_col_hi_limited, y), 0.0) << y;
+    }
+    // 60000 limited to the bases 51300 and 53400; 60000 + 70000 = 130000
+    // limited to the HI bases 51300 and 125000.
+    EXPECT_EQ(c.col(earn_col_total_limited, 1990), 51300.0);
+    EXPECT_EQ(c.col(earn_col_total_limited, 1991), 53400.0);
+    EXPECT_EQ(c.col(earn_col_hi_limited, 1990), 51300.0);
+    EXPECT_EQ(c.col(earn_col_hi_limited, 1991), 125000.0);
+}
+
 // Every year of column 1 left from an earlier calculation: the years of the
 // span that neither the entered earnings nor a projection reach are 0, and a
 // projection starts from this case's amounts only.
