@@ -190,6 +190,28 @@ void flag_highest_places(work_values& value, work_years& year_at, int count, con
     for (int i = below; i < count; ++i) flags[year_at[i]] = 1;
 }
 
+// Spans up to this many years are put in rising order by insertion; longer
+// ones (the old-start span reaches back to 1937) by the library's sort.
+constexpr int insertion_sort_span = 64;
+
+// The first `count` values in rising order, into `rising`; no value here is
+// a NaN. Values that compare equal are the same amount, or 0 and -0, which
+// add alike to a total begun at 0: every rising order gives the same total
+// and the same threshold of the selection.
+void rising_order(const work_values& value, int count, work_values& rising) {
+    if (count > insertion_sort_span) {
+        std::copy_n(value.begin(), count, rising.begin());
+        std::sort(rising.begin(), rising.begin() + count);
+        return;
+    }
+    for (int i = 0; i < count; ++i) {
+        const double v = value[i];
+        int j = i;
+        for (; j > 0 && rising[j - 1] > v; --j) rising[j] = rising[j - 1];
+        rising[j] = v;
+    }
+}
+
 // Whether the values give the same total added in any order: every value
 // (a single-precision amount) is a whole multiple of the last place of the
 // smallest one above 0, and the count times the largest stays within 2^53
@@ -259,8 +281,7 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
         // The total of the n highest in rising order of value (equal values
         // are the same amount, so the order of the years does not enter it).
         work_values rising;
-        std::copy_n(value.begin(), count, rising.begin());
-        std::sort(rising.begin(), rising.begin() + count);
+        rising_order(value, count, rising);
         for (int i = below; i < count; ++i) total += rising[i];
         flag_highest_places(value, year_at, count, rising, below, flags);
     } else {
