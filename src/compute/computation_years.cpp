@@ -156,8 +156,9 @@ void exchange_passes(work_values& value, work_years& year_at, int count, int pla
 }
 
 // Flags the years the exchange passes leave in the n highest places, without
-// making the passes where the values alone decide. `rising` holds the
-// values sorted; the `below` lowest of them are left out.
+// making the passes where the values alone decide. `lowest` holds, in rising
+// order, at least the `below` lowest values (the ones left out) and the one
+// after them.
 //
 // A value above the highest one left out (the threshold) is always
 // selected, one below it never. Equal values at the threshold are a tie:
@@ -167,17 +168,17 @@ void exchange_passes(work_values& value, work_years& year_at, int count, int pla
 // higher values are moved past them), so the earliest years of the tie are
 // left out. Otherwise the passes over the lower values have reordered the
 // tie and are made as they stand.
-void flag_highest_places(work_values& value, work_years& year_at, int count, const work_values& rising,
+void flag_highest_places(work_values& value, work_years& year_at, int count, const work_values& lowest,
                          int below, years_with_total<int>& flags) {
     if (below == 0) {
         for (int i = 0; i < count; ++i) flags[year_at[i]] = 1;
         return;
     }
-    const double threshold = rising[below - 1];
-    const int lower = static_cast<int>(std::lower_bound(rising.begin(), rising.begin() + count, threshold) - rising.begin());
-    const int tied = static_cast<int>(std::upper_bound(rising.begin(), rising.begin() + count, threshold) - rising.begin()) - lower;
+    const double threshold = lowest[below - 1];
+    const int lower = static_cast<int>(std::lower_bound(lowest.begin(), lowest.begin() + below, threshold) - lowest.begin());
+    const bool every_tie_left_out = below == count || lowest[below] > threshold;
     int tied_left_out = below - lower;
-    if (tied_left_out == tied || lower == 0) {
+    if (every_tie_left_out || lower == 0) {
         for (int i = 0; i < count; ++i) {
             if (value[i] > threshold)
                 flags[year_at[i]] = 1;
@@ -190,25 +191,32 @@ void flag_highest_places(work_values& value, work_years& year_at, int count, con
     for (int i = below; i < count; ++i) flags[year_at[i]] = 1;
 }
 
-// Spans up to this many years are put in rising order by insertion; longer
-// ones (the old-start span reaches back to 1937) by the library's sort.
+// Up to this many values are put in rising order by insertion; more (the
+// old-start span reaches back to 1937) by the library's sort.
 constexpr int insertion_sort_span = 64;
 
-// The first `count` values in rising order, into `rising`; no value here is
-// a NaN. Values that compare equal are the same amount, or 0 and -0, which
-// add alike to a total begun at 0: every rising order gives the same total
-// and the same threshold of the selection.
-void rising_order(const work_values& value, int count, work_values& rising) {
-    if (count > insertion_sort_span) {
-        std::copy_n(value.begin(), count, rising.begin());
-        std::sort(rising.begin(), rising.begin() + count);
+// The `k` lowest of the first `count` values in rising order, into
+// `lowest`; no value here is a NaN. Values that compare equal are the same
+// amount, or 0 and -0, which add alike to a total begun at 0: every rising
+// order gives the same total and the same threshold of the selection.
+void lowest_in_rising_order(const work_values& value, int count, int k, work_values& lowest) {
+    if (k > insertion_sort_span) {
+        std::copy_n(value.begin(), count, lowest.begin());
+        std::sort(lowest.begin(), lowest.begin() + count);
         return;
     }
+    int held = 0;
     for (int i = 0; i < count; ++i) {
         const double v = value[i];
-        int j = i;
-        for (; j > 0 && rising[j - 1] > v; --j) rising[j] = rising[j - 1];
-        rising[j] = v;
+        if (held == k) {
+            // The list is full: a value below its highest takes that one's place.
+            if (!(v < lowest[k - 1])) continue;
+            --held;
+        }
+        int j = held;
+        for (; j > 0 && lowest[j - 1] > v; --j) lowest[j] = lowest[j - 1];
+        lowest[j] = v;
+        ++held;
     }
 }
 
@@ -261,6 +269,7 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
                             (in_force(law, change_quarn_notch) || in_force(law, change_zelvic_notch_1) ||
                              in_force(law, change_ombrel_1) || in_force(law, change_ombrel_2_zelvic_4));
     const int below = std::max(count - n, 0);
+    const bool any_order = !reweighted && count > 1 && all_numbers && sums_exactly_in_any_order(value, count);
     double total = 0.0;
     // A span of one year (or none) is neither sorted nor reweighted.
     if (count > 1 && reweighted) {
@@ -271,17 +280,26 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
             total += value[i];
             flags[year_at[i]] = 1;
         }
-    } else if (count > 1 && all_numbers && below == 0 && sums_exactly_in_any_order(value, count)) {
+    } else if (any_order && below == 0) {
         // Every year is selected, and their total is the same in any order.
         for (int i = 0; i < count; ++i) {
             total += value[i];
             flags[year_at[i]] = 1;
         }
+    } else if (any_order) {
+        // Only the years left out and the one above them need their order;
+        // the n highest then add up to the same total in the order of the
+        // years.
+        work_values lowest;
+        lowest_in_rising_order(value, count, std::min(below + 1, count), lowest);
+        flag_highest_places(value, year_at, count, lowest, below, flags);
+        const auto& selected = results.high_n_flag[m];
+        for (int y = first; y <= last; ++y) total += selected[y] == 1 ? static_cast<double>(earnings[y]) : 0.0;
     } else if (count > 1 && all_numbers) {
         // The total of the n highest in rising order of value (equal values
         // are the same amount, so the order of the years does not enter it).
         work_values rising;
-        rising_order(value, count, rising);
+        lowest_in_rising_order(value, count, count, rising);
         for (int i = below; i < count; ++i) total += rising[i];
         flag_highest_places(value, year_at, count, rising, below, flags);
     } else {

@@ -488,6 +488,9 @@ TEST(select_high_years, the_years_and_total_of_an_exchange_sort_over_long_spans_
             if (kind == 0) earnings.push_back(0.0f);
             else if (kind == 1) earnings.push_back(-0.0f);
             else if (kind == 2) earnings.push_back(1234.56f);
+            // Every other pair of rounds within a few magnitudes, whose sums
+            // are exact in any order.
+            else if (round % 4 < 2) earnings.push_back(static_cast<float>(std::ldexp(1.0 + next(1000) / 1000.0, next(10) + 5)));
             else earnings.push_back(static_cast<float>(std::ldexp(1.0 + next(1000) / 1000.0, next(50) - 25)));
         }
         workerdata w;
