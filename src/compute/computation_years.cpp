@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -220,12 +222,20 @@ void lowest_in_rising_order(const work_values& value, int count, int k, work_val
     }
 }
 
+// The power of two of the leading digit of a positive amount held in full
+// (not subnormal) double precision: the amount with its fraction digits cleared.
+double leading_power_of_two(double amount) {
+    constexpr std::uint64_t exponent_bits = 0x7ff0000000000000;
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(amount) & exponent_bits);
+}
+
 // Whether the values give the same total added in any order: every value
 // (a single-precision amount) is a whole multiple of the last place of the
-// smallest one above 0, and the count times the largest stays within 2^53
-// such places, so that every partial sum is held exactly.
+// smallest one above 0, 2^-23 of its leading power of two, and the count
+// times the largest stays within 2^53 such places, so that every partial sum
+// is held exactly. (Saying no where it is so only costs the ordering.)
 bool sums_exactly_in_any_order(const work_values& value, int count) {
-    constexpr int single_precision_places = 23;
+    constexpr double places_held_over_single = 0x1p30;  // 2^53 / 2^23
     double smallest = std::numeric_limits<double>::infinity();
     double largest = 0.0;
     for (int i = 0; i < count; ++i) {
@@ -235,8 +245,8 @@ bool sums_exactly_in_any_order(const work_values& value, int count) {
         largest = std::max(largest, std::fabs(value[i]));
     }
     if (largest == 0.0) return true;
-    const int finest = std::ilogb(smallest) - single_precision_places;
-    return static_cast<double>(count) * largest <= std::ldexp(1.0, 53 + finest);
+    if (!(smallest >= std::numeric_limits<double>::min())) return false;
+    return static_cast<double>(count) * largest <= places_held_over_single * leading_power_of_two(smallest);
 }
 
 }  // namespace

@@ -472,6 +472,19 @@ TEST(select_high_years, the_years_and_total_of_an_exchange_sort_of_every_year_am
 // years left out: the years of the exchange sort and the total of the n
 // highest in rising order, to the last bit.
 TEST(select_high_years, the_years_and_total_of_an_exchange_sort_over_long_spans_and_many_magnitudes) {
+    {
+        // The amounts of the test of every year added in rising order (below),
+        // a year of 0 left out: 2^30 + 128 in rising order, 2^30 in the order
+        // of the years.
+        workerdata w;
+        piaparms parms;
+        lawchange law;
+        piadata r;
+        set_earnings(r, 1990, {0x1p30f, 0.0f, 64.0f, 0x1p-23f, 0x1p-23f});
+        select_high_years(method_wage_indexed, w, parms, law, r, 1990, 1994, 4, 1994, 1997);
+        EXPECT_EQ(r.earn_used[method_wage_indexed][0], 1073741952.0f);
+        EXPECT_EQ(r.high_n_flag[method_wage_indexed][1991], 0);
+    }
     std::uint64_t state = 1937;
     const auto next = [&state](int below) {
         state = state * 6364136223846793005ULL + 1442695040888963407ULL;
