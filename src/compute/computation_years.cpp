@@ -181,11 +181,13 @@ void flag_highest_places(work_values& value, work_years& year_at, int count, con
     const bool every_tie_left_out = below == count || lowest[below] > threshold;
     int tied_left_out = below - lower;
     if (every_tie_left_out || lower == 0) {
+        // Every year of the span gets its flag, 1 or 0 (as cleared), worked
+        // without a jump on amounts in no foreseeable order.
         for (int i = 0; i < count; ++i) {
-            if (value[i] > threshold)
-                flags[year_at[i]] = 1;
-            else if (value[i] == threshold && tied_left_out-- <= 0)
-                flags[year_at[i]] = 1;
+            const bool tie = value[i] == threshold;
+            const bool selected = (value[i] > threshold) | (tie & (tied_left_out <= 0));
+            tied_left_out -= tie;
+            flags[year_at[i]] = selected;
         }
         return;
     }
@@ -304,7 +306,8 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
         lowest_in_rising_order(value, count, std::min(below + 1, count), lowest);
         flag_highest_places(value, year_at, count, lowest, below, flags);
         const auto& selected = results.high_n_flag[m];
-        for (int y = first; y <= last; ++y) total += selected[y] == 1 ? static_cast<double>(earnings[y]) : 0.0;
+        // A year left out adds 0 (its flag is 0), without a jump.
+        for (int y = first; y <= last; ++y) total += static_cast<double>(earnings[y]) * selected[y];
     } else if (count > 1 && all_numbers) {
         // The total of the n highest in rising order of value (equal values
         // are the same amount, so the order of the years does not enter it).
