@@ -238,14 +238,19 @@ double leading_power_of_two(double amount) {
 // is held exactly. (Saying no where it is so only costs the ordering.)
 bool sums_exactly_in_any_order(const work_values& value, int count) {
     constexpr double places_held_over_single = 0x1p30;  // 2^53 / 2^23
-    double smallest = std::numeric_limits<double>::infinity();
+    constexpr double none_above_0 = std::numeric_limits<double>::infinity();
+    double smallest = none_above_0;
     double largest = 0.0;
+    bool all_finite = true;
+    // Without a jump on each amount: a 0 counts for neither the smallest
+    // nor the largest.
     for (int i = 0; i < count; ++i) {
-        if (value[i] == 0.0) continue;
-        if (!std::isfinite(value[i])) return false;
-        smallest = std::min(smallest, std::fabs(value[i]));
-        largest = std::max(largest, std::fabs(value[i]));
+        const double magnitude = std::fabs(value[i]);
+        all_finite = all_finite & (magnitude <= std::numeric_limits<double>::max());
+        smallest = std::min(smallest, magnitude > 0.0 ? magnitude : none_above_0);
+        largest = std::max(largest, magnitude);
     }
+    if (!all_finite) return false;
     if (largest == 0.0) return true;
     if (!(smallest >= std::numeric_limits<double>::min())) return false;
     return static_cast<double>(count) * largest <= places_held_over_single * leading_power_of_two(smallest);
