@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
+#include <cstdint>
 #include <cmath>
 #include <limits>
 #include <optional>
@@ -156,8 +158,9 @@ void exchange_passes(work_values& value, work_years& year_at, int count, int pla
 }
 
 // Flags the years the exchange passes leave in the n highest places, without
-// making the passes where the values alone decide. `rising` holds the
-// values sorted; the `below` lowest of them are left out.
+// making the passes where the values alone decide. `lowest` holds, in rising
+// order, at least the `below` lowest values (the ones left out) and the one
+// after them.
 //
 // A value above the highest one left out (the threshold) is always
 // selected, one below it never. Equal values at the threshold are a tie:
@@ -167,22 +170,24 @@ void exchange_passes(work_values& value, work_years& year_at, int count, int pla
 // higher values are moved past them), so the earliest years of the tie are
 // left out. Otherwise the passes over the lower values have reordered the
 // tie and are made as they stand.
-void flag_highest_places(work_values& value, work_years& year_at, int count, const work_values& rising,
+void flag_highest_places(work_values& value, work_years& year_at, int count, const work_values& lowest,
                          int below, years_with_total<int>& flags) {
     if (below == 0) {
         for (int i = 0; i < count; ++i) flags[year_at[i]] = 1;
         return;
     }
-    const double threshold = rising[below - 1];
-    const int lower = static_cast<int>(std::lower_bound(rising.begin(), rising.begin() + count, threshold) - rising.begin());
-    const int tied = static_cast<int>(std::upper_bound(rising.begin(), rising.begin() + count, threshold) - rising.begin()) - lower;
+    const double threshold = lowest[below - 1];
+    const int lower = static_cast<int>(std::lower_bound(lowest.begin(), lowest.begin() + below, threshold) - lowest.begin());
+    const bool every_tie_left_out = below == count || lowest[below] > threshold;
     int tied_left_out = below - lower;
-    if (tied_left_out == tied || lower == 0) {
+    if (every_tie_left_out || lower == 0) {
+        // Every year of the span gets its flag, 1 or 0 (as cleared), worked
+        // without a jump on amounts in no foreseeable order.
         for (int i = 0; i < count; ++i) {
-            if (value[i] > threshold)
-                flags[year_at[i]] = 1;
-            else if (value[i] == threshold && tied_left_out-- <= 0)
-                flags[year_at[i]] = 1;
+            const bool tie = value[i] == threshold;
+            const bool selected = (value[i] > threshold) | (tie & (tied_left_out <= 0));
+            tied_left_out -= tie;
+            flags[year_at[i]] = selected;
         }
         return;
     }
@@ -190,23 +195,65 @@ void flag_highest_places(work_values& value, work_years& year_at, int count, con
     for (int i = below; i < count; ++i) flags[year_at[i]] = 1;
 }
 
+// Up to this many values are put in rising order by insertion; more (the
+// old-start span reaches back to 1937) by the library's sort.
+constexpr int insertion_sort_span = 64;
+
+// The `k` lowest of the first `count` values in rising order, into
+// `lowest`; no value here is a NaN. Values that compare equal are the same
+// amount, or 0 and -0, which add alike to a total begun at 0: every rising
+// order gives the same total and the same threshold of the selection.
+void lowest_in_rising_order(const work_values& value, int count, int k, work_values& lowest) {
+    if (k > insertion_sort_span) {
+        std::copy_n(value.begin(), count, lowest.begin());
+        std::sort(lowest.begin(), lowest.begin() + count);
+        return;
+    }
+    int held = 0;
+    for (int i = 0; i < count; ++i) {
+        const double v = value[i];
+        if (held == k) {
+            // The list is full: a value below its highest takes that one's place.
+            if (!(v < lowest[k - 1])) continue;
+            --held;
+        }
+        int j = held;
+        for (; j > 0 && lowest[j - 1] > v; --j) lowest[j] = lowest[j - 1];
+        lowest[j] = v;
+        ++held;
+    }
+}
+
+// The power of two of the leading digit of a positive amount held in full
+// (not subnormal) double precision: the amount with its fraction digits cleared.
+double leading_power_of_two(double amount) {
+    constexpr std::uint64_t exponent_bits = 0x7ff0000000000000;
+    return std::bit_cast<double>(std::bit_cast<std::uint64_t>(amount) & exponent_bits);
+}
+
 // Whether the values give the same total added in any order: every value
 // (a single-precision amount) is a whole multiple of the last place of the
-// smallest one above 0, and the count times the largest stays within 2^53
-// such places, so that every partial sum is held exactly.
+// smallest one above 0, 2^-23 of its leading power of two, and the count
+// times the largest stays within 2^53 such places, so that every partial sum
+// is held exactly. (Saying no where it is so only costs the ordering.)
 bool sums_exactly_in_any_order(const work_values& value, int count) {
-    constexpr int single_precision_places = 23;
-    double smallest = std::numeric_limits<double>::infinity();
+    constexpr double places_held_over_single = 0x1p30;  // 2^53 / 2^23
+    constexpr double none_above_0 = std::numeric_limits<double>::infinity();
+    double smallest = none_above_0;
     double largest = 0.0;
+    bool all_finite = true;
+    // Without a jump on each amount: a 0 counts for neither the smallest
+    // nor the largest.
     for (int i = 0; i < count; ++i) {
-        if (value[i] == 0.0) continue;
-        if (!std::isfinite(value[i])) return false;
-        smallest = std::min(smallest, std::fabs(value[i]));
-        largest = std::max(largest, std::fabs(value[i]));
+        const double magnitude = std::fabs(value[i]);
+        all_finite = all_finite & (magnitude <= std::numeric_limits<double>::max());
+        smallest = std::min(smallest, magnitude > 0.0 ? magnitude : none_above_0);
+        largest = std::max(largest, magnitude);
     }
+    if (!all_finite) return false;
     if (largest == 0.0) return true;
-    const int finest = std::ilogb(smallest) - single_precision_places;
-    return static_cast<double>(count) * largest <= std::ldexp(1.0, 53 + finest);
+    if (!(smallest >= std::numeric_limits<double>::min())) return false;
+    return static_cast<double>(count) * largest <= places_held_over_single * leading_power_of_two(smallest);
 }
 
 }  // namespace
@@ -239,6 +286,7 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
                             (in_force(law, change_quarn_notch) || in_force(law, change_zelvic_notch_1) ||
                              in_force(law, change_ombrel_1) || in_force(law, change_ombrel_2_zelvic_4));
     const int below = std::max(count - n, 0);
+    const bool any_order = !reweighted && count > 1 && all_numbers && sums_exactly_in_any_order(value, count);
     double total = 0.0;
     // A span of one year (or none) is neither sorted nor reweighted.
     if (count > 1 && reweighted) {
@@ -249,18 +297,27 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
             total += value[i];
             flags[year_at[i]] = 1;
         }
-    } else if (count > 1 && all_numbers && below == 0 && sums_exactly_in_any_order(value, count)) {
+    } else if (any_order && below == 0) {
         // Every year is selected, and their total is the same in any order.
         for (int i = 0; i < count; ++i) {
             total += value[i];
             flags[year_at[i]] = 1;
         }
+    } else if (any_order) {
+        // Only the years left out and the one above them need their order;
+        // the n highest then add up to the same total in the order of the
+        // years.
+        work_values lowest;
+        lowest_in_rising_order(value, count, std::min(below + 1, count), lowest);
+        flag_highest_places(value, year_at, count, lowest, below, flags);
+        const auto& selected = results.high_n_flag[m];
+        // A year left out adds 0 (its flag is 0), without a jump.
+        for (int y = first; y <= last; ++y) total += static_cast<double>(earnings[y]) * selected[y];
     } else if (count > 1 && all_numbers) {
         // The total of the n highest in rising order of value (equal values
         // are the same amount, so the order of the years does not enter it).
         work_values rising;
-        std::copy_n(value.begin(), count, rising.begin());
-        std::sort(rising.begin(), rising.begin() + count);
+        lowest_in_rising_order(value, count, count, rising);
         for (int i = below; i < count; ++i) total += rising[i];
         flag_highest_places(value, year_at, count, rising, below, flags);
     } else {

@@ -467,6 +467,61 @@ TEST(select_high_years, the_years_and_total_of_an_exchange_sort_of_every_year_am
     }
 }
 
+// Spans longer than 64 years (an old-start span reaches back to 1937) and
+// amounts over many magnitudes, among them 0 of either sign, with some
+// years left out: the years of the exchange sort and the total of the n
+// highest in rising order, to the last bit.
+TEST(select_high_years, the_years_and_total_of_an_exchange_sort_over_long_spans_and_many_magnitudes) {
+    {
+        // The amounts of the test of every year added in rising order (below),
+        // a year of 0 left out: 2^30 + 128 in rising order, 2^30 in the order
+        // of the years.
+        workerdata w;
+        piaparms parms;
+        lawchange law;
+        piadata r;
+        set_earnings(r, 1990, {0x1p30f, 0.0f, 64.0f, 0x1p-23f, 0x1p-23f});
+        select_high_years(method_wage_indexed, w, parms, law, r, 1990, 1994, 4, 1994, 1997);
+        EXPECT_EQ(r.earn_used[method_wage_indexed][0], 1073741952.0f);
+        EXPECT_EQ(r.high_n_flag[method_wage_indexed][1991], 0);
+    }
+    std::uint64_t state = 1937;
+    const auto next = [&state](int below) {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(below));
+    };
+    for (int round = 0; round < 600; ++round) {
+        SCOPED_TRACE(round);
+        const int first = 1937 + next(10);
+        const int count = round % 2 == 0 ? 65 + next(2075 - first - 64 + 1) : 2 + next(63);
+        const int n = next(count + 1);
+        std::vector<float> earnings;
+        for (int i = 0; i < count; ++i) {
+            const int kind = next(10);
+            if (kind == 0) earnings.push_back(0.0f);
+            else if (kind == 1) earnings.push_back(-0.0f);
+            else if (kind == 2) earnings.push_back(1234.56f);
+            // Every other pair of rounds within a few magnitudes, whose sums
+            // are exact in any order.
+            else if (round % 4 < 2) earnings.push_back(static_cast<float>(std::ldexp(1.0 + next(1000) / 1000.0, next(10) + 5)));
+            else earnings.push_back(static_cast<float>(std::ldexp(1.0 + next(1000) / 1000.0, next(50) - 25)));
+        }
+        workerdata w;
+        piaparms parms;
+        lawchange law;
+        piadata r;
+        for (int i = 0; i < count; ++i) r.earn_used[method_wage_indexed][first + i] = earnings[static_cast<std::size_t>(i)];
+        select_high_years(method_wage_indexed, w, parms, law, r, first, first + count - 1, n, first + count - 1, 1997);
+        const exchange_sorted expected = exchange_sort_of_every_year(earnings, first, n);
+        std::vector<int> selected;
+        for (int y = 1937; y <= 2075; ++y)
+            if (r.high_n_flag[method_wage_indexed][y] == 1) selected.push_back(y);
+        EXPECT_EQ(selected, expected.years);
+        EXPECT_EQ(r.earn_used[method_wage_indexed][0], static_cast<float>(expected.total));
+        EXPECT_EQ(r.ame_meth[method_wage_indexed], n > 0 ? static_cast<int>(expected.total / (n * 12)) : 0);
+    }
+}
+
 // With every year selected the total is still added in rising order of
 // value. Amounts of 2^30, 64 and twice 2^-23 dollars, in that order of the
 // years: in rising order 2^-23 + 2^-23 + 64 + 2^30 is held exactly as
