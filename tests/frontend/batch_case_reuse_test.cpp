@@ -19,6 +19,8 @@
 #include "compute/covered_worker.h"
 #include "compute/driver.h"
 #include "compute/end_to_end_cases.h"
+#include "base/progress_sink.h"
+#include "casedata/validation.h"
 #include "console/console.h"
 #include "frontend/batch_case.h"
 #include "lawchange/law_change_file.h"
@@ -123,6 +125,21 @@ calculated_case calculate_in(case_workspace& ws, const shipped_data& d, const wo
     return c;
 }
 
+// The case calculated as the console program calculates a case it opens,
+// in records of its own that nothing calculated before: validation,
+// precompute with the case's own reference record, compute.
+calculated_case calculated_directly(const shipped_data& d, const workerdata& w, const lawchange& law) {
+    calculated_case c;
+    *c.worker = w;
+    const auto parms = std::make_unique<piaparms>();
+    null_progress_sink quiet;
+    int status = validate_case(*c.worker, *d.published, law, *c.results);
+    if (status == 0) status = precompute(quiet, *c.worker, *d.published, law, *c.results, *parms);
+    if (status == 0) status = compute(quiet, *c.worker, *parms, law, *c.results, contributions::not_needed);
+    c.figures.message = status;
+    return c;
+}
+
 void expect_same(const calculated_case& got, const calculated_case& fresh, const std::string& which) {
     SCOPED_TRACE(which);
     const case_figures& a = got.figures;
@@ -171,6 +188,17 @@ TEST(BatchCaseReuse, EveryKindOfCaseAfterAnyOtherLeavesTheRecordsOfABrandNewWork
             auto ws = std::make_unique<case_workspace>();
             fresh.push_back(calculate_in(*ws, d, cases[static_cast<std::size_t>(k)], *laws[l], uses[l]));
             const case_figures& f = fresh.back().figures;
+            {
+                // A brand-new workspace holds what the console program's
+                // own records hold after the same calculation.
+                const calculated_case direct = calculated_directly(d, cases[static_cast<std::size_t>(k)], *laws[l]);
+                SCOPED_TRACE("case " + std::to_string(k) + " law " + std::to_string(l) + " in new records");
+                EXPECT_EQ(f.message, direct.figures.message);
+                EXPECT_TRUE(*fresh.back().results == *direct.results);
+                EXPECT_TRUE(std::memcmp(fresh.back().results.get(), direct.results.get(), sizeof(piadata)) == 0);
+                EXPECT_TRUE(*fresh.back().worker == *direct.worker);
+                if (HasFailure()) return;
+            }
             if (l != 0) continue;
             if (f.message == 0) {
                 ++computed;
