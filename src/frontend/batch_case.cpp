@@ -82,6 +82,11 @@ void clear_prepared_earnings(piadata& r) {
     r.earn_high.fill(0.0f);
 }
 
+// Whether the totalization earnings (columns 2 and 4 of the matrix) and the
+// totalization ratios may hold a value: only a totalization case writes
+// them, and they are zeros in a fresh record.
+enum class totalization_earnings { zeros, written };
+
 // The results record as a fresh one holds it, byte for byte, in every part
 // the calculation reads before it writes it. The yearly earnings and selected
 // years of the methods, over a third of the record, are set back by their own
@@ -90,14 +95,16 @@ void clear_prepared_earnings(piadata& r) {
 // columns that precompute writes whole are, with `left_to_precompute`, left to
 // it (a calculation that stops before sets them to zero afterwards). The other
 // columns of the matrix and the totalization ratios, which a fresh record
-// holds as zeros, are set to zero. The yearly contributions are written whole
+// holds as zeros, are set to zero; the totalization columns and ratios only
+// when an earlier case may have written them. The yearly contributions are written whole
 // by the routine that makes them before any read, and a batch makes none, so
 // they stay the zeros of the fresh workspace. Every other byte is copied from
 // a fresh record.
-void start_afresh(piadata& r, prepared_earnings earnings) {
+void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings totalization) {
     static_assert(std::is_trivially_copyable_v<piadata> && std::is_standard_layout_v<piadata>);
     constexpr std::size_t matrix_first = offsetof(piadata, earn);
     constexpr std::size_t zeros_first = offsetof(piadata, tot_ratio);
+    constexpr std::size_t ratios_end = zeros_first + sizeof(piadata::tot_ratio);
     constexpr std::size_t zeros_end = offsetof(piadata, tax_year);
     constexpr std::size_t copy_first = offsetof(piadata, tax_total);
     constexpr std::size_t yearly_first = offsetof(piadata, earn_used);
@@ -119,10 +126,14 @@ void start_afresh(piadata& r, prepared_earnings earnings) {
     if (earnings == prepared_earnings::reset) {
         std::memset(to + matrix_first, 0, zeros_first - matrix_first);
     } else {
-        for (const int column : {0, static_cast<int>(earn_col_tot), static_cast<int>(earn_col_tot_limited)})
-            r.earn[static_cast<std::size_t>(column)].fill(0.0);
+        r.earn[0].fill(0.0);
+        if (totalization == totalization_earnings::written) {
+            r.earn[earn_col_tot].fill(0.0);
+            r.earn[earn_col_tot_limited].fill(0.0);
+        }
     }
-    std::memset(to + zeros_first, 0, zeros_end - zeros_first);
+    if (totalization == totalization_earnings::written) r.tot_ratio.fill(0.0f);
+    std::memset(to + ratios_end, 0, zeros_end - ratios_end);
     std::memcpy(to + copy_first, from + copy_first, yearly_first - copy_first);
     for (auto& series : r.earn_used) series.clear();
     for (auto& series : r.high_n_flag) series.clear();
@@ -132,7 +143,10 @@ void start_afresh(piadata& r, prepared_earnings earnings) {
 // A fresh calculation of the case as read: nothing of an earlier case of the
 // thread reaches it. Returns the case record the calculation works in.
 workerdata& start_from_case_as_read(case_workspace& ws, case_as_read use, prepared_earnings earnings) {
-    start_afresh(ws.results, earnings);
+    start_afresh(ws.results, earnings,
+                 ws.totalization_written ? totalization_earnings::written : totalization_earnings::zeros);
+    // Only the case file says whether a case is one of totalization.
+    ws.totalization_written = ws.read_worker.totalization;
     if (use == case_as_read::used_up) return ws.read_worker;
     ws.worker = ws.read_worker;
     return ws.worker;
