@@ -36,6 +36,14 @@ void take_figures(const workerdata& worker, const piaparms& parms, const piadata
     }
 }
 
+// How far a calculation went: the status, and whether precompute wrote the
+// case's earnings (the earnings patterns and the earnings matrix columns 1,
+// 3, 5 and 6, every year of them).
+struct calculation_end {
+    int status = 0;
+    bool earnings_prepared = false;
+};
+
 // The console program validates a case when Open reads it and again when it
 // is calculated. The batch validates once: a validation that passed leaves a
 // case that passes again unchanged (every normal form it sets is one it
@@ -44,40 +52,89 @@ void take_figures(const workerdata& worker, const piaparms& parms, const piadata
 // the records. The reference record the calculation reads is the
 // projections' own for a case whose sets they hold, else the workspace's,
 // built for the case.
-int calculate_as_the_console_does(const lawchange& law, const piaparms& published, workerdata& worker,
-                                  case_workspace& ws, const projection_table* projections) {
-    if (const int invalid = validate_case(worker, published, law, ws.results); invalid != 0) return invalid;
+calculation_end calculate_as_the_console_does(const lawchange& law, const piaparms& published, workerdata& worker,
+                                              case_workspace& ws, const projection_table* projections) {
+    if (const int invalid = validate_case(worker, published, law, ws.results); invalid != 0) return {invalid, false};
     null_progress_sink quiet;
     const piaparms* parms = &ws.parms;
     const int status = projections ? precompute(quiet, worker, published, law, ws.results, *projections, ws.parms, parms)
                                    : precompute(quiet, worker, published, law, ws.results, ws.parms);
-    if (status != 0) return status;
+    // Precompute prepares the earnings of a case other than a statement as
+    // its last step: a precompute that did not stop has written them.
+    if (status != 0) return {status, false};
     // The rows show no contributions.
-    return compute(quiet, worker, *parms, law, ws.results, contributions::not_needed);
+    return {compute(quiet, worker, *parms, law, ws.results, contributions::not_needed), !is_statement_case(worker)};
 }
 
-// The results record as a fresh one holds it, byte for byte. The yearly
-// earnings and selected years of the methods, over a third of the record,
-// are set back by their own clear, which touches only the years reached
-// since the last clear (every other year is 0 already). The earnings matrix,
-// the earnings patterns and the yearly contributions, which a fresh record
-// holds as zeros, are set to zero; every other byte is copied from a fresh
-// record.
-void start_afresh(piadata& r) {
+// What start_afresh sets back of the earnings a case's precompute writes.
+enum class prepared_earnings {
+    reset,            // set to zero, as for a case that may stop before precompute writes them
+    left_to_precompute,  // left as the thread's last case left them: precompute writes every year
+};
+
+// The earnings patterns and the columns of the earnings matrix that
+// precompute writes, every year, for a case other than a statement: the
+// total earnings, the HI earnings and both limited to their bases.
+void clear_prepared_earnings(piadata& r) {
+    for (const int column : {earn_col_total, earn_col_total_limited, earn_col_hi, earn_col_hi_limited})
+        r.earn[static_cast<std::size_t>(column)].fill(0.0);
+    r.earn_low.fill(0.0f);
+    r.earn_high.fill(0.0f);
+}
+
+// Whether the totalization earnings (columns 2 and 4 of the matrix) and the
+// totalization ratios may hold a value: only a totalization case writes
+// them, and they are zeros in a fresh record.
+enum class totalization_earnings { zeros, written };
+
+// The results record as a fresh one holds it, byte for byte, in every part
+// the calculation reads before it writes it. The yearly earnings and selected
+// years of the methods, over a third of the record, are set back by their own
+// clear, which touches only the years reached since the last clear (every
+// other year is 0 already). The earnings patterns and the earnings matrix
+// columns that precompute writes whole are, with `left_to_precompute`, left to
+// it (a calculation that stops before sets them to zero afterwards). The other
+// columns of the matrix and the totalization ratios, which a fresh record
+// holds as zeros, are set to zero; the totalization columns and ratios only
+// when an earlier case may have written them. The yearly contributions are written whole
+// by the routine that makes them before any read, and a batch makes none, so
+// they stay the zeros of the fresh workspace. Every other byte is copied from
+// a fresh record.
+void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings totalization) {
     static_assert(std::is_trivially_copyable_v<piadata> && std::is_standard_layout_v<piadata>);
-    constexpr std::size_t zeros_first = offsetof(piadata, earn);
-    constexpr std::size_t zeros_end = offsetof(piadata, tax_total);
+    constexpr std::size_t matrix_first = offsetof(piadata, earn);
+    constexpr std::size_t zeros_first = offsetof(piadata, tot_ratio);
+    constexpr std::size_t ratios_end = zeros_first + sizeof(piadata::tot_ratio);
+    constexpr std::size_t zeros_end = offsetof(piadata, tax_year);
+    constexpr std::size_t copy_first = offsetof(piadata, tax_total);
     constexpr std::size_t yearly_first = offsetof(piadata, earn_used);
     constexpr std::size_t yearly_end = offsetof(piadata, high_n_flag) + sizeof(piadata::high_n_flag);
+    static_assert(offsetof(piadata, earn_low) == matrix_first + sizeof(piadata::earn) &&
+                      offsetof(piadata, earn_high) == offsetof(piadata, earn_low) + sizeof(piadata::earn_low) &&
+                      zeros_first == offsetof(piadata, earn_high) + sizeof(piadata::earn_high),
+                  "the earnings patterns lie between the matrix and the totalization ratios");
+    static_assert(offsetof(piadata, tax_hi_year) > zeros_end && offsetof(piadata, tax_oasdhi_year) < copy_first &&
+                      copy_first == offsetof(piadata, tax_oasdhi_year) + sizeof(piadata::tax_oasdhi_year),
+                  "the yearly contributions lie together before their totals");
     static_assert(offsetof(piadata, high_n_flag) == yearly_first + sizeof(piadata::earn_used),
                   "nothing lies between the two yearly series");
-    static_assert(zeros_end <= yearly_first);
+    static_assert(copy_first <= yearly_first);
     static constexpr piadata fresh{};
     auto* to = reinterpret_cast<unsigned char*>(&r);
     const auto* from = reinterpret_cast<const unsigned char*>(&fresh);
-    std::memcpy(to, from, zeros_first);
-    std::memset(to + zeros_first, 0, zeros_end - zeros_first);
-    std::memcpy(to + zeros_end, from + zeros_end, yearly_first - zeros_end);
+    std::memcpy(to, from, matrix_first);
+    if (earnings == prepared_earnings::reset) {
+        std::memset(to + matrix_first, 0, zeros_first - matrix_first);
+    } else {
+        r.earn[0].fill(0.0);
+        if (totalization == totalization_earnings::written) {
+            r.earn[earn_col_tot].fill(0.0);
+            r.earn[earn_col_tot_limited].fill(0.0);
+        }
+    }
+    if (totalization == totalization_earnings::written) r.tot_ratio.fill(0.0f);
+    std::memset(to + ratios_end, 0, zeros_end - ratios_end);
+    std::memcpy(to + copy_first, from + copy_first, yearly_first - copy_first);
     for (auto& series : r.earn_used) series.clear();
     for (auto& series : r.high_n_flag) series.clear();
     std::memcpy(to + yearly_end, from + yearly_end, sizeof(piadata) - yearly_end);
@@ -85,19 +142,33 @@ void start_afresh(piadata& r) {
 
 // A fresh calculation of the case as read: nothing of an earlier case of the
 // thread reaches it. Returns the case record the calculation works in.
-workerdata& start_from_case_as_read(case_workspace& ws, case_as_read use) {
-    start_afresh(ws.results);
+workerdata& start_from_case_as_read(case_workspace& ws, case_as_read use, prepared_earnings earnings) {
+    start_afresh(ws.results, earnings,
+                 ws.totalization_written ? totalization_earnings::written : totalization_earnings::zeros);
+    // Only the case file says whether a case is one of totalization.
+    ws.totalization_written = ws.read_worker.totalization;
     if (use == case_as_read::used_up) return ws.read_worker;
     ws.worker = ws.read_worker;
     return ws.worker;
 }
 
+// A statement case prepares its earnings in each estimate, after steps that
+// may stop it: its record starts with them reset. Any other case may leave
+// them to precompute.
+prepared_earnings earnings_of_case(const workerdata& read_worker) {
+    return is_statement_case(read_worker) ? prepared_earnings::reset : prepared_earnings::left_to_precompute;
+}
+
 case_figures calculated(const lawchange& law, const piaparms& published, workerdata& worker, case_workspace& ws,
-                        const projection_table* projections) {
+                        const projection_table* projections, prepared_earnings earnings) {
     case_figures f;
     f.benefit_type = worker.benefit_type;
     f.comp_year = published.comp_year;
-    f.message = calculate_as_the_console_does(law, published, worker, ws, projections);
+    const calculation_end end = calculate_as_the_console_does(law, published, worker, ws, projections);
+    // A case that stopped before precompute wrote its earnings leaves them
+    // as a fresh record holds them.
+    if (!end.earnings_prepared && earnings == prepared_earnings::left_to_precompute) clear_prepared_earnings(ws.results);
+    f.message = end.status;
     if (f.message == 0) take_figures(worker, published, ws.results, f);
     return f;
 }
@@ -113,16 +184,18 @@ int read_case_bytes(std::string_view bytes, const piaparms& published, case_work
 
 case_figures calculate_case(const lawchange& law, const piaparms& published, case_workspace& ws,
                             const projection_table* projections, case_as_read use) {
-    workerdata& worker = start_from_case_as_read(ws, use);
-    return calculated(law, published, worker, ws, projections);
+    const prepared_earnings earnings = earnings_of_case(ws.read_worker);
+    workerdata& worker = start_from_case_as_read(ws, use, earnings);
+    return calculated(law, published, worker, ws, projections, earnings);
 }
 
 case_figures calculate_case_entitled_in(const month_year& month, const lawchange& law, const piaparms& published,
                                         case_workspace& ws, const projection_table* projections) {
-    workerdata& worker = start_from_case_as_read(ws, case_as_read::kept);
+    const prepared_earnings earnings = earnings_of_case(ws.read_worker);
+    workerdata& worker = start_from_case_as_read(ws, case_as_read::kept, earnings);
     worker.entitle_date = month;
     worker.benefit_date = month;
-    case_figures f = calculated(law, published, worker, ws, projections);
+    case_figures f = calculated(law, published, worker, ws, projections, earnings);
     f.entitle_date = month;
     return f;
 }
@@ -130,7 +203,8 @@ case_figures calculate_case_entitled_in(const month_year& month, const lawchange
 std::vector<month_year> claiming_months(const lawchange& law, const piaparms& published, case_workspace& ws,
                                         int& message) {
     std::vector<month_year> months;
-    workerdata& worker = start_from_case_as_read(ws, case_as_read::kept);
+    // Validation alone writes no earnings.
+    workerdata& worker = start_from_case_as_read(ws, case_as_read::kept, prepared_earnings::reset);
     message = validate_case(worker, published, law, ws.results);
     if (message != 0 || worker.benefit_type != kind_old_age) return months;
     const piadata& r = ws.results;

@@ -51,6 +51,10 @@ struct case_workspace {
     workerdata worker;        // the case of a calculation that leaves the case as read for another
     piaparms parms;           // the reference record of a case that builds its own (keyboard series, ad hoc bases)
     piadata results;
+    // Whether a case calculated in `results` since it was fresh may have
+    // written the totalization earnings and ratios (only a totalization case
+    // writes them).
+    bool totalization_written = false;
 };
 
 // The laws a batch computes each case under: one, or present law and a

@@ -4,6 +4,7 @@
 // computation year whose sets 1 to 4 hold and under one that refuses them.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <memory>
 #include <sstream>
 #include <string>
@@ -207,6 +208,45 @@ TEST(ProjectionTable, ACaseOfTheTableReadsTheTablesRecordAndAnyOtherBuildsItsOwn
         EXPECT_EQ(shared.parms, shared.own.get());
         EXPECT_TRUE(*shared.results == *own.results);
         EXPECT_TRUE(same_series(*shared.parms, *own.parms));
+    }
+}
+
+// A case that gives no catch-up increases is calculated with none, whatever
+// the reference record it starts from holds: every amount of its table is
+// +0.0 (a -0.0 too is written over), and the results are those of a record
+// whose table was empty. So is the table of a case that stops because the
+// computation year refuses its benefit-increase set (the built-in sets 1 to 4
+// hold for 1997 alone).
+TEST(ProjectionTable, ACaseWithoutCatchUpIncreasesHasAnEmptyTableWhateverItsRecordHeld) {
+    const auto published = published_of(2026);
+    ASSERT_TRUE(published->catchup == catchup_table{});
+    auto held = std::make_unique<piaparms>(*published);
+    held->catchup(1, 2) = 1.5;
+    held->catchup(10, 8) = 0.3;
+    auto negative_zero = std::make_unique<piaparms>(*published);
+    negative_zero->catchup(3, 4) = -0.0;
+    const catchup_table none{};
+    const struct {
+        const char* name;
+        workerdata worker;
+        bool stops;
+    } cases[] = {
+        {"typed series", with_own_series(case_number(1, 5, 5), 2026, false), false},
+        {"ad hoc bases", with_own_series(case_number(1, 5, 5), 2026, true), false},
+        {"set 2 under 2026", case_number(1, 2, 5), true},
+    };
+    for (const auto& c : cases) {
+        workerdata w = c.worker;
+        w.catchup_flag = 'N';
+        const calculated empty = calculate(*published, w, nullptr);
+        EXPECT_EQ(empty.status != 0, c.stops) << c.name;
+        for (const piaparms* start : {held.get(), negative_zero.get()}) {
+            SCOPED_TRACE(std::string(c.name) + (start == held.get() ? ", amounts held" : ", a -0.0 held"));
+            const calculated got = calculate(*start, w, nullptr);
+            EXPECT_EQ(got.status, empty.status);
+            EXPECT_EQ(std::memcmp(&got.parms->catchup, &none, sizeof none), 0);
+            EXPECT_EQ(std::memcmp(got.results.get(), empty.results.get(), sizeof(piadata)), 0);
+        }
     }
 }
 
