@@ -433,6 +433,26 @@ exchange_sorted exchange_sort_of_every_year(const std::vector<float>& earnings, 
     return sorted;
 }
 
+// The wage-indexed selection of the n highest of `earnings` (from the year
+// `first`) chooses the years of the exchange sort, and stores its total and
+// AIME, to the last bit.
+void expect_the_selection_of_an_exchange_sort(const std::vector<float>& earnings, int first, int n) {
+    const int count = static_cast<int>(earnings.size());
+    workerdata w;
+    piaparms parms;
+    lawchange law;
+    piadata r;
+    for (int i = 0; i < count; ++i) r.earn_used[method_wage_indexed][first + i] = earnings[static_cast<std::size_t>(i)];
+    select_high_years(method_wage_indexed, w, parms, law, r, first, first + count - 1, n, first + count - 1, 1997);
+    const exchange_sorted expected = exchange_sort_of_every_year(earnings, first, n);
+    std::vector<int> selected;
+    for (int y = 1937; y <= 2075; ++y)
+        if (r.high_n_flag[method_wage_indexed][y] == 1) selected.push_back(y);
+    EXPECT_EQ(selected, expected.years);
+    EXPECT_EQ(r.earn_used[method_wage_indexed][0], static_cast<float>(expected.total));
+    EXPECT_EQ(r.ame_meth[method_wage_indexed], n > 0 ? static_cast<int>(expected.total / (n * 12)) : 0);
+}
+
 }  // namespace
 
 TEST(select_high_years, the_years_and_total_of_an_exchange_sort_of_every_year_among_many_ties) {
@@ -451,19 +471,7 @@ TEST(select_high_years, the_years_and_total_of_an_exchange_sort_of_every_year_am
         const float amounts[] = {0.0f, 1234.56f, 1234.56f, 5000.0f, 23132.67f, 65400.0f, 0.01f, 999.99f};
         std::vector<float> earnings;
         for (int i = 0; i < count; ++i) earnings.push_back(amounts[next(round % 7 + 2)]);
-        workerdata w;
-        piaparms parms;
-        lawchange law;
-        piadata r;
-        for (int i = 0; i < count; ++i) r.earn_used[method_wage_indexed][first + i] = earnings[static_cast<std::size_t>(i)];
-        select_high_years(method_wage_indexed, w, parms, law, r, first, first + count - 1, n, first + count - 1, 1997);
-        const exchange_sorted expected = exchange_sort_of_every_year(earnings, first, n);
-        std::vector<int> selected;
-        for (int y = 1937; y <= 2075; ++y)
-            if (r.high_n_flag[method_wage_indexed][y] == 1) selected.push_back(y);
-        EXPECT_EQ(selected, expected.years);
-        EXPECT_EQ(r.earn_used[method_wage_indexed][0], static_cast<float>(expected.total));
-        EXPECT_EQ(r.ame_meth[method_wage_indexed], n > 0 ? static_cast<int>(expected.total / (n * 12)) : 0);
+        expect_the_selection_of_an_exchange_sort(earnings, first, n);
     }
 }
 
@@ -506,19 +514,7 @@ TEST(select_high_years, the_years_and_total_of_an_exchange_sort_over_long_spans_
             else if (round % 4 < 2) earnings.push_back(static_cast<float>(std::ldexp(1.0 + next(1000) / 1000.0, next(10) + 5)));
             else earnings.push_back(static_cast<float>(std::ldexp(1.0 + next(1000) / 1000.0, next(50) - 25)));
         }
-        workerdata w;
-        piaparms parms;
-        lawchange law;
-        piadata r;
-        for (int i = 0; i < count; ++i) r.earn_used[method_wage_indexed][first + i] = earnings[static_cast<std::size_t>(i)];
-        select_high_years(method_wage_indexed, w, parms, law, r, first, first + count - 1, n, first + count - 1, 1997);
-        const exchange_sorted expected = exchange_sort_of_every_year(earnings, first, n);
-        std::vector<int> selected;
-        for (int y = 1937; y <= 2075; ++y)
-            if (r.high_n_flag[method_wage_indexed][y] == 1) selected.push_back(y);
-        EXPECT_EQ(selected, expected.years);
-        EXPECT_EQ(r.earn_used[method_wage_indexed][0], static_cast<float>(expected.total));
-        EXPECT_EQ(r.ame_meth[method_wage_indexed], n > 0 ? static_cast<int>(expected.total / (n * 12)) : 0);
+        expect_the_selection_of_an_exchange_sort(earnings, first, n);
     }
 }
 
