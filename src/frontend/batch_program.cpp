@@ -240,12 +240,8 @@ private:
                 name_block shown;
                 name_block paths;
                 for (std::size_t k = 0; k < kept.size(); ++k) {
-                    shown.starts.push_back(static_cast<std::uint32_t>(shown.text.size()));
-                    shown.text += joined(input.given, kept.name(k));
-                    shown.text.push_back('\0');
-                    paths.starts.push_back(static_cast<std::uint32_t>(paths.text.size()));
-                    paths.text += joined(input.whole, kept.name(k));
-                    paths.text.push_back('\0');
+                    shown.add(joined(input.given, kept.name(k)));
+                    paths.add(joined(input.whole, kept.name(k)));
                 }
                 const name_block& shown_kept = keep(std::move(shown));
                 const name_block& paths_kept = keep(std::move(paths));
@@ -488,7 +484,7 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
     std::size_t threads = options.threads > 0 ? static_cast<std::size_t>(options.threads)
                                               : std::max(1u, std::thread::hardware_concurrency());
     // No more threads than cases, where the cases are known already.
-    if (std::none_of(inputs.begin(), inputs.end(), [](const run_input& i) { return i.is != run_input::kind::file; }))
+    if (std::all_of(inputs.begin(), inputs.end(), [](const run_input& i) { return i.is == run_input::kind::file; }))
         threads = std::max<std::size_t>(1, std::min(threads, inputs.size()));
 
     out << header_line(options.layout);

@@ -53,9 +53,7 @@ bool list_plain_files(int folder, std::size_t names_per_block, const std::functi
             plain = ::fstatat(folder, entry->d_name, &info, 0) == 0 && S_ISREG(info.st_mode);
         }
         if (!plain) continue;
-        block.starts.push_back(static_cast<std::uint32_t>(block.text.size()));
-        block.text.append(name);
-        block.text.push_back('\0');
+        block.add(name);
         if (block.size() >= names_per_block) {
             take(std::move(block));
             block = name_block{};

@@ -22,6 +22,11 @@ struct name_block {
     std::vector<std::uint32_t> starts;  // where each name begins in `text`
 
     std::size_t size() const { return starts.size(); }
+    void add(std::string_view name) {
+        starts.push_back(static_cast<std::uint32_t>(text.size()));
+        text.append(name);
+        text.push_back('\0');
+    }
     // The name without its NUL; its data() is NUL-terminated.
     std::string_view name(std::size_t k) const {
         const std::size_t end = k + 1 < starts.size() ? starts[k + 1] - 1 : text.size() - 1;
