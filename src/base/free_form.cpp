@@ -389,26 +389,27 @@ read_outcome free_form_reader::read_real(double& value) {
     return read_real_generally(value);
 }
 
-std::size_t free_form_reader::read_integer_run(std::span<long> values, read_outcome& stopped) {
+// The lines holding one number alone are read at once, any other by the
+// general reading, which alone says what is wrong with it.
+template <typename Number, typename Take>
+std::size_t free_form_reader::read_run(std::span<Number> values, read_outcome& stopped, Take take,
+                                       read_outcome (free_form_reader::*generally)(Number&)) {
     stopped = read_outcome::ok;
     for (std::size_t k = 0; k < values.size(); ++k) {
-        k += lone_number_lines(values.subspan(k), take_lone_integer);
+        k += lone_number_lines(values.subspan(k), take);
         if (k == values.size()) break;
-        stopped = read_integer_generally(values[k]);
+        stopped = (this->*generally)(values[k]);
         if (stopped != read_outcome::ok) return k;
     }
     return values.size();
 }
 
+std::size_t free_form_reader::read_integer_run(std::span<long> values, read_outcome& stopped) {
+    return read_run(values, stopped, take_lone_integer, &free_form_reader::read_integer_generally);
+}
+
 std::size_t free_form_reader::read_real_run(std::span<double> values, read_outcome& stopped) {
-    stopped = read_outcome::ok;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        k += lone_number_lines(values.subspan(k), take_lone_real);
-        if (k == values.size()) break;
-        stopped = read_real_generally(values[k]);
-        if (stopped != read_outcome::ok) return k;
-    }
-    return values.size();
+    return read_run(values, stopped, take_lone_real, &free_form_reader::read_real_generally);
 }
 
 read_outcome free_form_reader::read_mixed(std::string_view kinds, std::vector<double>& values) {

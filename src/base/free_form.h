@@ -72,6 +72,10 @@ private:
     // The lines of the bytes that hold one number alone, read at once.
     template <typename Number, typename Take>
     std::size_t lone_number_lines(std::span<Number> values, Take take);
+    // A run of values, each from a line of its own.
+    template <typename Number, typename Take>
+    std::size_t read_run(std::span<Number> values, read_outcome& stopped, Take take,
+                         read_outcome (free_form_reader::*generally)(Number&));
     read_outcome read_integers_generally(std::span<long> values);
     read_outcome read_integer_generally(long& value);
     read_outcome read_real_generally(double& value);
