@@ -6,6 +6,7 @@
 
 #include "base/dated_table.h"
 #include "records/piaparms.h"
+#include "rules/dime_rounding.h"
 
 namespace calcorin {
 
@@ -15,12 +16,19 @@ namespace calcorin {
 inline constexpr dated_table<std::array<int, 2>, 1> pia_bend_point_bases{{{1979, {180, 1085}}}};
 inline constexpr dated_table<std::array<int, 3>, 1> mfb_bend_point_bases{{{1979, {230, 332, 433}}}};
 
+// The year of the average wage against which the bend points move.
+inline constexpr int bend_point_base_year = 1977;
+
 // AW(elig_year - 2) / AW(1977).
-double bend_point_wage_ratio(const piaparms& parms, int elig_year);
+inline double bend_point_wage_ratio(const piaparms& parms, int elig_year) {
+    return parms.awi[elig_year - 2] / parms.awi[bend_point_base_year];
+}
 
 // A bend point of the 1977 law (180, 1085, 230, ...) moved to an eligibility
 // year by the wage ratio, rounded to the nearest dollar.
-int wage_indexed_bend_point(int bend_point_1979, double wage_ratio);
+inline int wage_indexed_bend_point(int bend_point_1979, double wage_ratio) {
+    return round_to_dollar(bend_point_1979 * wage_ratio);
+}
 
 // Whether the average wages that the bend points of `elig_year` need are in
 // the series and positive (1977 and the second year before eligibility).

@@ -4,9 +4,7 @@
 
 namespace calcorin {
 
-int round_to_dollar(double amount) {
-    // An amount beyond the whole numbers the program holds (only absurd
-    // law-change data leads there) stays at the nearest one it can hold.
+int round_to_dollar_beyond_range(double amount) {
     const double rounded = nearest_whole(amount);
     if (!(rounded > -2147483647.0)) return rounded > 0.0 ? 2147483647 : -2147483647;
     if (rounded > 2147483647.0) return 2147483647;

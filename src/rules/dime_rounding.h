@@ -91,8 +91,25 @@ inline Real nearest_whole(Real x) {
     return whole;
 }
 
-// The amount rounded to the nearest whole dollar, halves away from zero.
-int round_to_dollar(double amount);
+// round_to_dollar for an amount whose nearest whole number lies beyond the
+// whole numbers the program holds, or that is not a number.
+int round_to_dollar_beyond_range(double amount);
+
+// The amount rounded to the nearest whole dollar, halves away from zero. An
+// amount beyond the whole numbers the program holds (only absurd law-change
+// data leads there) stays at the nearest one it can hold; what is not a
+// number gives the lowest.
+//
+// Within 2^31 - 2 of zero the whole part of the amount is exactly what the
+// conversion to a whole number keeps (it drops the fraction toward zero),
+// the fraction beyond it is exact, and the nearest whole number, at most one
+// away, is held as well: the fraction decides it as nearest_whole does.
+inline int round_to_dollar(double amount) {
+    if (!(std::fabs(amount) < 2147483646.0)) return round_to_dollar_beyond_range(amount);
+    const int whole = static_cast<int>(amount);
+    const double fraction = amount - whole;
+    return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
+}
 
 // The amount rounded to the nearest 1/scale (100 for cents), halves away
 // from zero.

@@ -194,3 +194,46 @@ TEST(round_to_places, cents_and_whole_dollars_halves_away_from_zero) {
     EXPECT_EQ(round_to_cent(1234.565f), std::round(1234.565f * 100.0f) / 100.0f);
     EXPECT_EQ(round_to_dollar(2147483647.4), 2147483647);
 }
+
+namespace {
+
+// The whole dollar by the library's rounding, halves away from zero, held
+// to the whole numbers the program holds (-2147483647 to 2147483647), what
+// is not a number at the lowest.
+int dollar_by_library(double amount) {
+    const double rounded = std::round(amount);
+    if (std::isnan(rounded) || rounded <= -2147483647.0) return -2147483647;
+    if (rounded >= 2147483647.0) return 2147483647;
+    return static_cast<int>(rounded);
+}
+
+}  // namespace
+
+// The whole dollar is the library's rounding for every amount: halves and
+// their neighbours, amounts on both sides of the edge of the fast path
+// (2^31 - 2) and of the largest whole number held, and reals of every
+// magnitude, each also negative.
+TEST(round_to_dollar, is_the_library_rounding_held_to_the_whole_numbers) {
+    std::vector<double> amounts = rounding_inputs<double>();
+    for (const double edge : {2147483646.0, 2147483647.0, 2147483648.0}) {
+        for (int quarters = -12; quarters <= 12; ++quarters) {
+            const double a = edge + 0.25 * quarters;
+            for (const double x : {a, std::nextafter(a, 0.0), std::nextafter(a, 1e30)}) {
+                amounts.push_back(x);
+                amounts.push_back(-x);
+            }
+        }
+    }
+    amounts.push_back(-std::numeric_limits<double>::quiet_NaN());
+    for (const double a : amounts) ASSERT_EQ(round_to_dollar(a), dollar_by_library(a)) << std::hexfloat << a;
+
+    const struct {
+        double amount;
+        int dollars;
+    } edges[] = {
+        {0.5, 1},           {-0.5, -1},          {0.49999999999999994, 0}, {2147483645.5, 2147483646},
+        {2147483646.4, 2147483646}, {2147483646.5, 2147483647}, {-2147483646.5, -2147483647},
+        {3e9, 2147483647},  {-3e9, -2147483647}, {std::numeric_limits<double>::infinity(), 2147483647},
+    };
+    for (const auto& e : edges) EXPECT_EQ(round_to_dollar(e.amount), e.dollars) << e.amount;
+}
