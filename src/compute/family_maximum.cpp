@@ -44,26 +44,40 @@ void mfb_formula(piadata& results, int m, int elig_year, double pia_at_elig, dou
     mfb = mfb_at_elig;
 }
 
-double dib_mfb(const workerdata& worker, const piaparms& parms, const lawchange& law,
-               piadata& results, int m, int aime, double pia, double limit) {
+disability_family_base disability_family_base_of(const workerdata& worker, const piaparms& parms,
+                                                 const lawchange& law, piadata& results, int aime) {
     const int elig = results.elig_yr;
-    results.mfb_elig_meth[m] = round_dime(static_cast<double>(0.85f) * aime, elig - 1);
-    double carried = results.mfb_elig_meth[m];
+    disability_family_base base;
+    base.at_elig = round_dime(static_cast<double>(0.85f) * aime, elig - 1);
+    base.carried = base.at_elig;
     apply_increases(worker, parms, law, results, elig, law.JIND[change_no_increase_in_elig_year], law.JSTART(1, change_no_increase_in_elig_year),
-                    results.incr_count_meth[method_wage_indexed], carried, results.catchup_row);
-    if (carried > limit) {
+                    results.incr_count_meth[method_wage_indexed], base.carried, results.catchup_row);
+    return base;
+}
+
+double dib_mfb_of_method(piadata& results, int m, const disability_family_base& base, double pia,
+                         double limit) {
+    const int elig = results.elig_yr;
+    results.mfb_elig_meth[m] = base.at_elig;
+    if (base.carried > limit) {
         results.dib_mfb_factor[m] = 1.5f;
         results.dib_mfb_code[m] = 1;
         return round_dime(limit, elig - 1);
     }
-    if (carried < pia) {
+    if (base.carried < pia) {
         results.dib_mfb_factor[m] = 1.0f;
         results.dib_mfb_code[m] = 3;
         return pia;
     }
     results.dib_mfb_factor[m] = 0.85f;
     results.dib_mfb_code[m] = 2;
-    return carried;
+    return base.carried;
+}
+
+double dib_mfb(const workerdata& worker, const piaparms& parms, const lawchange& law,
+               piadata& results, int m, int aime, double pia, double limit) {
+    const disability_family_base base = disability_family_base_of(worker, parms, law, results, aime);
+    return dib_mfb_of_method(results, m, base, pia, limit);
 }
 
 }  // namespace calcorin

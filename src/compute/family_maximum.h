@@ -32,4 +32,21 @@ void mfb_formula(piadata& results, int m, int elig_year, double pia_at_elig, dou
 double dib_mfb(const workerdata& worker, const piaparms& parms, const lawchange& law,
                piadata& results, int m, int aime, double pia, double limit);
 
+// 85 percent of an AIME at eligibility, dime-rounded by the rule of the year
+// before eligibility, and carried to the date of benefit: the part of the
+// disability family maximum that is the same for every method.
+struct disability_family_base {
+    double at_elig = 0.0;
+    double carried = 0.0;
+};
+
+// The base of the disability family maximum for `aime` (counts the
+// increases in incr_count_meth of the wage-indexed method).
+disability_family_base disability_family_base_of(const workerdata& worker, const piaparms& parms,
+                                                 const lawchange& law, piadata& results, int aime);
+
+// dib_mfb for method m from a base already carried to the date of benefit.
+double dib_mfb_of_method(piadata& results, int m, const disability_family_base& base, double pia,
+                         double limit);
+
 }  // namespace calcorin

@@ -59,9 +59,17 @@ void apply_disability_maximum(const workerdata& worker, const piaparms& parms, c
                               piadata& results) {
     const int aime = results.ame_meth[method_wage_indexed];
     const double limit = 1.5 * results.pia_meth[method_wage_indexed];
+    // The 85 percent of the AIME carried to the date of benefit is the same
+    // for every method: it is carried once, when the first method needs it.
+    disability_family_base base;
+    bool base_carried = false;
     for (int m = 1; m <= method_count; ++m) {
-        if (results.meth_flag[m] > 0)
-            results.mfb_meth[m] = dib_mfb(worker, parms, law, results, m, aime, results.pia_meth[m], limit);
+        if (results.meth_flag[m] <= 0) continue;
+        if (!base_carried) {
+            base = disability_family_base_of(worker, parms, law, results, aime);
+            base_carried = true;
+        }
+        results.mfb_meth[m] = dib_mfb_of_method(results, m, base, results.pia_meth[m], limit);
     }
 }
 

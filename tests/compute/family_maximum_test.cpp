@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include "compute/monthly_benefit.h"
 #include "compute/wage_indexed_pia_series.h"
 
 using namespace calcorin;
@@ -105,4 +106,35 @@ TEST(dib_mfb, carried_by_the_benefit_increases) {
     EXPECT_EQ(c.results.dib_mfb_code[5], 2);
     EXPECT_NEAR(c.results.mfb_elig_meth[5], 850.00, 1e-6);
     EXPECT_EQ(c.results.incr_count_meth[3], 2) << "counted for the wage-indexed method";
+}
+
+// Every computed method takes the disability maximum of the wage-indexed
+// AIME carried to the date of benefit, limited by 1.5 times the
+// wage-indexed PIA and raised to the method's own PIA; a method not
+// computed keeps its family maximum.
+TEST(apply_disability_maximum, each_computed_method_from_the_same_carried_amount) {
+    disability_case c({12, 1991});
+    piadata& r = c.results;
+    r.ame_meth[method_wage_indexed] = 1000;
+    // 85 percent of 1000 carried: 850.00 x 1.054 = 895.90; x 1.037 = 929.05 -> 929.00.
+    r.meth_flag[method_wage_indexed] = 1;
+    r.pia_meth[method_wage_indexed] = 700.00;  // limit 1050.00
+    r.meth_flag[method_special_min] = 1;
+    r.pia_meth[method_special_min] = 950.00;
+    r.meth_flag[method_old_start] = 1;
+    r.pia_meth[method_old_start] = 600.00;
+    r.mfb_meth[method_new_start] = 123.40;
+    apply_disability_maximum(c.worker, c.parms, c.law, r);
+
+    EXPECT_NEAR(r.mfb_meth[method_wage_indexed], 929.00, 1e-6);
+    EXPECT_EQ(r.dib_mfb_code[method_wage_indexed], 2);
+    EXPECT_NEAR(r.mfb_meth[method_special_min], 950.00, 1e-6) << "929.00 below the method's PIA";
+    EXPECT_EQ(r.dib_mfb_code[method_special_min], 3);
+    EXPECT_NEAR(r.mfb_meth[method_old_start], 929.00, 1e-6);
+    EXPECT_EQ(r.dib_mfb_code[method_old_start], 2);
+    for (const int m : {method_wage_indexed, method_special_min, method_old_start})
+        EXPECT_NEAR(r.mfb_elig_meth[m], 850.00, 1e-6) << m;
+    EXPECT_EQ(r.incr_count_meth[method_wage_indexed], 2);
+    EXPECT_NEAR(r.mfb_meth[method_new_start], 123.40, 1e-9) << "not computed: kept";
+    EXPECT_EQ(r.dib_mfb_code[method_new_start], 0);
 }
