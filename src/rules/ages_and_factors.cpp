@@ -147,19 +147,6 @@ void date_at_age(month_year& result, int birth_month, int birth_year, const age_
     }
 }
 
-void age_at_date(age_years_months& age, const month_day_year& birth, const month_year& date) {
-    age.years = date.year - birth.year;
-    age.months = date.month - birth.month;
-    while (age.months < 0) {
-        age.months += 12;
-        age.years -= 1;
-    }
-    while (age.months > 11) {
-        age.months -= 12;
-        age.years += 1;
-    }
-}
-
 void normal_retirement_age_for(int year_code, int entitlement_year, age_years_months& age,
                                const lawchange& law) {
     const int c = year_code;

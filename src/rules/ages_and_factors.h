@@ -18,7 +18,18 @@ void date_minus_one_day(const month_day_year& date, month_day_year& result);
 // The month in which a person born in (birth_month, birth_year) reaches `age`.
 void date_at_age(month_year& result, int birth_month, int birth_year, const age_years_months& age);
 // Age in whole years and months at `date`; the birth day is ignored.
-void age_at_date(age_years_months& age, const month_day_year& birth, const month_year& date);
+inline void age_at_date(age_years_months& age, const month_day_year& birth, const month_year& date) {
+    age.years = date.year - birth.year;
+    age.months = date.month - birth.month;
+    while (age.months < 0) {
+        age.months += 12;
+        age.years -= 1;
+    }
+    while (age.months > 11) {
+        age.months -= 12;
+        age.years += 1;
+    }
+}
 
 // Normal retirement age for the year code c: the year of attaining 62 for a
 // worker, 60 for a widow(er). Change 27 keeps it at 65 from the entitlement
