@@ -71,16 +71,23 @@ struct forward_step {
     }
 
     void operator()(int year, double& table_pia, double& pia, double& mfb) const {
-        if (!held_back(pia, year)) {
+        const bool raised = !held_back(pia, year);
+        if (raised) {
             const float increase = 1.0f + parms.bi_pct[year] / 100.0f;
             pia = round_dime(pia * increase, year);
             mfb = round_dime(mfb * increase, year);
             mfb = std::max(mfb, round_dime(factor(1.5f) * pia, year));
         }
         if (year == 1978 && dec78_flag > 0) table_pia = pia;
-        apply_catchup(parms, year, pia, catchup_row);
-        apply_catchup(parms, year, mfb, catchup_row);
-        mfb = std::max(mfb, round_dime(factor(1.5f) * pia, year));
+        const bool caught_up = catchup_applies(parms, year, catchup_row) != 0;
+        if (caught_up) {
+            apply_catchup(parms, year, pia, catchup_row);
+            apply_catchup(parms, year, mfb, catchup_row);
+        }
+        // The family maximum is at least one and a half times the PIA. After
+        // an increase without a catch-up increase it is so already: the
+        // floor of this very PIA was just applied.
+        if (!raised || caught_up) mfb = std::max(mfb, round_dime(factor(1.5f) * pia, year));
     }
 };
 

@@ -379,6 +379,30 @@ TEST(PiaTableForward, ChangeInLawNotchReductionAndHoldback) {
     EXPECT_NEAR(held.pia, 344.40, cents_tolerance);
 }
 
+TEST(PiaTableForward, CatchUpIncreaseOnThePiaAndTheFamilyMaximum) {
+    // A catch-up increase of 50 percent paid in 1976 (computation year 1974,
+    // first column) after that year's increase: PIA 346.10 x 1.5 = 519.15
+    // -> 519.20, MFB 634.60 x 1.5 = 951.90; 1.5 x 519.20 = 778.80 stays
+    // below. 1977: 519.20 x 1.059 = 549.83 -> 549.90, 951.90 x 1.059 =
+    // 1008.06 -> 1008.10.
+    forward_case k;
+    k.parms.comp_year = 1974;
+    k.parms.catchup(1, 1) = 50.0;
+    k.run(1976, 0, 1979, 502);
+    EXPECT_NEAR(k.pia, 519.20, cents_tolerance);
+    EXPECT_NEAR(k.mfb, 951.90, cents_tolerance);
+    forward_case later = k;
+    later.run(1977, 0, 1979, 502);
+    EXPECT_NEAR(later.pia, 549.90, cents_tolerance);
+    EXPECT_NEAR(later.mfb, 1008.10, cents_tolerance);
+    // An entry below 0.05 percent pays nothing: 1976 as without catch-up.
+    forward_case small = k;
+    small.parms.catchup(1, 1) = 0.04;
+    small.run(1976, 0, 1979, 502);
+    EXPECT_NEAR(small.pia, 346.10, cents_tolerance);
+    EXPECT_NEAR(small.mfb, 634.60, cents_tolerance);
+}
+
 TEST(PiaTableLawChanges, PresentLawLeavesTheSpan) {
     lawchange law;
     workerdata w;
