@@ -93,10 +93,11 @@ enum class totalization_earnings { zeros, written };
 // clear, which touches only the years reached since the last clear (every
 // other year is 0 already). The earnings patterns and the earnings matrix
 // columns that precompute writes whole are, with `left_to_precompute`, left to
-// it (a calculation that stops before sets them to zero afterwards). The other
-// columns of the matrix and the totalization ratios, which a fresh record
-// holds as zeros, are set to zero; the totalization columns and ratios only
-// when an earlier case may have written them. The yearly contributions are written whole
+// it (a calculation that stops before sets them to zero afterwards). The
+// totalization columns and ratios, which a fresh record holds as zeros, are
+// set to zero only when an earlier case may have written them; column 0 of
+// the matrix numbers no column of earnings, nothing writes it, and it keeps
+// the zeros of the fresh workspace. The yearly contributions are written whole
 // by the routine that makes them before any read, and a batch makes none, so
 // they stay the zeros of the fresh workspace. Every other byte is copied from
 // a fresh record.
@@ -126,7 +127,6 @@ void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings 
     if (earnings == prepared_earnings::reset) {
         std::memset(to + matrix_first, 0, zeros_first - matrix_first);
     } else {
-        r.earn[0].fill(0.0);
         if (totalization == totalization_earnings::written) {
             r.earn[earn_col_tot].fill(0.0);
             r.earn[earn_col_tot_limited].fill(0.0);
