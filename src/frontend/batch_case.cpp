@@ -99,9 +99,12 @@ enum class totalization_earnings { zeros, written };
 // the matrix numbers no column of earnings, nothing writes it, and it keeps
 // the zeros of the fresh workspace. The yearly contributions are written whole
 // by the routine that makes them before any read, and a batch makes none, so
-// they stay the zeros of the fresh workspace. Every other byte is copied from
-// a fresh record.
-void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings totalization) {
+// they stay the zeros of the fresh workspace. The yearly series of the
+// methods are set to zero over the years `method_years` says the last
+// calculation may have written (every other year is 0 already). Every other
+// byte is copied from a fresh record.
+void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings totalization,
+                  const method_years_written& method_years) {
     static_assert(std::is_trivially_copyable_v<piadata> && std::is_standard_layout_v<piadata>);
     constexpr std::size_t matrix_first = offsetof(piadata, earn);
     constexpr std::size_t zeros_first = offsetof(piadata, tot_ratio);
@@ -120,6 +123,14 @@ void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings 
     static_assert(offsetof(piadata, high_n_flag) == yearly_first + sizeof(piadata::earn_used),
                   "nothing lies between the two yearly series");
     static_assert(copy_first <= yearly_first);
+    constexpr std::size_t indexed_first = offsetof(piadata, ie_prod);
+    constexpr std::size_t indexed_end = indexed_first + sizeof(piadata::ie_prod);
+    constexpr std::size_t shares_first = offsetof(piadata, spmin_pct_year);
+    constexpr std::size_t shares_end = shares_first + sizeof(piadata::spmin_pct_year);
+    constexpr std::size_t widow_first = offsetof(piadata, ie_prod_widow);
+    constexpr std::size_t widow_end = widow_first + sizeof(piadata::ie_prod_widow);
+    static_assert(yearly_end <= indexed_first && indexed_end <= shares_first && shares_end <= widow_first,
+                  "the yearly series of the methods follow the selected years in this order");
     static constexpr piadata fresh{};
     auto* to = reinterpret_cast<unsigned char*>(&r);
     const auto* from = reinterpret_cast<const unsigned char*>(&fresh);
@@ -137,16 +148,44 @@ void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings 
     std::memcpy(to + copy_first, from + copy_first, yearly_first - copy_first);
     for (auto& series : r.earn_used) series.clear();
     for (auto& series : r.high_n_flag) series.clear();
-    std::memcpy(to + yearly_end, from + yearly_end, sizeof(piadata) - yearly_end);
+    const auto copy_fresh = [to, from](std::size_t first, std::size_t end) {
+        std::memcpy(to + first, from + first, end - first);
+    };
+    const int first = method_years.first_year;
+    const int last = method_years.last_year;
+    copy_fresh(yearly_end, indexed_first);
+    r.ie_prod.fill_years(first, last, 0.0);
+    copy_fresh(indexed_end, shares_first);
+    r.spmin_pct_year.fill_years(first, last, 0.0f);
+    copy_fresh(shares_end, widow_first);
+    if (method_years.widow_guarantee) r.ie_prod_widow.fill_years(first, last, 0.0);
+    copy_fresh(widow_end, sizeof(piadata));
+}
+
+// The years of the methods' yearly series that a calculation may have written
+// in `r`. A method writes them only in the years used, first_yr to last_yr,
+// which are set once for each estimate before the methods run; a calculation
+// that stopped before the methods ran has first_yr 0 and wrote none. Each
+// estimate of a statement uses years of its own, so after a statement every
+// year may hold a value. The re-indexed widow guarantee marks itself computed
+// before it writes its indexed earnings, and only the methods of the next
+// estimate clear the mark.
+method_years_written written_by_methods(const workerdata& worker, const piadata& r) {
+    if (is_statement_case(worker)) return {year_series<double, 1937>::first_year, last_handled_year, true};
+    if (r.first_yr == 0) return {};
+    return {r.first_yr, r.last_yr, r.meth_flag[method_reindexed_widow] != 0};
 }
 
 // A fresh calculation of the case as read: nothing of an earlier case of the
 // thread reaches it. Returns the case record the calculation works in.
 workerdata& start_from_case_as_read(case_workspace& ws, case_as_read use, prepared_earnings earnings) {
     start_afresh(ws.results, earnings,
-                 ws.totalization_written ? totalization_earnings::written : totalization_earnings::zeros);
+                 ws.totalization_written ? totalization_earnings::written : totalization_earnings::zeros,
+                 ws.method_years);
     // Only the case file says whether a case is one of totalization.
     ws.totalization_written = ws.read_worker.totalization;
+    // Until the calculation says otherwise, the methods' series hold zeros.
+    ws.method_years = {};
     if (use == case_as_read::used_up) return ws.read_worker;
     ws.worker = ws.read_worker;
     return ws.worker;
@@ -165,6 +204,7 @@ case_figures calculated(const lawchange& law, const piaparms& published, workerd
     f.benefit_type = worker.benefit_type;
     f.comp_year = published.comp_year;
     const calculation_end end = calculate_as_the_console_does(law, published, worker, ws, projections);
+    ws.method_years = written_by_methods(worker, ws.results);
     // A case that stopped before precompute wrote its earnings leaves them
     // as a fresh record holds them.
     if (!end.earnings_prepared && earnings == prepared_earnings::left_to_precompute) clear_prepared_earnings(ws.results);
