@@ -89,9 +89,10 @@ enum class totalization_earnings { zeros, written };
 
 // The results record as a fresh one holds it, byte for byte, in every part
 // the calculation reads before it writes it. The yearly earnings and selected
-// years of the methods, over a third of the record, are set back by their own
-// clear, which touches only the years reached since the last clear (every
-// other year is 0 already). The earnings patterns and the earnings matrix
+// years of the methods, over a third of the record, are left to the methods,
+// which clear them as they start, touching only the years reached since the
+// last clear (every other year is 0 already); a calculation that stops before
+// the methods run sets them back afterwards (after_the_methods). The earnings patterns and the earnings matrix
 // columns that precompute writes whole are, with `left_to_precompute`, left to
 // it (a calculation that stops before sets them to zero afterwards). The
 // totalization columns and ratios, which a fresh record holds as zeros, are
@@ -121,7 +122,7 @@ void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings 
                       copy_first == offsetof(piadata, tax_oasdhi_year) + sizeof(piadata::tax_oasdhi_year),
                   "the yearly contributions lie together before their totals");
     static_assert(offsetof(piadata, high_n_flag) == yearly_first + sizeof(piadata::earn_used),
-                  "nothing lies between the two yearly series");
+                  "nothing lies between the selected years and their earnings");
     static_assert(copy_first <= yearly_first);
     constexpr std::size_t indexed_first = offsetof(piadata, ie_prod);
     constexpr std::size_t indexed_end = indexed_first + sizeof(piadata::ie_prod);
@@ -146,8 +147,6 @@ void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings 
     if (totalization == totalization_earnings::written) r.tot_ratio.fill(0.0f);
     std::memset(to + ratios_end, 0, zeros_end - ratios_end);
     std::memcpy(to + copy_first, from + copy_first, yearly_first - copy_first);
-    for (auto& series : r.earn_used) series.clear();
-    for (auto& series : r.high_n_flag) series.clear();
     const auto copy_fresh = [to, from](std::size_t first, std::size_t end) {
         std::memcpy(to + first, from + first, end - first);
     };
@@ -162,6 +161,10 @@ void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings 
     copy_fresh(widow_end, sizeof(piadata));
 }
 
+// Whether the methods ran in the calculation now in `r`: as they start they
+// set the first year used, never before 1951, which start_afresh sets to 0.
+bool methods_ran(const piadata& r) { return r.first_yr != 0; }
+
 // The years of the methods' yearly series that a calculation may have written
 // in `r`. A method writes them only in the years used, first_yr to last_yr,
 // which are set once for each estimate before the methods run; a calculation
@@ -172,8 +175,20 @@ void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings 
 // estimate clear the mark.
 method_years_written written_by_methods(const workerdata& worker, const piadata& r) {
     if (is_statement_case(worker)) return {year_series<double, 1937>::first_year, last_handled_year, true};
-    if (r.first_yr == 0) return {};
+    if (!methods_ran(r)) return {};
     return {r.first_yr, r.last_yr, r.meth_flag[method_reindexed_widow] != 0};
+}
+
+// What the methods leave in the results after a calculation: the years of
+// their yearly series it may have written and, where the methods did not
+// run, their selected years and the earnings of those years set back as a
+// fresh record holds them (the methods clear them only as they start).
+void after_the_methods(const workerdata& worker, case_workspace& ws) {
+    piadata& r = ws.results;
+    ws.method_years = written_by_methods(worker, r);
+    if (methods_ran(r)) return;
+    for (auto& series : r.earn_used) series.clear();
+    for (auto& series : r.high_n_flag) series.clear();
 }
 
 // A fresh calculation of the case as read: nothing of an earlier case of the
@@ -204,7 +219,7 @@ case_figures calculated(const lawchange& law, const piaparms& published, workerd
     f.benefit_type = worker.benefit_type;
     f.comp_year = published.comp_year;
     const calculation_end end = calculate_as_the_console_does(law, published, worker, ws, projections);
-    ws.method_years = written_by_methods(worker, ws.results);
+    after_the_methods(worker, ws);
     // A case that stopped before precompute wrote its earnings leaves them
     // as a fresh record holds them.
     if (!end.earnings_prepared && earnings == prepared_earnings::left_to_precompute) clear_prepared_earnings(ws.results);
@@ -246,6 +261,7 @@ std::vector<month_year> claiming_months(const lawchange& law, const piaparms& pu
     // Validation alone writes no earnings.
     workerdata& worker = start_from_case_as_read(ws, case_as_read::kept, prepared_earnings::reset);
     message = validate_case(worker, published, law, ws.results);
+    after_the_methods(worker, ws);
     if (message != 0 || worker.benefit_type != kind_old_age) return months;
     const piadata& r = ws.results;
     month_year first;

@@ -259,5 +259,33 @@ TEST(BatchCaseReuse, EveryKindOfCaseAfterAnyOtherLeavesTheRecordsOfABrandNewWork
     }
 }
 
+// The claiming table validates the case alone: after any calculation the
+// thread made before, it leaves the records and the months a brand-new
+// workspace gives.
+TEST(BatchCaseReuse, ClaimingMonthsAfterAnyOtherCaseLeaveTheRecordsOfABrandNewWorkspace) {
+    const shipped_data d;
+    const std::vector<workerdata> cases = cases_of_every_kind(*d.published, 60);
+    auto ws = std::make_unique<case_workspace>();
+    int tables = 0;
+    for (std::size_t k = 1; k < cases.size(); ++k) {
+        SCOPED_TRACE("case " + std::to_string(k));
+        calculate_in(*ws, d, cases[k - 1], d.present_law, case_as_read::kept);
+        ws->read_worker = cases[k];
+        int message = -1;
+        const std::vector<month_year> months = claiming_months(d.present_law, *d.published, *ws, message);
+
+        auto fresh = std::make_unique<case_workspace>();
+        fresh->read_worker = cases[k];
+        int fresh_message = -1;
+        EXPECT_EQ(months, claiming_months(d.present_law, *d.published, *fresh, fresh_message));
+        EXPECT_EQ(message, fresh_message);
+        EXPECT_TRUE(std::memcmp(&ws->results, &fresh->results, sizeof(piadata)) == 0);
+        EXPECT_TRUE(std::memcmp(&ws->worker, &fresh->worker, sizeof(workerdata)) == 0);
+        if (HasFailure()) return;
+        tables += months.empty() ? 0 : 1;
+    }
+    EXPECT_GT(tables, 10);
+}
+
 }  // namespace
 }  // namespace calcorin
