@@ -87,23 +87,24 @@ void clear_prepared_earnings(piadata& r) {
 // them, and they are zeros in a fresh record.
 enum class totalization_earnings { zeros, written };
 
-// The results record as a fresh one holds it, byte for byte, in every part
-// the calculation reads before it writes it. The yearly earnings and selected
-// years of the methods, over a third of the record, are left to the methods,
-// which clear them as they start, touching only the years reached since the
-// last clear (every other year is 0 already); a calculation that stops before
-// the methods run sets them back afterwards (after_the_methods). The earnings patterns and the earnings matrix
-// columns that precompute writes whole are, with `left_to_precompute`, left to
-// it (a calculation that stops before sets them to zero afterwards). The
-// totalization columns and ratios, which a fresh record holds as zeros, are
-// set to zero only when an earlier case may have written them; column 0 of
-// the matrix numbers no column of earnings, nothing writes it, and it keeps
-// the zeros of the fresh workspace. The yearly contributions are written whole
-// by the routine that makes them before any read, and a batch makes none, so
-// they stay the zeros of the fresh workspace. The yearly series of the
-// methods are set to zero over the years `method_years` says the last
-// calculation may have written (every other year is 0 already). Every other
-// byte is copied from a fresh record.
+// The results record as a fresh one holds it, byte for byte, in every part the
+// calculation reads before it writes it. The yearly earnings and selected years
+// of the methods, over a third of the record, are left to the methods, which
+// clear them as they start, touching only the years reached since the last
+// clear (every other year is 0 already); a calculation that stops before the
+// methods run sets them back afterwards (after_the_methods). The earnings
+// patterns and the earnings matrix columns that precompute writes whole are,
+// with `left_to_precompute`, left to it (a calculation that stops before sets
+// them to zero afterwards). The totalization columns and ratios, which a fresh
+// record holds as zeros, are set to zero only when an earlier case may have
+// written them; column 0 of the matrix numbers no column of earnings, nothing
+// writes it, and it keeps the zeros of the fresh workspace. The yearly
+// contributions are written whole by the routine that makes them before any
+// read, and a batch makes none, so they stay the zeros of the fresh workspace.
+// The other yearly series of the methods (the indexed earnings and the
+// special minimum's shares) are set to zero over the years `method_years` says
+// the last calculation may have written (every other year is 0 already).
+// Every other byte is copied from a fresh record.
 void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings totalization,
                   const method_years_written& method_years) {
     static_assert(std::is_trivially_copyable_v<piadata> && std::is_standard_layout_v<piadata>);
@@ -138,11 +139,9 @@ void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings 
     std::memcpy(to, from, matrix_first);
     if (earnings == prepared_earnings::reset) {
         std::memset(to + matrix_first, 0, zeros_first - matrix_first);
-    } else {
-        if (totalization == totalization_earnings::written) {
-            r.earn[earn_col_tot].fill(0.0);
-            r.earn[earn_col_tot_limited].fill(0.0);
-        }
+    } else if (totalization == totalization_earnings::written) {
+        r.earn[earn_col_tot].fill(0.0);
+        r.earn[earn_col_tot_limited].fill(0.0);
     }
     if (totalization == totalization_earnings::written) r.tot_ratio.fill(0.0f);
     std::memset(to + ratios_end, 0, zeros_end - ratios_end);
