@@ -81,8 +81,12 @@ month_year month_attaining_62(const piadata& results) {
     return {results.dob_adj.month, results.dob_adj.year + 62};
 }
 
-bool method_row_applies(int row, const workerdata& w, const lawchange& law, const piadata& r,
-                        int period) {
+namespace {
+
+// Whether row `row` of the order runs for the case. Inlined where the rows
+// are run one after another, so that each row's test is its own code.
+[[gnu::always_inline]] inline bool row_applies(int row, const workerdata& w, const lawchange& law, const piadata& r,
+                                               int period) {
     const int benefit_year = w.benefit_date.year;
     const bool not_tot = !w.totalization;
     switch (row) {
@@ -117,6 +121,12 @@ bool method_row_applies(int row, const workerdata& w, const lawchange& law, cons
     default:
         return false;
     }
+}
+
+}  // namespace
+
+bool method_row_applies(int row, const workerdata& w, const lawchange& law, const piadata& r, int period) {
+    return row_applies(row, w, law, r, period);
 }
 
 void clear_method_results(piadata& r) {
@@ -163,7 +173,7 @@ void increases_to_benefit_date(const workerdata& w, piadata& r) {
 
 namespace {
 
-void run_method(int method, progress_sink& progress, workerdata& worker, const piaparms& parms,
+[[gnu::always_inline]] inline void run_method(int method, progress_sink& progress, workerdata& worker, const piaparms& parms,
                 const lawchange& law, piadata& results, int period) {
     switch (method) {
     case method_old_start: {
@@ -191,12 +201,14 @@ void run_methods(progress_sink& progress, workerdata& worker, const piaparms& pa
     catchup_row_of(parms, results);
     results.first_yr = first_year_used(results.span_first_year);
     int period = guarantee_period(law);
+    // Unrolled, each row tests its own conditions and calls its own method.
+#pragma GCC unroll 11
     for (int row = 1; row <= method_row_count; ++row) {
         // The transitional guarantee and the change-in-law PIA may use the
         // longer period of a 10-year guarantee.
         if (row == 6) period = guarantee_period_extended(law, period);
-        if (method_row_applies(row, worker, law, results, period))
-            run_method(method_of_row(row), progress, worker, parms, law, results, period);
+        if (row_applies(row, worker, law, results, period))
+            run_method(row_methods[static_cast<std::size_t>(row)], progress, worker, parms, law, results, period);
     }
     choose_pia(results);
     choose_support_pia(results);

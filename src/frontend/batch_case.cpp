@@ -87,20 +87,26 @@ void clear_prepared_earnings(piadata& r) {
 // them, and they are zeros in a fresh record.
 enum class totalization_earnings { zeros, written };
 
-// The results record as a fresh one holds it, byte for byte, in every part
-// the calculation reads before it writes it. The yearly earnings and selected
-// years of the methods, over a third of the record, are set back by their own
-// clear, which touches only the years reached since the last clear (every
-// other year is 0 already). The earnings patterns and the earnings matrix
-// columns that precompute writes whole are, with `left_to_precompute`, left to
-// it (a calculation that stops before sets them to zero afterwards). The other
-// columns of the matrix and the totalization ratios, which a fresh record
-// holds as zeros, are set to zero; the totalization columns and ratios only
-// when an earlier case may have written them. The yearly contributions are written whole
-// by the routine that makes them before any read, and a batch makes none, so
-// they stay the zeros of the fresh workspace. Every other byte is copied from
-// a fresh record.
-void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings totalization) {
+// The results record as a fresh one holds it, byte for byte, in every part the
+// calculation reads before it writes it. The yearly earnings and selected years
+// of the methods, over a third of the record, are left to the methods, which
+// clear them as they start, touching only the years reached since the last
+// clear (every other year is 0 already); a calculation that stops before the
+// methods run sets them back afterwards (after_the_methods). The earnings
+// patterns and the earnings matrix columns that precompute writes whole are,
+// with `left_to_precompute`, left to it (a calculation that stops before sets
+// them to zero afterwards). The totalization columns and ratios, which a fresh
+// record holds as zeros, are set to zero only when an earlier case may have
+// written them; column 0 of the matrix numbers no column of earnings, nothing
+// writes it, and it keeps the zeros of the fresh workspace. The yearly
+// contributions are written whole by the routine that makes them before any
+// read, and a batch makes none, so they stay the zeros of the fresh workspace.
+// The other yearly series of the methods (the indexed earnings and the
+// special minimum's shares) are set to zero over the years `method_years` says
+// the last calculation may have written (every other year is 0 already).
+// Every other byte is copied from a fresh record.
+void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings totalization,
+                  const method_years_written& method_years) {
     static_assert(std::is_trivially_copyable_v<piadata> && std::is_standard_layout_v<piadata>);
     constexpr std::size_t matrix_first = offsetof(piadata, earn);
     constexpr std::size_t zeros_first = offsetof(piadata, tot_ratio);
@@ -117,36 +123,83 @@ void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings 
                       copy_first == offsetof(piadata, tax_oasdhi_year) + sizeof(piadata::tax_oasdhi_year),
                   "the yearly contributions lie together before their totals");
     static_assert(offsetof(piadata, high_n_flag) == yearly_first + sizeof(piadata::earn_used),
-                  "nothing lies between the two yearly series");
+                  "nothing lies between the selected years and their earnings");
     static_assert(copy_first <= yearly_first);
+    constexpr std::size_t indexed_first = offsetof(piadata, ie_prod);
+    constexpr std::size_t indexed_end = indexed_first + sizeof(piadata::ie_prod);
+    constexpr std::size_t shares_first = offsetof(piadata, spmin_pct_year);
+    constexpr std::size_t shares_end = shares_first + sizeof(piadata::spmin_pct_year);
+    constexpr std::size_t widow_first = offsetof(piadata, ie_prod_widow);
+    constexpr std::size_t widow_end = widow_first + sizeof(piadata::ie_prod_widow);
+    static_assert(yearly_end <= indexed_first && indexed_end <= shares_first && shares_end <= widow_first,
+                  "the yearly series of the methods follow the selected years in this order");
     static constexpr piadata fresh{};
     auto* to = reinterpret_cast<unsigned char*>(&r);
     const auto* from = reinterpret_cast<const unsigned char*>(&fresh);
     std::memcpy(to, from, matrix_first);
     if (earnings == prepared_earnings::reset) {
         std::memset(to + matrix_first, 0, zeros_first - matrix_first);
-    } else {
-        r.earn[0].fill(0.0);
-        if (totalization == totalization_earnings::written) {
-            r.earn[earn_col_tot].fill(0.0);
-            r.earn[earn_col_tot_limited].fill(0.0);
-        }
+    } else if (totalization == totalization_earnings::written) {
+        r.earn[earn_col_tot].fill(0.0);
+        r.earn[earn_col_tot_limited].fill(0.0);
     }
     if (totalization == totalization_earnings::written) r.tot_ratio.fill(0.0f);
     std::memset(to + ratios_end, 0, zeros_end - ratios_end);
     std::memcpy(to + copy_first, from + copy_first, yearly_first - copy_first);
+    const auto copy_fresh = [to, from](std::size_t first, std::size_t end) {
+        std::memcpy(to + first, from + first, end - first);
+    };
+    const int first = method_years.first_year;
+    const int last = method_years.last_year;
+    copy_fresh(yearly_end, indexed_first);
+    r.ie_prod.fill_years(first, last, 0.0);
+    copy_fresh(indexed_end, shares_first);
+    r.spmin_pct_year.fill_years(first, last, 0.0f);
+    copy_fresh(shares_end, widow_first);
+    if (method_years.widow_guarantee) r.ie_prod_widow.fill_years(first, last, 0.0);
+    copy_fresh(widow_end, sizeof(piadata));
+}
+
+// Whether the methods ran in the calculation now in `r`: as they start they
+// set the first year used, never before 1951, which start_afresh sets to 0.
+bool methods_ran(const piadata& r) { return r.first_yr != 0; }
+
+// The years of the methods' yearly series that a calculation may have written
+// in `r`. A method writes them only in the years used, first_yr to last_yr,
+// which are set once for each estimate before the methods run; a calculation
+// that stopped before the methods ran has first_yr 0 and wrote none. Each
+// estimate of a statement uses years of its own, so after a statement every
+// year may hold a value. The re-indexed widow guarantee marks itself computed
+// before it writes its indexed earnings, and only the methods of the next
+// estimate clear the mark.
+method_years_written written_by_methods(const workerdata& worker, const piadata& r) {
+    if (is_statement_case(worker)) return {year_series<double, 1937>::first_year, last_handled_year, true};
+    if (!methods_ran(r)) return {};
+    return {r.first_yr, r.last_yr, r.meth_flag[method_reindexed_widow] != 0};
+}
+
+// What the methods leave in the results after a calculation: the years of
+// their yearly series it may have written and, where the methods did not
+// run, their selected years and the earnings of those years set back as a
+// fresh record holds them (the methods clear them only as they start).
+void after_the_methods(const workerdata& worker, case_workspace& ws) {
+    piadata& r = ws.results;
+    ws.method_years = written_by_methods(worker, r);
+    if (methods_ran(r)) return;
     for (auto& series : r.earn_used) series.clear();
     for (auto& series : r.high_n_flag) series.clear();
-    std::memcpy(to + yearly_end, from + yearly_end, sizeof(piadata) - yearly_end);
 }
 
 // A fresh calculation of the case as read: nothing of an earlier case of the
 // thread reaches it. Returns the case record the calculation works in.
 workerdata& start_from_case_as_read(case_workspace& ws, case_as_read use, prepared_earnings earnings) {
     start_afresh(ws.results, earnings,
-                 ws.totalization_written ? totalization_earnings::written : totalization_earnings::zeros);
+                 ws.totalization_written ? totalization_earnings::written : totalization_earnings::zeros,
+                 ws.method_years);
     // Only the case file says whether a case is one of totalization.
     ws.totalization_written = ws.read_worker.totalization;
+    // Until the calculation says otherwise, the methods' series hold zeros.
+    ws.method_years = {};
     if (use == case_as_read::used_up) return ws.read_worker;
     ws.worker = ws.read_worker;
     return ws.worker;
@@ -165,6 +218,7 @@ case_figures calculated(const lawchange& law, const piaparms& published, workerd
     f.benefit_type = worker.benefit_type;
     f.comp_year = published.comp_year;
     const calculation_end end = calculate_as_the_console_does(law, published, worker, ws, projections);
+    after_the_methods(worker, ws);
     // A case that stopped before precompute wrote its earnings leaves them
     // as a fresh record holds them.
     if (!end.earnings_prepared && earnings == prepared_earnings::left_to_precompute) clear_prepared_earnings(ws.results);
@@ -206,6 +260,7 @@ std::vector<month_year> claiming_months(const lawchange& law, const piaparms& pu
     // Validation alone writes no earnings.
     workerdata& worker = start_from_case_as_read(ws, case_as_read::kept, prepared_earnings::reset);
     message = validate_case(worker, published, law, ws.results);
+    after_the_methods(worker, ws);
     if (message != 0 || worker.benefit_type != kind_old_age) return months;
     const piadata& r = ws.results;
     month_year first;

@@ -43,6 +43,18 @@ struct case_figures {
     bool failed() const { return message != 0 || !failure.empty(); }
 };
 
+// The years in which the yearly series of the methods (the indexed earnings
+// of the wage-indexed formula and of the re-indexed widow guarantee, the
+// special minimum's shares of the old-law base) may hold a value after a
+// calculation: none when `first_year` is after `last_year`. The indexed
+// earnings of the widow guarantee only where `widow_guarantee` says it may
+// have run.
+struct method_years_written {
+    int first_year = 1;
+    int last_year = 0;
+    bool widow_guarantee = false;
+};
+
 // The records one thread works in; each thread has its own. The published
 // reference data, the projections made from it and the law-change records
 // are only read.
@@ -55,6 +67,9 @@ struct case_workspace {
     // written the totalization earnings and ratios (only a totalization case
     // writes them).
     bool totalization_written = false;
+    // The years of the methods' yearly series that the last calculation in
+    // `results` may have written.
+    method_years_written method_years;
 };
 
 // The laws a batch computes each case under: one, or present law and a

@@ -68,10 +68,11 @@ void with_own_series(workerdata& w, int comp_year, bool ad_hoc) {
 
 // Cases the generator does not make: a statement (with its earnings
 // varied), totalization with and without quarters of coverage, a
-// noncovered pension, earnings from 1937, the special minimum.
+// noncovered pension, earnings from 1937, the special minimum, the aged
+// widow of a worker who died at 55 (the re-indexed widow guarantee).
 workerdata fixture_case(int k) {
     workerdata w;
-    switch (k % 7) {
+    switch (k % 8) {
         case 0:
             testing::statement_worker(w);
             for (int y = 1972; y <= 1998; ++y) w.earn_oasdi[y] = 20000.0 + 500.0 * (k % 13);
@@ -85,6 +86,14 @@ workerdata fixture_case(int k) {
             w.entitle_date = {7, 1977};
             break;
         case 5: testing::low_earner(w); break;
+        case 6:
+            testing::covered_worker(w, 2, {2, 2, 1931}, 1970, 1986, 0);
+            for (int y = 1970; y <= 1986; ++y) w.earn_oasdi[y] = 3000.0 + 100.0 * (k % 5);
+            w.survivor_type = 3;
+            w.death_date = {6, 1986};
+            w.entitle_date = {3, 1993};
+            w.widow_birth_date = {3, 3, 1933};
+            break;
         default: testing::young_survivor_of_a_maximum_earner(w); break;
     }
     return w;
@@ -182,7 +191,8 @@ TEST(BatchCaseReuse, EveryKindOfCaseAfterAnyOtherLeavesTheRecordsOfABrandNewWork
 
     // fresh[2 k + l]: case k under law l in a brand-new workspace.
     std::vector<calculated_case> fresh;
-    int computed = 0, stopped_by_validation = 0, stopped_later = 0, statements = 0, own_series = 0;
+    int computed = 0, stopped_by_validation = 0, stopped_later = 0, statements = 0, own_series = 0,
+        widow_guarantees = 0;
     for (int k = 0; k < n; ++k)
         for (int l = 0; l < 2; ++l) {
             auto ws = std::make_unique<case_workspace>();
@@ -204,6 +214,7 @@ TEST(BatchCaseReuse, EveryKindOfCaseAfterAnyOtherLeavesTheRecordsOfABrandNewWork
                 ++computed;
                 statements += cases[static_cast<std::size_t>(k)].benefit_type == 4 ? 1 : 0;
                 own_series += k % 10 == 6 || k % 10 == 7 ? 1 : 0;
+                widow_guarantees += fresh.back().results->meth_flag[method_reindexed_widow] != 0 ? 1 : 0;
             } else if (fresh.back().results->span_first_year == 0) {
                 ++stopped_by_validation;
             } else {
@@ -216,6 +227,7 @@ TEST(BatchCaseReuse, EveryKindOfCaseAfterAnyOtherLeavesTheRecordsOfABrandNewWork
     EXPECT_GT(stopped_later, 0);
     EXPECT_GT(statements, 0);
     EXPECT_GT(own_series, n / 10);
+    EXPECT_GT(widow_guarantees, 0);
 
     // Orders: as generated, backwards, by a stride that puts every kind
     // after every other, and shuffled by a fixed seed.
@@ -245,6 +257,34 @@ TEST(BatchCaseReuse, EveryKindOfCaseAfterAnyOtherLeavesTheRecordsOfABrandNewWork
                 if (HasFailure()) return;
             }
     }
+}
+
+// The claiming table validates the case alone: after any calculation the
+// thread made before, it leaves the records and the months a brand-new
+// workspace gives.
+TEST(BatchCaseReuse, ClaimingMonthsAfterAnyOtherCaseLeaveTheRecordsOfABrandNewWorkspace) {
+    const shipped_data d;
+    const std::vector<workerdata> cases = cases_of_every_kind(*d.published, 60);
+    auto ws = std::make_unique<case_workspace>();
+    int tables = 0;
+    for (std::size_t k = 1; k < cases.size(); ++k) {
+        SCOPED_TRACE("case " + std::to_string(k));
+        calculate_in(*ws, d, cases[k - 1], d.present_law, case_as_read::kept);
+        ws->read_worker = cases[k];
+        int message = -1;
+        const std::vector<month_year> months = claiming_months(d.present_law, *d.published, *ws, message);
+
+        auto fresh = std::make_unique<case_workspace>();
+        fresh->read_worker = cases[k];
+        int fresh_message = -1;
+        EXPECT_EQ(months, claiming_months(d.present_law, *d.published, *fresh, fresh_message));
+        EXPECT_EQ(message, fresh_message);
+        EXPECT_TRUE(std::memcmp(&ws->results, &fresh->results, sizeof(piadata)) == 0);
+        EXPECT_TRUE(std::memcmp(&ws->worker, &fresh->worker, sizeof(workerdata)) == 0);
+        if (HasFailure()) return;
+        tables += months.empty() ? 0 : 1;
+    }
+    EXPECT_GT(tables, 10);
 }
 
 }  // namespace
