@@ -144,6 +144,18 @@ namespace {
 using work_values = std::array<double, year_series<float, 1937>::size>;
 using work_years = std::array<int, year_series<float, 1937>::size>;
 
+// The work list of the exchange passes: by position, the amounts of the
+// years from `first` on in the order of the years, and the year now at each
+// position. Only the passes that move amounts need it; the other ways of
+// selecting read the amounts of the years where they stand.
+void fill_work_list(std::span<const float> amounts, int first, work_values& value, work_years& year_at) {
+    const int count = static_cast<int>(amounts.size());
+    for (int i = 0; i < count; ++i) {
+        value[i] = amounts[i];
+        year_at[i] = first + i;
+    }
+}
+
 // Exchange sort, rising, of the first `places` places of the work list of
 // `count` values: each pass puts the lowest value left in its place; equal
 // values are never exchanged, so on a tie for the last selected place the
@@ -157,10 +169,10 @@ void exchange_passes(work_values& value, work_years& year_at, int count, int pla
             }
 }
 
-// Flags the years the exchange passes leave in the n highest places, without
-// making the passes where the values alone decide. `lowest` holds, in rising
-// order, at least the `below` lowest values (the ones left out) and the one
-// after them.
+// Flags the years the exchange passes over the amounts of the years from
+// `first` on leave in the n highest places, without making the passes where
+// the values alone decide. `lowest` holds, in rising order, at least the
+// `below` lowest values (the ones left out) and the one after them.
 //
 // A value above the highest one left out (the threshold) is always
 // selected, one below it never. Equal values at the threshold are a tie:
@@ -170,10 +182,11 @@ void exchange_passes(work_values& value, work_years& year_at, int count, int pla
 // higher values are moved past them), so the earliest years of the tie are
 // left out. Otherwise the passes over the lower values have reordered the
 // tie and are made as they stand.
-void flag_highest_places(work_values& value, work_years& year_at, int count, const work_values& lowest,
-                         int below, years_with_total<int>& flags) {
+void flag_highest_places(std::span<const float> amounts, int first, const work_values& lowest, int below,
+                         years_with_total<int>& flags) {
+    const int count = static_cast<int>(amounts.size());
     if (below == 0) {
-        for (int i = 0; i < count; ++i) flags[year_at[i]] = 1;
+        for (int i = 0; i < count; ++i) flags[first + i] = 1;
         return;
     }
     const double threshold = lowest[below - 1];
@@ -184,13 +197,17 @@ void flag_highest_places(work_values& value, work_years& year_at, int count, con
         // Every year of the span gets its flag, 1 or 0 (as cleared), worked
         // without a jump on amounts in no foreseeable order.
         for (int i = 0; i < count; ++i) {
-            const bool tie = value[i] == threshold;
-            const bool selected = (value[i] > threshold) | (tie & (tied_left_out <= 0));
+            const double value = amounts[i];
+            const bool tie = value == threshold;
+            const bool selected = (value > threshold) | (tie & (tied_left_out <= 0));
             tied_left_out -= tie;
-            flags[year_at[i]] = selected;
+            flags[first + i] = selected;
         }
         return;
     }
+    work_values value;
+    work_years year_at;
+    fill_work_list(amounts, first, value, year_at);
     exchange_passes(value, year_at, count, below);
     for (int i = below; i < count; ++i) flags[year_at[i]] = 1;
 }
@@ -199,19 +216,20 @@ void flag_highest_places(work_values& value, work_years& year_at, int count, con
 // old-start span reaches back to 1937) by the library's sort.
 constexpr int insertion_sort_span = 64;
 
-// The `k` lowest of the first `count` values in rising order, into
-// `lowest`; no value here is a NaN. Values that compare equal are the same
-// amount, or 0 and -0, which add alike to a total begun at 0: every rising
-// order gives the same total and the same threshold of the selection.
-void lowest_in_rising_order(const work_values& value, int count, int k, work_values& lowest) {
+// The `k` lowest of the amounts in rising order, into `lowest`; no amount
+// here is a NaN. Values that compare equal are the same amount, or 0 and
+// -0, which add alike to a total begun at 0: every rising order gives the
+// same total and the same threshold of the selection.
+void lowest_in_rising_order(std::span<const float> amounts, int k, work_values& lowest) {
+    const int count = static_cast<int>(amounts.size());
     if (k > insertion_sort_span) {
-        std::copy_n(value.begin(), count, lowest.begin());
+        std::copy(amounts.begin(), amounts.end(), lowest.begin());
         std::sort(lowest.begin(), lowest.begin() + count);
         return;
     }
     int held = 0;
     for (int i = 0; i < count; ++i) {
-        const double v = value[i];
+        const double v = amounts[i];
         if (held == k) {
             // The list is full: a value below its highest takes that one's place.
             if (!(v < lowest[k - 1])) continue;
@@ -231,29 +249,43 @@ double leading_power_of_two(double amount) {
     return std::bit_cast<double>(std::bit_cast<std::uint64_t>(amount) & exponent_bits);
 }
 
-// Whether the values give the same total added in any order: every value
-// (a single-precision amount) is a whole multiple of the last place of the
-// smallest one above 0, 2^-23 of its leading power of two, and the count
-// times the largest stays within 2^53 such places, so that every partial sum
-// is held exactly. (Saying no where it is so only costs the ordering.)
-bool sums_exactly_in_any_order(const work_values& value, int count) {
-    constexpr double places_held_over_single = 0x1p30;  // 2^53 / 2^23
-    constexpr double none_above_0 = std::numeric_limits<double>::infinity();
-    double smallest = none_above_0;
-    double largest = 0.0;
+// What one pass over the amounts of the span tells the choice of the way
+// of selecting: whether every amount is a number, and whether every one is
+// finite; the smallest magnitude above 0 and the largest.
+struct amounts_at_a_glance {
+    bool all_numbers = true;
     bool all_finite = true;
+    double smallest = std::numeric_limits<double>::infinity();  // none above 0
+    double largest = 0.0;
+};
+
+amounts_at_a_glance glance_over(std::span<const float> amounts) {
+    constexpr double none_above_0 = std::numeric_limits<double>::infinity();
+    amounts_at_a_glance seen;
     // Without a jump on each amount: a 0 counts for neither the smallest
     // nor the largest.
-    for (int i = 0; i < count; ++i) {
-        const double magnitude = std::fabs(value[i]);
-        all_finite = all_finite & (magnitude <= std::numeric_limits<double>::max());
-        smallest = std::min(smallest, magnitude > 0.0 ? magnitude : none_above_0);
-        largest = std::max(largest, magnitude);
+    for (const float amount : amounts) {
+        const double magnitude = std::fabs(static_cast<double>(amount));
+        seen.all_numbers = seen.all_numbers & !std::isnan(amount);
+        seen.all_finite = seen.all_finite & (magnitude <= std::numeric_limits<double>::max());
+        seen.smallest = std::min(seen.smallest, magnitude > 0.0 ? magnitude : none_above_0);
+        seen.largest = std::max(seen.largest, magnitude);
     }
-    if (!all_finite) return false;
-    if (largest == 0.0) return true;
-    if (!(smallest >= std::numeric_limits<double>::min())) return false;
-    return static_cast<double>(count) * largest <= places_held_over_single * leading_power_of_two(smallest);
+    return seen;
+}
+
+// Whether the `count` amounts seen give the same total added in any order:
+// every value (a single-precision amount) is a whole multiple of the last
+// place of the smallest one above 0, 2^-23 of its leading power of two, and
+// the count times the largest stays within 2^53 such places, so that every
+// partial sum is held exactly. (Saying no where it is so only costs the
+// ordering.)
+bool sums_exactly_in_any_order(const amounts_at_a_glance& seen, int count) {
+    constexpr double places_held_over_single = 0x1p30;  // 2^53 / 2^23
+    if (!seen.all_finite) return false;
+    if (seen.largest == 0.0) return true;
+    if (!(seen.smallest >= std::numeric_limits<double>::min())) return false;
+    return static_cast<double>(count) * seen.largest <= places_held_over_single * leading_power_of_two(seen.smallest);
 }
 
 }  // namespace
@@ -269,27 +301,25 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     auto& flags = results.high_n_flag[m];
     first = std::max(first, series::first_year);
     last = std::min(last, series::last_year);
-
-    // Work list by position (the calendar years first..last) with the year now at each position.
-    work_values value;
-    work_years year_at;
     const int count = std::max(last - first + 1, 0);
-    bool all_numbers = true;
-    for (int i = 0; i < count; ++i) {
-        value[i] = earnings[first + i];
-        year_at[i] = first + i;
-        all_numbers = all_numbers && !std::isnan(value[i]);
-    }
+    // The amounts of the years first..last, held one after the other in the
+    // order of the years (the span lies inside the series).
+    const std::span<const float> amounts =
+        count > 0 ? std::span<const float>(&earnings[first], static_cast<std::size_t>(count)) : std::span<const float>();
     flags.clear();
 
     const bool reweighted = elig >= 1979 && (m == method_old_start || m == method_new_start) &&
                             (in_force(law, change_quarn_notch) || in_force(law, change_zelvic_notch_1) ||
                              in_force(law, change_ombrel_1) || in_force(law, change_ombrel_2_zelvic_4));
     const int below = std::max(count - n, 0);
-    const bool any_order = !reweighted && count > 1 && all_numbers && sums_exactly_in_any_order(value, count);
+    const amounts_at_a_glance seen = glance_over(amounts);
+    const bool any_order = !reweighted && count > 1 && seen.all_numbers && sums_exactly_in_any_order(seen, count);
     double total = 0.0;
     // A span of one year (or none) is neither sorted nor reweighted.
     if (count > 1 && reweighted) {
+        work_values value;
+        work_years year_at;
+        fill_work_list(amounts, first, value, year_at);
         exchange_passes(value, year_at, count, count - 1);
         special_weighting(law, results, m, std::span<double>(value.data(), count),
                           std::span<int>(year_at.data(), count), last_again);
@@ -300,27 +330,30 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     } else if (any_order && below == 0) {
         // Every year is selected, and their total is the same in any order.
         for (int i = 0; i < count; ++i) {
-            total += value[i];
-            flags[year_at[i]] = 1;
+            total += amounts[i];
+            flags[first + i] = 1;
         }
     } else if (any_order) {
         // Only the years left out and the one above them need their order;
         // the n highest then add up to the same total in the order of the
         // years.
         work_values lowest;
-        lowest_in_rising_order(value, count, std::min(below + 1, count), lowest);
-        flag_highest_places(value, year_at, count, lowest, below, flags);
+        lowest_in_rising_order(amounts, std::min(below + 1, count), lowest);
+        flag_highest_places(amounts, first, lowest, below, flags);
         const auto& selected = results.high_n_flag[m];
         // A year left out adds 0 (its flag is 0), without a jump.
-        for (int y = first; y <= last; ++y) total += static_cast<double>(earnings[y]) * selected[y];
-    } else if (count > 1 && all_numbers) {
+        for (int i = 0; i < count; ++i) total += static_cast<double>(amounts[i]) * selected[first + i];
+    } else if (count > 1 && seen.all_numbers) {
         // The total of the n highest in rising order of value (equal values
         // are the same amount, so the order of the years does not enter it).
         work_values rising;
-        lowest_in_rising_order(value, count, count, rising);
+        lowest_in_rising_order(amounts, count, rising);
         for (int i = below; i < count; ++i) total += rising[i];
-        flag_highest_places(value, year_at, count, rising, below, flags);
+        flag_highest_places(amounts, first, rising, below, flags);
     } else {
+        work_values value;
+        work_years year_at;
+        fill_work_list(amounts, first, value, year_at);
         exchange_passes(value, year_at, count, below);
         std::sort(value.begin() + below, value.begin() + count);
         for (int i = below; i < count; ++i) {
