@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <span>
 
 #include "compute/insured_status.h"
@@ -100,32 +99,16 @@ void computation_years(const workerdata& worker, const lawchange& law, const pia
     dropout_years = elapsed_years - n_comp;
 }
 
-void index_earnings(const workerdata& worker, const piaparms& parms, const lawchange& law,
-                    piadata& results) {
-    const auto& earnings = results.earn[worker.totalization ? earn_col_tot_limited : earn_col_total_limited];
+namespace {
+
+// Indexes the earnings of the years first..last: up to the indexing year
+// multiplied by the wage of the indexing year and divided by that of their
+// own year (`index_wage`), rounded to the cent; later years as earned; the
+// years inside the period of disability stay 0.
+template <typename IndexWage>
+void index_years(const workerdata& worker, const year_series<double, 1937>& earnings, int first, int last,
+                 int indexing_year, IndexWage index_wage, piadata& results) {
     auto& indexed = results.earn_used[method_wage_indexed];
-    const int indexing_year = results.index_yr - 2;
-    const int first = std::max(results.first_yr, earnings.first_year);
-    const int last = std::min(results.last_yr, earnings.last_year);
-
-    // Built only when change 4 is in force.
-    std::optional<year_series<float, 1937>> cpi_index;
-    const bool cpi_indexing = in_force(law, change_cpi_indexing);
-    if (cpi_indexing) cpi_index_build(parms, law, cpi_index.emplace());
-    // Change 4 indexes by its own series; a year the series leaves empty
-    // (its index is not built for it) is indexed by the average wage as
-    // under present law, never divided by 0.
-    // The series is the average wage itself up to three years before the
-    // change's first year, so a worker indexed to such a year is indexed as
-    // under present law.
-    const bool cpi_series_usable = cpi_indexing &&
-                                   indexing_year >= law.JSTART(1, change_cpi_indexing) - 2 &&
-                                   cpi_index->get_or(indexing_year, 0.0f) > 0.0f;
-    auto index_wage = [&](int year) -> double {
-        if (cpi_series_usable && (*cpi_index)[year] > 0.0f) return (*cpi_index)[year];
-        return parms.awi[year];
-    };
-
     const double wage_of_indexing_year = index_wage(indexing_year);
     for (int y = first; y <= last; ++y) {
         if (in_disability_period(worker, results, y)) continue;
@@ -137,6 +120,42 @@ void index_earnings(const workerdata& worker, const piaparms& parms, const lawch
             indexed[y] = static_cast<float>(earnings[y]);
         }
     }
+}
+
+// The same under change 4, which indexes by its own series; a year the
+// series leaves empty (its index is not built for it) is indexed by the
+// average wage as under present law, never divided by 0. The series is the
+// average wage itself up to three years before the change's first year, so
+// a worker indexed to such a year is indexed as under present law.
+[[gnu::noinline]] void index_years_by_cpi_series(const workerdata& worker, const piaparms& parms,
+                                                 const lawchange& law,
+                                                 const year_series<double, 1937>& earnings, int first,
+                                                 int last, int indexing_year, piadata& results) {
+    year_series<float, 1937> cpi_index;
+    cpi_index_build(parms, law, cpi_index);
+    const bool cpi_series_usable = indexing_year >= law.JSTART(1, change_cpi_indexing) - 2 &&
+                                   cpi_index.get_or(indexing_year, 0.0f) > 0.0f;
+    auto index_wage = [&](int year) -> double {
+        if (cpi_series_usable && cpi_index[year] > 0.0f) return cpi_index[year];
+        return parms.awi[year];
+    };
+    index_years(worker, earnings, first, last, indexing_year, index_wage, results);
+}
+
+}  // namespace
+
+void index_earnings(const workerdata& worker, const piaparms& parms, const lawchange& law,
+                    piadata& results) {
+    const auto& earnings = results.earn[worker.totalization ? earn_col_tot_limited : earn_col_total_limited];
+    const int indexing_year = results.index_yr - 2;
+    const int first = std::max(results.first_yr, earnings.first_year);
+    const int last = std::min(results.last_yr, earnings.last_year);
+    if (in_force(law, change_cpi_indexing)) {
+        index_years_by_cpi_series(worker, parms, law, earnings, first, last, indexing_year, results);
+        return;
+    }
+    index_years(worker, earnings, first, last, indexing_year, [&](int year) -> double { return parms.awi[year]; },
+                results);
 }
 
 namespace {
