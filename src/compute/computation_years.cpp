@@ -278,18 +278,28 @@ struct amounts_at_a_glance {
     double largest = 0.0;
 };
 
+// The magnitudes are compared as the bits of a single-precision amount
+// without its sign: these rise with the magnitude, from 0 through the
+// finite amounts to the infinity and above it the NaNs, so one pass of
+// whole-number comparisons, without a jump, finds them all.
 amounts_at_a_glance glance_over(std::span<const float> amounts) {
-    constexpr double none_above_0 = std::numeric_limits<double>::infinity();
-    amounts_at_a_glance seen;
-    // Without a jump on each amount: a 0 counts for neither the smallest
-    // nor the largest.
+    constexpr std::int32_t magnitude_bits = 0x7fffffff;
+    constexpr std::int32_t infinity_bits = 0x7f800000;
+    std::int32_t largest = 0;
+    // The smallest magnitude above 0, less one place: a 0 less one place
+    // wraps round to the top, which no magnitude above 0 reaches.
+    std::int32_t smallest_less_one = magnitude_bits;
     for (const float amount : amounts) {
-        const double magnitude = std::fabs(static_cast<double>(amount));
-        seen.all_numbers = seen.all_numbers & !std::isnan(amount);
-        seen.all_finite = seen.all_finite & (magnitude <= std::numeric_limits<double>::max());
-        seen.smallest = std::min(seen.smallest, magnitude > 0.0 ? magnitude : none_above_0);
-        seen.largest = std::max(seen.largest, magnitude);
+        const std::int32_t magnitude = std::bit_cast<std::int32_t>(amount) & magnitude_bits;
+        largest = std::max(largest, magnitude);
+        smallest_less_one = std::min(smallest_less_one, (magnitude - 1) & magnitude_bits);
     }
+    amounts_at_a_glance seen;
+    seen.all_numbers = largest <= infinity_bits;
+    seen.all_finite = largest < infinity_bits;
+    if (!seen.all_finite) return seen;
+    seen.largest = std::bit_cast<float>(largest);
+    if (smallest_less_one != magnitude_bits) seen.smallest = std::bit_cast<float>(smallest_less_one + 1);
     return seen;
 }
 
