@@ -189,8 +189,9 @@ void exchange_passes(work_values& value, work_years& year_at, int count, int pla
 }
 
 // Flags the years the exchange passes over the amounts of the years from
-// `first` on leave in the n highest places, without making the passes where
-// the values alone decide. `lowest` holds, in rising order, at least the
+// `first` on leave in the n highest places (`flag_of_year`, by position
+// from `first`, all 0 as cleared), without making the passes where the
+// values alone decide. `lowest` holds, in rising order, at least the
 // `below` lowest values (the ones left out) and the one after them.
 //
 // A value above the highest one left out (the threshold) is always
@@ -202,25 +203,29 @@ void exchange_passes(work_values& value, work_years& year_at, int count, int pla
 // left out. Otherwise the passes over the lower values have reordered the
 // tie and are made as they stand.
 void flag_highest_places(std::span<const float> amounts, int first, const work_values& lowest, int below,
-                         years_with_total<int>& flags) {
+                         std::span<int> flag_of_year) {
     const int count = static_cast<int>(amounts.size());
     if (below == 0) {
-        for (int i = 0; i < count; ++i) flags[first + i] = 1;
+        for (int i = 0; i < count; ++i) flag_of_year[i] = 1;
         return;
     }
     const double threshold = lowest[below - 1];
     const int lower = static_cast<int>(std::lower_bound(lowest.begin(), lowest.begin() + below, threshold) - lowest.begin());
     const bool every_tie_left_out = below == count || lowest[below] > threshold;
-    int tied_left_out = below - lower;
-    if (every_tie_left_out || lower == 0) {
-        // Every year of the span gets its flag, 1 or 0 (as cleared), worked
-        // without a jump on amounts in no foreseeable order.
+    // Every year of the span gets its flag, 1 or 0, worked without a jump
+    // on amounts in no foreseeable order.
+    if (every_tie_left_out) {
+        for (int i = 0; i < count; ++i) flag_of_year[i] = amounts[i] > threshold;
+        return;
+    }
+    if (lower == 0) {
+        int tied_left_out = below;
         for (int i = 0; i < count; ++i) {
             const double value = amounts[i];
             const bool tie = value == threshold;
             const bool selected = (value > threshold) | (tie & (tied_left_out <= 0));
             tied_left_out -= tie;
-            flags[first + i] = selected;
+            flag_of_year[i] = selected;
         }
         return;
     }
@@ -228,7 +233,7 @@ void flag_highest_places(std::span<const float> amounts, int first, const work_v
     work_years year_at;
     fill_work_list(amounts, first, value, year_at);
     exchange_passes(value, year_at, count, below);
-    for (int i = below; i < count; ++i) flags[year_at[i]] = 1;
+    for (int i = below; i < count; ++i) flag_of_year[year_at[i] - first] = 1;
 }
 
 // Up to this many values are put in rising order by insertion; more (the
@@ -331,10 +336,8 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     first = std::max(first, series::first_year);
     last = std::min(last, series::last_year);
     const int count = std::max(last - first + 1, 0);
-    // The amounts of the years first..last, held one after the other in the
-    // order of the years (the span lies inside the series).
-    const std::span<const float> amounts =
-        count > 0 ? std::span<const float>(&earnings[first], static_cast<std::size_t>(count)) : std::span<const float>();
+    // The amounts of the years first..last in the order of the years.
+    const std::span<const float> amounts = earnings.years(first, last);
     flags.clear();
 
     const bool reweighted = elig >= 1979 && (m == method_old_start || m == method_new_start) &&
@@ -358,9 +361,10 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
         }
     } else if (any_order && below == 0) {
         // Every year is selected, and their total is the same in any order.
+        const std::span<int> flag_of_year = flags.years(first, last);
         for (int i = 0; i < count; ++i) {
             total += amounts[i];
-            flags[first + i] = 1;
+            flag_of_year[i] = 1;
         }
     } else if (any_order) {
         // Only the years left out and the one above them need their order;
@@ -368,17 +372,17 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
         // years.
         work_values lowest;
         lowest_in_rising_order(amounts, std::min(below + 1, count), lowest);
-        flag_highest_places(amounts, first, lowest, below, flags);
-        const auto& selected = results.high_n_flag[m];
+        const std::span<int> flag_of_year = flags.years(first, last);
+        flag_highest_places(amounts, first, lowest, below, flag_of_year);
         // A year left out adds 0 (its flag is 0), without a jump.
-        for (int i = 0; i < count; ++i) total += static_cast<double>(amounts[i]) * selected[first + i];
+        for (int i = 0; i < count; ++i) total += static_cast<double>(amounts[i]) * flag_of_year[i];
     } else if (count > 1 && seen.all_numbers) {
         // The total of the n highest in rising order of value (equal values
         // are the same amount, so the order of the years does not enter it).
         work_values rising;
         lowest_in_rising_order(amounts, count, rising);
         for (int i = below; i < count; ++i) total += rising[i];
-        flag_highest_places(amounts, first, rising, below, flags);
+        flag_highest_places(amounts, first, rising, below, flags.years(first, last));
     } else {
         work_values value;
         work_years year_at;
