@@ -108,16 +108,17 @@ namespace {
 template <typename IndexWage>
 void index_years(const workerdata& worker, const year_series<double, 1937>& earnings, int first, int last,
                  int indexing_year, IndexWage index_wage, piadata& results) {
-    auto& indexed = results.earn_used[method_wage_indexed];
     const double wage_of_indexing_year = index_wage(indexing_year);
+    const std::span<float> indexed = results.earn_used[method_wage_indexed].years(first, last);
     for (int y = first; y <= last; ++y) {
         if (in_disability_period(worker, results, y)) continue;
+        float& indexed_amount = indexed[static_cast<std::size_t>(y - first)];
         if (y <= indexing_year) {
             const double product = wage_of_indexing_year * earnings[y];
             results.ie_prod[y] = product;
-            indexed[y] = round_to_cent(static_cast<float>(product / index_wage(y)));
+            indexed_amount = round_to_cent(static_cast<float>(product / index_wage(y)));
         } else {
-            indexed[y] = static_cast<float>(earnings[y]);
+            indexed_amount = static_cast<float>(earnings[y]);
         }
     }
 }
