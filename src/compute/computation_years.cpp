@@ -127,7 +127,8 @@ void index_years(const workerdata& worker, const year_series<double, 1937>& earn
 // series leaves empty (its index is not built for it) is indexed by the
 // average wage as under present law, never divided by 0. The series is the
 // average wage itself up to three years before the change's first year, so
-// a worker indexed to such a year is indexed as under present law.
+// a worker indexed to such a year is indexed as under present law. Kept
+// out of line, so that indexing under present law sets up no series.
 [[gnu::noinline]] void index_years_by_cpi_series(const workerdata& worker, const piaparms& parms,
                                                  const lawchange& law,
                                                  const year_series<double, 1937>& earnings, int first,
