@@ -50,11 +50,16 @@ void apply_increases(const workerdata& worker, const piaparms& parms, const lawc
     const int last = worker.benefit_date.month >= results.incr_month ? worker.benefit_date.year
                                                                      : worker.benefit_date.year - 1;
     const bool skip_elig_year = jind10 > 0 && elig_year >= jstart10;
+    // Each year's increase works on the amount the year before left, held
+    // here from year to year (the amount handed in is written each year as
+    // well, but never read back from it).
+    double carried = amount;
     for (int y = std::max(elig_year, first_increase_year); y <= last; ++y) {
         if (!(skip_elig_year && y == elig_year)) {
             const float factor = 1.0f + increase_pct(parms, law, y) / 100.0f;
-            amount = round_dime(amount * factor, y);
-            apply_catchup(parms, y, amount, row);
+            carried = round_dime(carried * factor, y);
+            apply_catchup(parms, y, carried, row);
+            amount = carried;
         }
         ++count;
     }

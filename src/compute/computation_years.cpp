@@ -6,7 +6,6 @@
 #include <cstdint>
 #include <cmath>
 #include <limits>
-#include <optional>
 #include <span>
 
 #include "compute/insured_status.h"
@@ -100,49 +99,83 @@ void computation_years(const workerdata& worker, const lawchange& law, const pia
     dropout_years = elapsed_years - n_comp;
 }
 
-void index_earnings(const workerdata& worker, const piaparms& parms, const lawchange& law,
-                    piadata& results) {
-    const auto& earnings = results.earn[worker.totalization ? earn_col_tot_limited : earn_col_total_limited];
-    auto& indexed = results.earn_used[method_wage_indexed];
-    const int indexing_year = results.index_yr - 2;
-    const int first = std::max(results.first_yr, earnings.first_year);
-    const int last = std::min(results.last_yr, earnings.last_year);
+namespace {
 
-    // Built only when change 4 is in force.
-    std::optional<year_series<float, 1937>> cpi_index;
-    const bool cpi_indexing = in_force(law, change_cpi_indexing);
-    if (cpi_indexing) cpi_index_build(parms, law, cpi_index.emplace());
-    // Change 4 indexes by its own series; a year the series leaves empty
-    // (its index is not built for it) is indexed by the average wage as
-    // under present law, never divided by 0.
-    // The series is the average wage itself up to three years before the
-    // change's first year, so a worker indexed to such a year is indexed as
-    // under present law.
-    const bool cpi_series_usable = cpi_indexing &&
-                                   indexing_year >= law.JSTART(1, change_cpi_indexing) - 2 &&
-                                   cpi_index->get_or(indexing_year, 0.0f) > 0.0f;
-    auto index_wage = [&](int year) -> double {
-        if (cpi_series_usable && (*cpi_index)[year] > 0.0f) return (*cpi_index)[year];
-        return parms.awi[year];
-    };
-
+// Indexes the earnings of the years first..last: up to the indexing year
+// multiplied by the wage of the indexing year and divided by that of their
+// own year (`index_wage`), rounded to the cent; later years as earned; the
+// years inside the period of disability stay 0.
+template <typename IndexWage>
+void index_years(const workerdata& worker, const year_series<double, 1937>& earnings, int first, int last,
+                 int indexing_year, IndexWage index_wage, piadata& results) {
     const double wage_of_indexing_year = index_wage(indexing_year);
+    const std::span<float> indexed = results.earn_used[method_wage_indexed].years(first, last);
     for (int y = first; y <= last; ++y) {
         if (in_disability_period(worker, results, y)) continue;
+        float& indexed_amount = indexed[static_cast<std::size_t>(y - first)];
         if (y <= indexing_year) {
             const double product = wage_of_indexing_year * earnings[y];
             results.ie_prod[y] = product;
-            indexed[y] = round_to_cent(static_cast<float>(product / index_wage(y)));
+            indexed_amount = round_to_cent(static_cast<float>(product / index_wage(y)));
         } else {
-            indexed[y] = static_cast<float>(earnings[y]);
+            indexed_amount = static_cast<float>(earnings[y]);
         }
     }
+}
+
+// The same under change 4, which indexes by its own series; a year the
+// series leaves empty (its index is not built for it) is indexed by the
+// average wage as under present law, never divided by 0. The series is the
+// average wage itself up to three years before the change's first year, so
+// a worker indexed to such a year is indexed as under present law. Kept
+// out of line, so that indexing under present law sets up no series.
+[[gnu::noinline]] void index_years_by_cpi_series(const workerdata& worker, const piaparms& parms,
+                                                 const lawchange& law,
+                                                 const year_series<double, 1937>& earnings, int first,
+                                                 int last, int indexing_year, piadata& results) {
+    year_series<float, 1937> cpi_index;
+    cpi_index_build(parms, law, cpi_index);
+    const bool cpi_series_usable = indexing_year >= law.JSTART(1, change_cpi_indexing) - 2 &&
+                                   cpi_index.get_or(indexing_year, 0.0f) > 0.0f;
+    auto index_wage = [&](int year) -> double {
+        if (cpi_series_usable && cpi_index[year] > 0.0f) return cpi_index[year];
+        return parms.awi[year];
+    };
+    index_years(worker, earnings, first, last, indexing_year, index_wage, results);
+}
+
+}  // namespace
+
+void index_earnings(const workerdata& worker, const piaparms& parms, const lawchange& law,
+                    piadata& results) {
+    const auto& earnings = results.earn[worker.totalization ? earn_col_tot_limited : earn_col_total_limited];
+    const int indexing_year = results.index_yr - 2;
+    const int first = std::max(results.first_yr, earnings.first_year);
+    const int last = std::min(results.last_yr, earnings.last_year);
+    if (in_force(law, change_cpi_indexing)) {
+        index_years_by_cpi_series(worker, parms, law, earnings, first, last, indexing_year, results);
+        return;
+    }
+    index_years(worker, earnings, first, last, indexing_year, [&](int year) -> double { return parms.awi[year]; },
+                results);
 }
 
 namespace {
 
 using work_values = std::array<double, year_series<float, 1937>::size>;
 using work_years = std::array<int, year_series<float, 1937>::size>;
+
+// The work list of the exchange passes: by position, the amounts of the
+// years from `first` on in the order of the years, and the year now at each
+// position. Only the passes that move amounts need it; the other ways of
+// selecting read the amounts of the years where they stand.
+void fill_work_list(std::span<const float> amounts, int first, work_values& value, work_years& year_at) {
+    const int count = static_cast<int>(amounts.size());
+    for (int i = 0; i < count; ++i) {
+        value[i] = amounts[i];
+        year_at[i] = first + i;
+    }
+}
 
 // Exchange sort, rising, of the first `places` places of the work list of
 // `count` values: each pass puts the lowest value left in its place; equal
@@ -157,10 +190,11 @@ void exchange_passes(work_values& value, work_years& year_at, int count, int pla
             }
 }
 
-// Flags the years the exchange passes leave in the n highest places, without
-// making the passes where the values alone decide. `lowest` holds, in rising
-// order, at least the `below` lowest values (the ones left out) and the one
-// after them.
+// Flags the years the exchange passes over the amounts of the years from
+// `first` on leave in the n highest places (`flag_of_year`, by position
+// from `first`, all 0 as cleared), without making the passes where the
+// values alone decide. `lowest` holds, in rising order, at least the
+// `below` lowest values (the ones left out) and the one after them.
 //
 // A value above the highest one left out (the threshold) is always
 // selected, one below it never. Equal values at the threshold are a tie:
@@ -170,48 +204,58 @@ void exchange_passes(work_values& value, work_years& year_at, int count, int pla
 // higher values are moved past them), so the earliest years of the tie are
 // left out. Otherwise the passes over the lower values have reordered the
 // tie and are made as they stand.
-void flag_highest_places(work_values& value, work_years& year_at, int count, const work_values& lowest,
-                         int below, years_with_total<int>& flags) {
+void flag_highest_places(std::span<const float> amounts, int first, const work_values& lowest, int below,
+                         std::span<int> flag_of_year) {
+    const int count = static_cast<int>(amounts.size());
     if (below == 0) {
-        for (int i = 0; i < count; ++i) flags[year_at[i]] = 1;
+        for (int i = 0; i < count; ++i) flag_of_year[i] = 1;
         return;
     }
     const double threshold = lowest[below - 1];
     const int lower = static_cast<int>(std::lower_bound(lowest.begin(), lowest.begin() + below, threshold) - lowest.begin());
     const bool every_tie_left_out = below == count || lowest[below] > threshold;
-    int tied_left_out = below - lower;
-    if (every_tie_left_out || lower == 0) {
-        // Every year of the span gets its flag, 1 or 0 (as cleared), worked
-        // without a jump on amounts in no foreseeable order.
+    // Every year of the span gets its flag, 1 or 0, worked without a jump
+    // on amounts in no foreseeable order.
+    if (every_tie_left_out) {
+        for (int i = 0; i < count; ++i) flag_of_year[i] = amounts[i] > threshold;
+        return;
+    }
+    if (lower == 0) {
+        int tied_left_out = below;
         for (int i = 0; i < count; ++i) {
-            const bool tie = value[i] == threshold;
-            const bool selected = (value[i] > threshold) | (tie & (tied_left_out <= 0));
+            const double value = amounts[i];
+            const bool tie = value == threshold;
+            const bool selected = (value > threshold) | (tie & (tied_left_out <= 0));
             tied_left_out -= tie;
-            flags[year_at[i]] = selected;
+            flag_of_year[i] = selected;
         }
         return;
     }
+    work_values value;
+    work_years year_at;
+    fill_work_list(amounts, first, value, year_at);
     exchange_passes(value, year_at, count, below);
-    for (int i = below; i < count; ++i) flags[year_at[i]] = 1;
+    for (int i = below; i < count; ++i) flag_of_year[year_at[i] - first] = 1;
 }
 
 // Up to this many values are put in rising order by insertion; more (the
 // old-start span reaches back to 1937) by the library's sort.
 constexpr int insertion_sort_span = 64;
 
-// The `k` lowest of the first `count` values in rising order, into
-// `lowest`; no value here is a NaN. Values that compare equal are the same
-// amount, or 0 and -0, which add alike to a total begun at 0: every rising
-// order gives the same total and the same threshold of the selection.
-void lowest_in_rising_order(const work_values& value, int count, int k, work_values& lowest) {
+// The `k` lowest of the amounts in rising order, into `lowest`; no amount
+// here is a NaN. Values that compare equal are the same amount, or 0 and
+// -0, which add alike to a total begun at 0: every rising order gives the
+// same total and the same threshold of the selection.
+void lowest_in_rising_order(std::span<const float> amounts, int k, work_values& lowest) {
+    const int count = static_cast<int>(amounts.size());
     if (k > insertion_sort_span) {
-        std::copy_n(value.begin(), count, lowest.begin());
+        std::copy(amounts.begin(), amounts.end(), lowest.begin());
         std::sort(lowest.begin(), lowest.begin() + count);
         return;
     }
     int held = 0;
     for (int i = 0; i < count; ++i) {
-        const double v = value[i];
+        const double v = amounts[i];
         if (held == k) {
             // The list is full: a value below its highest takes that one's place.
             if (!(v < lowest[k - 1])) continue;
@@ -231,29 +275,53 @@ double leading_power_of_two(double amount) {
     return std::bit_cast<double>(std::bit_cast<std::uint64_t>(amount) & exponent_bits);
 }
 
-// Whether the values give the same total added in any order: every value
-// (a single-precision amount) is a whole multiple of the last place of the
-// smallest one above 0, 2^-23 of its leading power of two, and the count
-// times the largest stays within 2^53 such places, so that every partial sum
-// is held exactly. (Saying no where it is so only costs the ordering.)
-bool sums_exactly_in_any_order(const work_values& value, int count) {
-    constexpr double places_held_over_single = 0x1p30;  // 2^53 / 2^23
-    constexpr double none_above_0 = std::numeric_limits<double>::infinity();
-    double smallest = none_above_0;
-    double largest = 0.0;
+// What one pass over the amounts of the span tells the choice of the way
+// of selecting: whether every amount is a number, and whether every one is
+// finite; the smallest magnitude above 0 and the largest.
+struct amounts_at_a_glance {
+    bool all_numbers = true;
     bool all_finite = true;
-    // Without a jump on each amount: a 0 counts for neither the smallest
-    // nor the largest.
-    for (int i = 0; i < count; ++i) {
-        const double magnitude = std::fabs(value[i]);
-        all_finite = all_finite & (magnitude <= std::numeric_limits<double>::max());
-        smallest = std::min(smallest, magnitude > 0.0 ? magnitude : none_above_0);
+    double smallest = std::numeric_limits<double>::infinity();  // none above 0
+    double largest = 0.0;
+};
+
+// The magnitudes are compared as the bits of a single-precision amount
+// without its sign: these rise with the magnitude, from 0 through the
+// finite amounts to the infinity and above it the NaNs, so one pass of
+// whole-number comparisons, without a jump, finds them all.
+amounts_at_a_glance glance_over(std::span<const float> amounts) {
+    constexpr std::int32_t magnitude_bits = 0x7fffffff;
+    constexpr std::int32_t infinity_bits = 0x7f800000;
+    std::int32_t largest = 0;
+    // The smallest magnitude above 0, less one place: a 0 less one place
+    // wraps round to the top, which no magnitude above 0 reaches.
+    std::int32_t smallest_less_one = magnitude_bits;
+    for (const float amount : amounts) {
+        const std::int32_t magnitude = std::bit_cast<std::int32_t>(amount) & magnitude_bits;
         largest = std::max(largest, magnitude);
+        smallest_less_one = std::min(smallest_less_one, (magnitude - 1) & magnitude_bits);
     }
-    if (!all_finite) return false;
-    if (largest == 0.0) return true;
-    if (!(smallest >= std::numeric_limits<double>::min())) return false;
-    return static_cast<double>(count) * largest <= places_held_over_single * leading_power_of_two(smallest);
+    amounts_at_a_glance seen;
+    seen.all_numbers = largest <= infinity_bits;
+    seen.all_finite = largest < infinity_bits;
+    if (!seen.all_finite) return seen;
+    seen.largest = std::bit_cast<float>(largest);
+    if (smallest_less_one != magnitude_bits) seen.smallest = std::bit_cast<float>(smallest_less_one + 1);
+    return seen;
+}
+
+// Whether the `count` amounts seen give the same total added in any order:
+// every value (a single-precision amount) is a whole multiple of the last
+// place of the smallest one above 0, 2^-23 of its leading power of two, and
+// the count times the largest stays within 2^53 such places, so that every
+// partial sum is held exactly. (Saying no where it is so only costs the
+// ordering.)
+bool sums_exactly_in_any_order(const amounts_at_a_glance& seen, int count) {
+    constexpr double places_held_over_single = 0x1p30;  // 2^53 / 2^23
+    if (!seen.all_finite) return false;
+    if (seen.largest == 0.0) return true;
+    if (!(seen.smallest >= std::numeric_limits<double>::min())) return false;
+    return static_cast<double>(count) * seen.largest <= places_held_over_single * leading_power_of_two(seen.smallest);
 }
 
 }  // namespace
@@ -269,27 +337,23 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     auto& flags = results.high_n_flag[m];
     first = std::max(first, series::first_year);
     last = std::min(last, series::last_year);
-
-    // Work list by position (the calendar years first..last) with the year now at each position.
-    work_values value;
-    work_years year_at;
     const int count = std::max(last - first + 1, 0);
-    bool all_numbers = true;
-    for (int i = 0; i < count; ++i) {
-        value[i] = earnings[first + i];
-        year_at[i] = first + i;
-        all_numbers = all_numbers && !std::isnan(value[i]);
-    }
+    // The amounts of the years first..last in the order of the years.
+    const std::span<const float> amounts = earnings.years(first, last);
     flags.clear();
 
     const bool reweighted = elig >= 1979 && (m == method_old_start || m == method_new_start) &&
                             (in_force(law, change_quarn_notch) || in_force(law, change_zelvic_notch_1) ||
                              in_force(law, change_ombrel_1) || in_force(law, change_ombrel_2_zelvic_4));
     const int below = std::max(count - n, 0);
-    const bool any_order = !reweighted && count > 1 && all_numbers && sums_exactly_in_any_order(value, count);
+    const amounts_at_a_glance seen = glance_over(amounts);
+    const bool any_order = !reweighted && count > 1 && seen.all_numbers && sums_exactly_in_any_order(seen, count);
     double total = 0.0;
     // A span of one year (or none) is neither sorted nor reweighted.
     if (count > 1 && reweighted) {
+        work_values value;
+        work_years year_at;
+        fill_work_list(amounts, first, value, year_at);
         exchange_passes(value, year_at, count, count - 1);
         special_weighting(law, results, m, std::span<double>(value.data(), count),
                           std::span<int>(year_at.data(), count), last_again);
@@ -299,28 +363,32 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
         }
     } else if (any_order && below == 0) {
         // Every year is selected, and their total is the same in any order.
+        const std::span<int> flag_of_year = flags.years(first, last);
         for (int i = 0; i < count; ++i) {
-            total += value[i];
-            flags[year_at[i]] = 1;
+            total += amounts[i];
+            flag_of_year[i] = 1;
         }
     } else if (any_order) {
         // Only the years left out and the one above them need their order;
         // the n highest then add up to the same total in the order of the
         // years.
         work_values lowest;
-        lowest_in_rising_order(value, count, std::min(below + 1, count), lowest);
-        flag_highest_places(value, year_at, count, lowest, below, flags);
-        const auto& selected = results.high_n_flag[m];
+        lowest_in_rising_order(amounts, std::min(below + 1, count), lowest);
+        const std::span<int> flag_of_year = flags.years(first, last);
+        flag_highest_places(amounts, first, lowest, below, flag_of_year);
         // A year left out adds 0 (its flag is 0), without a jump.
-        for (int y = first; y <= last; ++y) total += static_cast<double>(earnings[y]) * selected[y];
-    } else if (count > 1 && all_numbers) {
+        for (int i = 0; i < count; ++i) total += static_cast<double>(amounts[i]) * flag_of_year[i];
+    } else if (count > 1 && seen.all_numbers) {
         // The total of the n highest in rising order of value (equal values
         // are the same amount, so the order of the years does not enter it).
         work_values rising;
-        lowest_in_rising_order(value, count, count, rising);
+        lowest_in_rising_order(amounts, count, rising);
         for (int i = below; i < count; ++i) total += rising[i];
-        flag_highest_places(value, year_at, count, rising, below, flags);
+        flag_highest_places(amounts, first, rising, below, flags.years(first, last));
     } else {
+        work_values value;
+        work_years year_at;
+        fill_work_list(amounts, first, value, year_at);
         exchange_passes(value, year_at, count, below);
         std::sort(value.begin() + below, value.begin() + count);
         for (int i = below; i < count; ++i) {

@@ -12,6 +12,8 @@
 // Per-year series are indexed by the calendar year itself (year_series).
 #include <array>
 #include <compare>
+#include <cstddef>
+#include <span>
 
 #include "base/dates.h"
 #include "base/year_series.h"
@@ -85,6 +87,23 @@ public:
         return value;
     }
     const T& operator[](int y) const { return y == 0 ? total_ : year_[y]; }
+    // The calendar years `from` through `to`, one after the other, for a
+    // routine that works along them; every one of them is kept as reached.
+    // Both ends are checked like any year; from after to gives no years.
+    std::span<T> years(int from, int to) {
+        if (from > to) return {};
+        T& start = year_[from];
+        static_cast<void>(year_[to]);
+        reached_first_ = from < reached_first_ ? from : reached_first_;
+        reached_last_ = to > reached_last_ ? to : reached_last_;
+        return {&start, static_cast<std::size_t>(to - from + 1)};
+    }
+    std::span<const T> years(int from, int to) const {
+        if (from > to) return {};
+        const T& start = year_[from];
+        static_cast<void>(year_[to]);
+        return {&start, static_cast<std::size_t>(to - from + 1)};
+    }
     void clear() {
         total_ = T{};
         if (reached_first_ > reached_last_) return;

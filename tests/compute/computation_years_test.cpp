@@ -563,3 +563,51 @@ TEST(select_high_years, total_of_every_year_is_added_in_rising_order) {
         EXPECT_EQ(many.ame_meth[method_wage_indexed], static_cast<int>(total / (139 * 12)));
     }
 }
+
+// Amounts at the edges of single precision: an infinity below every amount
+// (never among the n highest here), the smallest amounts a float holds
+// (below its full precision), 0 of either sign and amounts below 0. The
+// years chosen and the total, worked by hand from the n highest, and the
+// same as the exchange sort's.
+TEST(select_high_years, amounts_at_the_edges_of_single_precision) {
+    constexpr float minus_infinity = -std::numeric_limits<float>::infinity();
+    constexpr float least = std::numeric_limits<float>::denorm_min();  // 2^-149
+    struct row {
+        std::vector<float> earnings;  // from 1990
+        int n;
+        std::vector<int> selected;
+        float total;
+    };
+    const row rows[] = {
+        // 5 + 7.
+        {{minus_infinity, 5.0f, 3.0f, 7.0f}, 2, {1991, 1993}, 12.0f},
+        // Both infinities left out: 1 + 2.
+        {{1.0f, minus_infinity, 2.0f, minus_infinity}, 2, {1990, 1992}, 3.0f},
+        // 3 x 2^-149 + 2 x 2^-149, held exactly.
+        {{least, 3 * least, 2 * least}, 2, {1991, 1992}, 5 * least},
+        // 1 + 2^-148 is 1 in single precision.
+        {{least, 2 * least, 1.0f, 0.0f}, 2, {1991, 1992}, 1.0f},
+        // With every year 0, the exchange passes leave the last years.
+        {{-0.0f, 0.0f, -0.0f}, 1, {1992}, 0.0f},
+        // Amounts below 0: the highest are 2 and 3; -5 and -5 are left out.
+        {{-5.0f, 3.0f, -5.0f, 2.0f}, 2, {1991, 1993}, 5.0f},
+        // Every year selected, one of them below 0: 2 - 0.5 + 2^-149.
+        {{2.0f, -0.5f, least}, 3, {1990, 1991, 1992}, 1.5f},
+    };
+    for (const row& c : rows) {
+        SCOPED_TRACE(testing::PrintToString(c.earnings));
+        workerdata w;
+        piaparms parms;
+        lawchange law;
+        piadata r;
+        const int last = 1990 + static_cast<int>(c.earnings.size()) - 1;
+        for (int y = 1990; y <= last; ++y) r.earn_used[method_wage_indexed][y] = c.earnings[static_cast<std::size_t>(y - 1990)];
+        select_high_years(method_wage_indexed, w, parms, law, r, 1990, last, c.n, last, 1997);
+        std::vector<int> selected;
+        for (int y = 1990; y <= last; ++y)
+            if (r.high_n_flag[method_wage_indexed][y] == 1) selected.push_back(y);
+        EXPECT_EQ(selected, c.selected);
+        EXPECT_EQ(r.earn_used[method_wage_indexed][0], c.total);
+        expect_the_selection_of_an_exchange_sort(c.earnings, 1990, c.n);
+    }
+}
