@@ -128,9 +128,9 @@ void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& 
     earnings_series& total_limited = results.earn[earn_col_total_limited];
     earnings_series& hi_limited = results.earn[earn_col_hi_limited];
     // Every year the entered earnings and the projections write or read
-    // starts at 0: the span, the entered years and the years the
-    // projections start from. The entered years take their earnings at once;
-    // the years beyond them are set to 0 below.
+    // starts at 0 (the span, the entered years and the years the projections
+    // start from), but for the entered years, which take their earnings at
+    // once. The years outside the span are set to 0 below.
     const int span_first = first_in_series(worker.first_year);
     const int span_last = last_in_series(worker.last_year);
     const int entered_first = worker.first_year_before_proj;
