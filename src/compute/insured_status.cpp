@@ -1,7 +1,6 @@
 #include "compute/insured_status.h"
 
 #include <algorithm>
-#include <string_view>
 
 #include "compute/computation_years.h"
 
@@ -20,7 +19,13 @@ quarter_year quarter_of_number(int n) { return {n % 4 + 1, n / 4}; }
 
 int quarters_credited(const workerdata& w, int year) { return w.qc_year.get_or(year, 0); }
 
-bool is_fully_insured_code(char code) { return std::string_view("D6513").find(code) != std::string_view::npos; }
+// Codes of a fully insured worker: D, 6, 5, 1 and 3.
+bool is_fully_insured_code(char code) {
+    switch (code) {
+        case 'D': case '6': case '5': case '1': case '3': return true;
+        default: return false;
+    }
+}
 
 bool is_young_survivor_case(const workerdata& w) {
     return w.benefit_kind == kind_survivor && w.survivor_type == 1;

@@ -26,6 +26,7 @@ constexpr int first_counted_year = 1951;
 // 1989 amendments lowered the share to 15 percent from 1991.
 constexpr float share_before_1991 = 0.25f;
 constexpr float share_from_1991 = 0.15f;
+constexpr int first_year_at_15_percent = 1991;
 constexpr float windfall_share = 0.25f;
 
 // Only years of coverage beyond the first 10 are paid, up to the cap.
@@ -132,7 +133,16 @@ struct special_minimum_shares {
 
     float of_year(int year) const {
         if (new_share && year >= new_share_from) return new_share_of_base;
-        return year < 1991 ? share_before_1991 : share_from_1991;
+        return year < first_year_at_15_percent ? share_before_1991 : share_from_1991;
+    }
+
+    // The last year from `year` on with the share of `year`: the share
+    // changes only in 1991 and in the first year of a new share.
+    int last_year_of_same_share(int year) const {
+        if (new_share && year >= new_share_from) return last_handled_year;
+        int last = year < first_year_at_15_percent ? first_year_at_15_percent - 1 : last_handled_year;
+        if (new_share) last = std::min(last, new_share_from - 1);
+        return last;
     }
 };
 
@@ -188,12 +198,17 @@ int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchang
     r.yoc_1937_50 = early_years;
     const special_minimum_shares shares(law);
     auto& counted_years = r.high_n_flag[method_special_min];
-    for (int y = first; y <= last; ++y) {
-        const float fraction = shares.of_year(y);
-        r.spmin_pct_year[y] = fraction;
-        if (!reaches_year_of_coverage(fraction, base[y], earnings[y])) continue;
-        ++counted;
-        counted_years[y] = 1;
+    // The years run by runs of one share of the base.
+    for (int from = first; from <= last;) {
+        const int to = std::min(shares.last_year_of_same_share(from), last);
+        const float fraction = shares.of_year(from);
+        r.spmin_pct_year.fill_years(from, to, fraction);
+        for (int y = from; y <= to; ++y) {
+            if (!reaches_year_of_coverage(fraction, base[y], earnings[y])) continue;
+            ++counted;
+            counted_years[y] = 1;
+        }
+        from = to + 1;
     }
     return early_years + counted;
 }

@@ -43,20 +43,6 @@ double projection_multiplier(int code, float pct, int year, const piaparms& parm
     return 1.0f + increase / 100.0f;
 }
 
-// limit_column for a source column that holds 0 in every year outside
-// first..last. There the smaller amount is 0 without comparing: no base is
-// below 0 (the reference files, the published figures and the case's ad hoc
-// bases are refused below 0, and a projected base never falls below the
-// base before it), and 0 is also what the comparison keeps against a base
-// that is no number.
-void limit_span(piadata& results, int target, int source, const earnings_series& maximum, int first, int last) {
-    earnings_series& limited = results.earn[target];
-    const earnings_series& earnings = results.earn[source];
-    limited.fill_years(first_series_year, first - 1, 0.0);
-    for (int y = first; y <= last; ++y) limited[y] = std::min(earnings[y], maximum[y]);
-    limited.fill_years(last + 1, last_series_year, 0.0);
-}
-
 void store_projected(piadata& results, int year, double amount) {
     if (amount > projected_earnings_cap) {
         amount = projected_earnings_cap;
@@ -139,26 +125,42 @@ void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& 
     results.earn_limited_flag = 0;
     earnings_series& total = results.earn[earn_col_total];
     earnings_series& hi = results.earn[earn_col_hi];
+    earnings_series& total_limited = results.earn[earn_col_total_limited];
+    earnings_series& hi_limited = results.earn[earn_col_hi_limited];
     // Every year the entered earnings and the projections write or read
-    // starts at 0: the span, the entered years and the years the
-    // projections start from. The years beyond them are set to 0 below.
+    // starts at 0 (the span, the entered years and the years the projections
+    // start from), but for the entered years, which take their earnings at
+    // once. The years outside the span are set to 0 below.
     const int span_first = first_in_series(worker.first_year);
     const int span_last = last_in_series(worker.last_year);
-    total.fill_years(std::min({worker.first_year, worker.first_year_before_proj, worker.last_year_before_proj}),
-                     std::max({worker.last_year, worker.first_year_before_proj, worker.last_year_before_proj}), 0.0);
-    for (int y = first_in_series(worker.first_year_before_proj); y <= last_in_series(worker.last_year_before_proj); ++y)
+    const int entered_first = worker.first_year_before_proj;
+    const int entered_last = worker.last_year_before_proj;
+    const int reached_first = std::min({worker.first_year, entered_first, entered_last});
+    const int reached_last = std::max({worker.last_year, entered_first, entered_last});
+    total.fill_years(reached_first, entered_first - 1, 0.0);
+    total.fill_years(std::max(entered_first, entered_last + 1), reached_last, 0.0);
+    for (int y = first_in_series(entered_first); y <= last_in_series(entered_last); ++y)
         total[y] = worker.earn_oasdi[y];
     project_backward(worker, parms, results);
     project_forward(worker, parms, results);
     // Inside the span the HI earnings are the OASDI earnings and the HI-only
-    // ones; outside it both columns are 0, and so are their limited columns.
-    for (int y = span_first; y <= span_last; ++y) hi[y] = total[y] + worker.earn_hi[y];
-    for (earnings_series* column : {&total, &hi}) {
+    // ones, and each column is limited by its base. Outside it all four
+    // columns are 0: there the smaller of the earnings and the base is 0
+    // without comparing, as no base is below 0 (the reference files, the
+    // published figures and the case's ad hoc bases are refused below 0, and
+    // a projected base never falls below the base before it), and 0 is also
+    // what the comparison keeps against a base that is no number.
+    for (int y = span_first; y <= span_last; ++y) {
+        const double oasdi = total[y];
+        const double with_hi = oasdi + worker.earn_hi[y];
+        hi[y] = with_hi;
+        total_limited[y] = std::min(oasdi, parms.wage_base[y]);
+        hi_limited[y] = std::min(with_hi, parms.wage_base_hi[y]);
+    }
+    for (earnings_series* column : {&total, &total_limited, &hi, &hi_limited}) {
         column->fill_years(first_series_year, span_first - 1, 0.0);
         column->fill_years(span_last + 1, last_series_year, 0.0);
     }
-    limit_span(results, earn_col_total_limited, earn_col_total, parms.wage_base, span_first, span_last);
-    limit_span(results, earn_col_hi_limited, earn_col_hi, parms.wage_base_hi, span_first, span_last);
 }
 
 void limit_column(piadata& results, int target, int source, const year_series<double, 1937>& maximum) {

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string_view>
 
 #include "rules/ages_and_factors.h"
 
@@ -284,6 +285,28 @@ TEST(insured_status, second_code_as_the_summary_prints_it) {
         insured_status_2(w, *p);
         EXPECT_EQ(p->ins_status_2, r.expected) << r.status << " " << r.kind;
     }
+}
+
+// Fully insured are the codes D, 6, 5, 1 and 3 and no other: an ordinary
+// old-age case prints them as 1, every other code as 4.
+TEST(insured_status, second_code_of_every_status_code) {
+    workerdata w;
+    w.benefit_kind = 1;
+    auto p = std::make_unique<piadata>();
+    p->qc_total = 40;
+    for (const char status : std::string_view("D6513")) {
+        p->ins_status = status;
+        insured_status_2(w, *p);
+        EXPECT_EQ(p->ins_status_2, '1') << status;
+    }
+    for (const char status : std::string_view("0248T9d ")) {
+        p->ins_status = status;
+        insured_status_2(w, *p);
+        EXPECT_EQ(p->ins_status_2, '4') << status;
+    }
+    p->ins_status = '\0';
+    insured_status_2(w, *p);
+    EXPECT_EQ(p->ins_status_2, '4');
 }
 
 namespace {

@@ -172,6 +172,34 @@ TEST(YearsOfCoverage, NewSpecialMinimumShareFromItsFirstYear) {
     EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_special_min), 2);
 }
 
+// The share of each year of the span: a quarter of the base before 1991, 15
+// percent from 1991, and the new share of change 13 from its first year,
+// wherever that year falls; the years outside the span keep what they held.
+TEST(YearsOfCoverage, ShareOfEveryYearWhereverTheNewShareStarts) {
+    const struct {
+        int new_share_from;  // 0: no new share
+    } starts[] = {{0}, {1950}, {1985}, {1986}, {1991}, {1992}, {1996}, {2000}};
+    for (const auto& start : starts) {
+        coverage_case k;
+        k.covered_years(1986, 1995);
+        if (start.new_share_from > 0) {
+            k.law.JIND[13] = 4;
+            k.law.JSTART(1, 13) = start.new_share_from;
+            k.law.spmin_pct_base = 0.5f;
+        }
+        k.r.spmin_pct_year.fill(-1.0f);
+        EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_special_min), 10) << start.new_share_from;
+        for (int y = 1951; y <= 2075; ++y) {
+            float share = -1.0f;
+            if (y >= 1986 && y <= 1995) {
+                share = y < 1991 ? 0.25f : 0.15f;
+                if (start.new_share_from > 0 && y >= start.new_share_from) share = 0.5f;
+            }
+            EXPECT_EQ(k.r.spmin_pct_year[y], share) << start.new_share_from << " " << y;
+        }
+    }
+}
+
 TEST(SpminAmountFor, DatedAmountsAndTheNewSpecialMinimum) {
     struct row {
         month_year date;
