@@ -122,8 +122,17 @@ std::size_t short_digit_line(std::string_view bytes, long& value) {
     if (bytes.size() < 8) return 0;
     const std::uint64_t word = words::word_at(bytes.data());
     // The line end of an I4 line comes after its five characters; a line
-    // of blanks and digits up to it holds no other.
-    if (bytes[i4_length] == '\n') return digit_line(word, static_cast<int>(i4_length), value);
+    // of blanks and digits up to it holds no other. The commonest holds one
+    // digit after four blanks (a type, a count of quarters or a flag), known
+    // from its first four characters and its fifth.
+    if (bytes[i4_length] == '\n') {
+        constexpr std::uint32_t four_blanks = 0x20202020;
+        if (static_cast<std::uint32_t>(word) == four_blanks && number_text::is_digit(bytes[4])) {
+            value = bytes[4] - '0';
+            return i4_length + 1;
+        }
+        return digit_line(word, static_cast<int>(i4_length), value);
+    }
     return digit_line(word, words::before_line_end(word), value);
 }
 

@@ -223,6 +223,19 @@ TEST(free_form, lines_other_than_a_number_alone_read_by_the_general_rules) {
     };
     const row rows[] = {
         {"  1997\n8\n", 'i', read_outcome::ok, 1997, "8"},
+        // Next to one digit after four blanks, the commonest line.
+        {"    5\n    8\n", 'i', read_outcome::ok, 5, "    8"},
+        {"    5\n8\n", 'r', read_outcome::ok, 5, "8"},
+        {"    x\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"    /\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"    :\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"    -\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"    5.\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"   \t5\n8\n", 'i', read_outcome::ok, 5, "8"},
+        {"\t   5\n8\n", 'i', read_outcome::ok, 5, "8"},
+        {"    5\r\n8\n", 'i', read_outcome::ok, 5, "8"},
+        {"    5 \n8\n", 'i', read_outcome::ok, 5, "8"},
+        {"    5\n", 'i', read_outcome::ok, 5, nullptr},
         {"  +12\n8\n", 'i', read_outcome::ok, 12, "8"},
         {"  -12\n8\n", 'i', read_outcome::ok, -12, "8"},
         {"+-3\n8\n", 'i', read_outcome::error, 0, "8"},
