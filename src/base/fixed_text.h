@@ -21,11 +21,15 @@ struct fixed_text {
 
     // Takes the first Width characters of text, padding with blanks: each
     // character of the field is written once, the text's as one block and
-    // the blanks after it as another.
+    // the blanks after it as another. A text as wide as the field or wider,
+    // as the text lines of a case file are, fills it alone.
     void assign(std::string_view text) {
-        const std::size_t taken = text.size() < Width ? text.size() : Width;
-        if (taken != 0) std::memmove(chars.data(), text.data(), taken);
-        std::memset(chars.data() + taken, ' ', Width - taken);
+        if (text.size() >= Width) {
+            std::memmove(chars.data(), text.data(), Width);
+            return;
+        }
+        if (!text.empty()) std::memmove(chars.data(), text.data(), text.size());
+        std::memset(chars.data() + text.size(), ' ', Width - text.size());
     }
     void clear() { chars.fill(' '); }
 
