@@ -3,6 +3,7 @@
 // the reference record and the files hold them.
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -18,10 +19,17 @@ struct fixed_text {
     fixed_text(const std::string& text) { assign(text); }     // NOLINT
     fixed_text(const char* text) { assign(text); }            // NOLINT
 
-    // Takes the first Width characters of text, padding with blanks.
+    // Takes the first Width characters of text, padding with blanks: each
+    // character of the field is written once, the text's as one block and
+    // the blanks after it as another. A text as wide as the field or wider,
+    // as the text lines of a case file are, fills it alone.
     void assign(std::string_view text) {
-        chars.fill(' ');
-        for (std::size_t i = 0; i < Width && i < text.size(); ++i) chars[i] = text[i];
+        if (text.size() >= Width) {
+            std::memmove(chars.data(), text.data(), Width);
+            return;
+        }
+        if (!text.empty()) std::memmove(chars.data(), text.data(), text.size());
+        std::memset(chars.data() + text.size(), ' ', Width - text.size());
     }
     void clear() { chars.fill(' '); }
 

@@ -122,8 +122,17 @@ std::size_t short_digit_line(std::string_view bytes, long& value) {
     if (bytes.size() < 8) return 0;
     const std::uint64_t word = words::word_at(bytes.data());
     // The line end of an I4 line comes after its five characters; a line
-    // of blanks and digits up to it holds no other.
-    if (bytes[i4_length] == '\n') return digit_line(word, static_cast<int>(i4_length), value);
+    // of blanks and digits up to it holds no other. The commonest holds one
+    // digit after four blanks (a type, a count of quarters or a flag), known
+    // from its first four characters and its fifth.
+    if (bytes[i4_length] == '\n') {
+        constexpr std::uint32_t four_blanks = 0x20202020;
+        if (static_cast<std::uint32_t>(word) == four_blanks && number_text::is_digit(bytes[4])) {
+            value = bytes[4] - '0';
+            return i4_length + 1;
+        }
+        return digit_line(word, static_cast<int>(i4_length), value);
+    }
     return digit_line(word, words::before_line_end(word), value);
 }
 
@@ -254,12 +263,21 @@ inline bool take_lone_integer(std::string_view& rest, long& value) {
     return take_lone_number(rest, value, scan_integer);
 }
 
-inline bool take_lone_real(std::string_view& rest, double& value) {
+// The same for a real, with whether its line was an amount as this program
+// writes one in `as_written`.
+inline bool take_lone_real(std::string_view& rest, double& value, bool& as_written) {
     if (const std::size_t length = short_amount_line(rest, value); length != 0) {
         rest.remove_prefix(length);
+        as_written = true;
         return true;
     }
+    as_written = false;
     return take_lone_number(rest, value, scan_plain_decimal);
+}
+
+inline bool take_lone_real(std::string_view& rest, double& value) {
+    bool as_written = false;
+    return take_lone_real(rest, value, as_written);
 }
 
 }  // namespace
@@ -267,12 +285,12 @@ inline bool take_lone_real(std::string_view& rest, double& value) {
 // The lines holding one number alone that start the bytes, read into
 // `values` from the first: how many. The rest of the bytes is followed in a
 // copy of its own, so that no value written can be taken to change it.
-template <typename Number, typename Take>
-inline std::size_t free_form_reader::lone_number_lines(std::span<Number> values, Take take) {
+template <typename Take>
+inline std::size_t free_form_reader::lone_number_lines(std::size_t count, Take take) {
     if (!lone_numbers_at_once_) return 0;
     std::string_view rest = bytes_;
     std::size_t read = 0;
-    while (read < values.size() && take(rest, values[read])) ++read;
+    while (read < count && take(rest, read)) ++read;
     bytes_ = rest;
     return read;
 }
@@ -370,7 +388,8 @@ read_outcome free_form_reader::read_integers(std::span<long> values) {
     // a case file do, are read at once; a line so read holds nothing more,
     // so the general reading takes the rest from the next line as it would
     // have gone on itself.
-    const std::size_t alone = lone_number_lines(values, take_lone_integer);
+    const std::size_t alone =
+        lone_number_lines(values.size(), [values](std::string_view& rest, std::size_t k) { return take_lone_integer(rest, values[k]); });
     if (alone == values.size()) return read_outcome::ok;
     return read_integers_generally(values.subspan(alone));
 }
@@ -391,25 +410,44 @@ read_outcome free_form_reader::read_real(double& value) {
 
 // The lines holding one number alone are read at once, any other by the
 // general reading, which alone says what is wrong with it.
-template <typename Number, typename Take>
-std::size_t free_form_reader::read_run(std::span<Number> values, read_outcome& stopped, Take take,
-                                       read_outcome (free_form_reader::*generally)(Number&)) {
+template <typename Take, typename Generally>
+std::size_t free_form_reader::read_run(std::size_t count, read_outcome& stopped, Take take, Generally generally) {
     stopped = read_outcome::ok;
-    for (std::size_t k = 0; k < values.size(); ++k) {
-        k += lone_number_lines(values.subspan(k), take);
-        if (k == values.size()) break;
-        stopped = (this->*generally)(values[k]);
+    for (std::size_t k = 0; k < count; ++k) {
+        k += lone_number_lines(count - k, [&take, k](std::string_view& rest, std::size_t i) { return take(rest, k + i); });
+        if (k == count) break;
+        stopped = generally(k);
         if (stopped != read_outcome::ok) return k;
     }
-    return values.size();
+    return count;
 }
 
 std::size_t free_form_reader::read_integer_run(std::span<long> values, read_outcome& stopped) {
-    return read_run(values, stopped, take_lone_integer, &free_form_reader::read_integer_generally);
+    return read_run(
+        values.size(), stopped,
+        [values](std::string_view& rest, std::size_t k) { return take_lone_integer(rest, values[k]); },
+        [this, values](std::size_t k) { return read_integer_generally(values[k]); });
 }
 
 std::size_t free_form_reader::read_real_run(std::span<double> values, read_outcome& stopped) {
-    return read_run(values, stopped, take_lone_real, &free_form_reader::read_real_generally);
+    return read_run(
+        values.size(), stopped,
+        [values](std::string_view& rest, std::size_t k) { return take_lone_real(rest, values[k]); },
+        [this, values](std::size_t k) { return read_real_generally(values[k]); });
+}
+
+std::size_t free_form_reader::read_real_run(std::span<double> values, std::span<bool> as_written,
+                                            read_outcome& stopped) {
+    return read_run(
+        values.size(), stopped,
+        [values, as_written](std::string_view& rest, std::size_t k) {
+            return take_lone_real(rest, values[k], as_written[k]);
+        },
+        [this, values, as_written](std::size_t k) {
+            const read_outcome got = read_real_generally(values[k]);
+            if (got == read_outcome::ok) as_written[k] = false;
+            return got;
+        });
 }
 
 read_outcome free_form_reader::read_mixed(std::string_view kinds, std::vector<double>& values) {

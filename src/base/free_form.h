@@ -56,6 +56,13 @@ public:
     // were read). The values from there on are not written.
     std::size_t read_integer_run(std::span<long> values, read_outcome& stopped);
     std::size_t read_real_run(std::span<double> values, read_outcome& stopped);
+    // The same, telling of each value read whether its line was an amount as
+    // this program writes one (blanks, then up to eight digits of dollars,
+    // the point and two digits of cents): such a value is the double nearest
+    // to its cents over a hundred, its cents taken as one whole number and
+    // divided once. `as_written` is as long as `values`; it is not written
+    // from the first read that fails on.
+    std::size_t read_real_run(std::span<double> values, std::span<bool> as_written, read_outcome& stopped);
     // One value of each kind in the order of `kinds` ('i' integer, 'r' real),
     // all returned as reals; integers must still be whole numbers.
     read_outcome read_mixed(std::string_view kinds, std::vector<double>& values);
@@ -69,13 +76,14 @@ public:
 private:
     template <typename Keep>
     read_outcome read_values(std::string_view kinds, Keep keep);
-    // The lines of the bytes that hold one number alone, read at once.
-    template <typename Number, typename Take>
-    std::size_t lone_number_lines(std::span<Number> values, Take take);
-    // A run of values, each from a line of its own.
-    template <typename Number, typename Take>
-    std::size_t read_run(std::span<Number> values, read_outcome& stopped, Take take,
-                         read_outcome (free_form_reader::*generally)(Number&));
+    // The lines of the bytes that hold one number alone, read at once:
+    // `take(rest, k)` reads the k-th from the start of `rest`.
+    template <typename Take>
+    std::size_t lone_number_lines(std::size_t count, Take take);
+    // A run of `count` values, each from a line of its own: `take` as for
+    // lone_number_lines, `generally(k)` the k-th by the general reading.
+    template <typename Take, typename Generally>
+    std::size_t read_run(std::size_t count, read_outcome& stopped, Take take, Generally generally);
     read_outcome read_integers_generally(std::span<long> values);
     read_outcome read_integer_generally(long& value);
     read_outcome read_real_generally(double& value);

@@ -313,32 +313,36 @@ int read_last_years(case_reader& r) {
     return status;
 }
 
-std::size_t read_run(case_lines& in, std::span<long> values, read_outcome& stopped) {
+std::size_t read_run(case_lines& in, std::span<long> values, std::span<bool>, read_outcome& stopped) {
     return in.numbers().read_integer_run(values, stopped);
 }
-std::size_t read_run(case_lines& in, std::span<double> values, read_outcome& stopped) {
-    return in.numbers().read_real_run(values, stopped);
+std::size_t read_run(case_lines& in, std::span<double> values, std::span<bool> as_written, read_outcome& stopped) {
+    return in.numbers().read_real_run(values, as_written, stopped);
 }
 
 // The lines of a section of years, one value for each year from `first`
 // through `last` that `has_line`, read in runs as long as a year series:
-// each value is handed in year order to `keep(year, value)`, which checks
-// and keeps it and returns 0 or its message, as when each line is read and
-// checked alone. The first message ends the section; a line that cannot be
-// read gives 69 once the years before it are kept.
+// each value is handed in year order to `keep(year, value, as_written)`,
+// which checks and keeps it and returns 0 or its message, as when each line
+// is read and checked alone (`as_written`: an amount whose line was one as
+// this program writes it; never for a whole number). The first message ends
+// the section; a line that cannot be read gives 69 once the years before it
+// are kept.
 template <typename Value, typename HasLine, typename Keep>
 int read_year_lines(case_reader& r, int first, int last, HasLine has_line, Keep keep) {
     constexpr std::size_t run_length = year_series<int, 1937>::size;
     std::array<int, run_length> years;
     std::array<Value, run_length> values;
+    std::array<bool, run_length> as_written{};
     for (int y = first; y <= last;) {
         std::size_t count = 0;
         for (; y <= last && count < run_length; ++y)
             if (has_line(y)) years[count++] = y;
         read_outcome stopped = read_outcome::ok;
-        const std::size_t read = read_run(r.in, std::span<Value>(values.data(), count), stopped);
+        const std::size_t read = read_run(r.in, std::span<Value>(values.data(), count),
+                                          std::span<bool>(as_written.data(), count), stopped);
         for (std::size_t k = 0; k < read; ++k)
-            if (const int status = keep(years[k], values[k]); status != 0) return status;
+            if (const int status = keep(years[k], values[k], as_written[k]); status != 0) return status;
         if (read < count) return msg_stored_case_in_error;
     }
     return 0;
@@ -350,7 +354,7 @@ template <typename Keep>
 int read_int_years(case_reader& r, int first, int last, Keep keep) {
     return read_year_lines<long>(
         r, first, last, [](int) { return true; },
-        [&keep](int year, long value) -> int {
+        [&keep](int year, long value, bool) -> int {
             return fits_i4(value) ? keep(year, static_cast<int>(value)) : msg_stored_case_in_error;
         });
 }
@@ -594,8 +598,19 @@ int read_earnings_years(case_reader& r, int first, int last, year_series<double,
     const workerdata& w = r.w;
     const int status = read_year_lines<double>(
         r, first, last, [&w, only_typed_years](int y) { return !only_typed_years || w.earn_type[y] == 0; },
-        [&earnings, &all_in_range](int y, double amount) {
+        [&earnings, &all_in_range](int y, double amount, bool as_written) {
             earnings[y] = amount;
+            // An amount read from a line as this program writes it is the
+            // double nearest to its cents over a hundred, and so already what
+            // its line holds: only its limits are left to check. (Below a
+            // million dollars its line form gives it back to the last bit;
+            // from there on only a million itself is in range, and its line
+            // gives it back too.) Any other amount is first taken to its line
+            // form.
+            if (as_written) {
+                if (!earnings_in_range(amount)) all_in_range = false;
+                return 0;
+            }
             if (!hold_as_saved(earnings[y], earnings_line) || !earnings_in_range(earnings[y])) all_in_range = false;
             return 0;
         });

@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <cstring>
 #include <optional>
@@ -222,6 +223,19 @@ TEST(free_form, lines_other_than_a_number_alone_read_by_the_general_rules) {
     };
     const row rows[] = {
         {"  1997\n8\n", 'i', read_outcome::ok, 1997, "8"},
+        // Next to one digit after four blanks, the commonest line.
+        {"    5\n    8\n", 'i', read_outcome::ok, 5, "    8"},
+        {"    5\n8\n", 'r', read_outcome::ok, 5, "8"},
+        {"    x\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"    /\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"    :\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"    -\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"    5.\n8\n", 'i', read_outcome::error, 0, "8"},
+        {"   \t5\n8\n", 'i', read_outcome::ok, 5, "8"},
+        {"\t   5\n8\n", 'i', read_outcome::ok, 5, "8"},
+        {"    5\r\n8\n", 'i', read_outcome::ok, 5, "8"},
+        {"    5 \n8\n", 'i', read_outcome::ok, 5, "8"},
+        {"    5\n", 'i', read_outcome::ok, 5, nullptr},
         {"  +12\n8\n", 'i', read_outcome::ok, 12, "8"},
         {"  -12\n8\n", 'i', read_outcome::ok, -12, "8"},
         {"+-3\n8\n", 'i', read_outcome::error, 0, "8"},
@@ -331,6 +345,51 @@ TEST(free_form, a_run_of_values_reads_one_a_line_and_stops_at_the_first_failure)
     EXPECT_EQ(five, 5);
 }
 
+// A run of amounts tells which lines were amounts as this program writes
+// them: blanks, up to eight digits of dollars, the point and two digits of
+// cents. Their values are those of any other reading.
+TEST(free_form, a_run_of_amounts_tells_the_lines_written_as_amounts) {
+    struct row {
+        const char* line;
+        double value;
+        bool as_written;
+    };
+    const row rows[] = {
+        {"    3470.25", 3470.25, true},   {"       0.07", 0.07, true},     {"       0.00", 0.0, true},
+        {" 1000000.00", 1000000.0, true}, {"99999999.99", 99999999.99, true},
+        {"      -1.00", -1.0, false},     {"     3470.5", 3470.5, false},  {"   3470.250", 3470.25, false},
+        {"       12", 12.0, false},       {"    12.00\r", 12.0, false},   {"  1e1", 10.0, false},
+        {"123456789.00", 123456789.0, false},
+    };
+    for (const row& r : rows) {
+        // Lines after it, as in a file, so that the line is not its last.
+        const std::string bytes = std::string(r.line) + "\n" + "          1\n          2\n";
+        free_form_reader reader(std::string_view(bytes), case_file_separators);
+        double values[3] = {-7.0, -7.0, -7.0};
+        bool as_written[3] = {!r.as_written, true, true};
+        read_outcome stopped = read_outcome::error;
+        ASSERT_EQ(reader.read_real_run(std::span<double>(values, 1), std::span<bool>(as_written, 1), stopped), 1u)
+            << r.line;
+        EXPECT_EQ(stopped, read_outcome::ok) << r.line;
+        EXPECT_EQ(values[0], r.value) << r.line;
+        EXPECT_EQ(as_written[0], r.as_written) << r.line;
+        EXPECT_EQ(values[1], -7.0) << r.line;
+    }
+    // After a line that cannot be read, neither the value nor what it was is
+    // written.
+    free_form_reader reader(std::string_view("      5.00\n   x\n      6.00\n                \n"),
+                            case_file_separators);
+    double values[3] = {-7.0, -7.0, -7.0};
+    bool as_written[3] = {false, false, false};
+    read_outcome stopped = read_outcome::ok;
+    EXPECT_EQ(reader.read_real_run(std::span<double>(values), std::span<bool>(as_written), stopped), 1u);
+    EXPECT_EQ(stopped, read_outcome::error);
+    EXPECT_EQ(values[0], 5.0);
+    EXPECT_TRUE(as_written[0]);
+    EXPECT_EQ(values[1], -7.0);
+    EXPECT_FALSE(as_written[1]);
+}
+
 // The bytes of a file, mostly lines of one number alone, give to every kind
 // of read what the same lines give from a stream, to the last bit, and leave
 // the reader at the same line: a run of n values reads as n reads of one.
@@ -408,7 +467,22 @@ TEST(free_form, the_bytes_of_number_lines_read_as_their_stream_does) {
                     if ((got_a = general.read_real(v)) != read_outcome::ok) break;
                     ++read;
                 }
-                ASSERT_EQ(from_bytes.read_real_run(std::span<double>(y), got_b), read) << bytes;
+                // Every other time with what each line was: an amount told as
+                // written is the double nearest to a whole number of cents,
+                // at most eight digits of dollars, over a hundred.
+                if (pick(2) == 0) {
+                    ASSERT_EQ(from_bytes.read_real_run(std::span<double>(y), got_b), read) << bytes;
+                } else {
+                    bool told[4] = {};
+                    ASSERT_EQ(from_bytes.read_real_run(std::span<double>(y), std::span<bool>(told, count), got_b), read)
+                        << bytes;
+                    for (std::size_t v = 0; v < read; ++v) {
+                        if (!told[v]) continue;
+                        const double cents = std::nearbyint(y[v] * 100.0);
+                        EXPECT_TRUE(cents >= 0.0 && cents < 1e10) << bytes;
+                        EXPECT_EQ(bits_of(cents / 100.0), bits_of(y[v])) << bytes;
+                    }
+                }
                 a = x;
                 b = y;
             } else {

@@ -1025,6 +1025,13 @@ TEST(case_file_reader, reals_are_taken_to_their_line_form_before_their_limits) {
         {"earnings 4321.004 hold as 4321.00", "    4321.00", " 4321.004", 0,
          [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.earn_oasdi[1970], 4321.0); }},
         {"earnings 1000000.006 hold as 1000000.01", "    4321.00", " 1000000.006", 28, none},
+        // Amounts written as this program writes them, at and past the limit.
+        {"earnings 0.07 are the double nearest to 7 cents", "    4321.00", "       0.07", 0,
+         [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.earn_oasdi[1970], 0.07); }},
+        {"earnings 999999.99 pass", "    4321.00", "  999999.99", 0,
+         [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.earn_oasdi[1970], 999999.99); }},
+        {"earnings 1000000.01 are refused", "    4321.00", " 1000000.01", 28, none},
+        {"earnings 99999999.99 are refused", "    4321.00", "99999999.99", 28, none},
         {"pension 0.004 holds as 0.00", "     250.00", " 0.004", 0,
          [](const workerdata& b, const piaparms&) { EXPECT_EQ(b.noncovered_pension, 0.0f); }},
         {"pension 250.006 holds as 250.01", "     250.00", " 250.006", 0,
