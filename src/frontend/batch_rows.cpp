@@ -298,9 +298,63 @@ std::optional<long long> shown_difference(double change, double present) {
     return *a - *b;
 }
 
+// The factor of a benefit from 1/2 up to 2 as the shortest decimal that
+// reads back as the same single-precision value, written at `at`: the form
+// std::to_chars gives it (a factor of this size has no exponent), found in
+// whole numbers. The factor is m / 2^q with a whole m of 24 bits; the
+// decimals that read back as it lie between the midpoints with its two
+// neighbours, (4m - 2) / 2^(q+2) and (4m + 2) / 2^(q+2), the lower one at
+// (4m - 1) / 2^(q+2) when m is a power of two (its lower neighbour is half
+// as far). A decimal of at most nine places never falls on a midpoint, which
+// has 25 binary places or more. With the fewest places after the point that
+// reach a decimal between the midpoints, the one nearest the factor is
+// written, a tie going to the even last digit. Null when the factor is
+// outside that range.
+char* put_short_factor(char* at, float factor) {
+    if (!(factor >= 0.5f && factor < 2.0f)) return nullptr;
+    constexpr int mantissa_bits = 23;
+    const auto bits = std::bit_cast<std::uint32_t>(factor);
+    const std::uint64_t m = (bits & ((1u << mantissa_bits) - 1)) | (1u << mantissa_bits);
+    // q + 2: 25 from 1 up to 2, 26 from 1/2 up to 1.
+    const int shift = 127 + mantissa_bits + 2 - static_cast<int>(bits >> mantissa_bits);
+    const std::uint64_t one = std::uint64_t{1} << shift;
+    const std::uint64_t low = 4 * m - (m == (1u << mantissa_bits) ? 1 : 2);
+    const std::uint64_t high = 4 * m + 2;
+    // Nine places after the point tell every single-precision value apart.
+    std::uint64_t scale = 1;
+    for (int places = 0; places <= 9; ++places, scale *= 10) {
+        // The decimals of `places` places between the midpoints, in units of
+        // the last place: from the first above the lower midpoint to the last
+        // below the upper one.
+        const std::uint64_t first = ((low * scale) >> shift) + 1;
+        const std::uint64_t last = (high * scale) >> shift;
+        if (first > last) continue;
+        // The factor itself in units of the last place is value / one.
+        const std::uint64_t value = 4 * m * scale;
+        std::uint64_t nearest = value >> shift;
+        const std::uint64_t rest = value & (one - 1);
+        if (rest > one / 2 || (rest == one / 2 && nearest % 2 == 1)) ++nearest;
+        nearest = std::clamp(nearest, first, last);
+        // The whole part is 0 or 1, then the places.
+        *at++ = static_cast<char>('0' + nearest / scale);
+        if (places == 0) return at;
+        *at = '.';
+        std::uint64_t fraction = nearest % scale;
+        for (int p = places; p > 0; --p) {
+            at[p] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        return at + 1 + places;
+    }
+    return nullptr;
+}
+
 // The factor as the shortest decimal that reads back as the same single-
 // precision value (at most 16 characters), written at `at`.
-char* put_factor(char* at, float factor) { return std::to_chars(at, at + 32, factor).ptr; }
+char* put_factor(char* at, float factor) {
+    if (char* end = put_short_factor(at, factor)) return end;
+    return std::to_chars(at, at + 32, factor).ptr;
+}
 
 // Writes the cells of one row in the format F. The row is written into the
 // writer's own buffer and goes into `out` in pieces: whenever the room left
@@ -632,6 +686,11 @@ std::string amount_digits(double amount) {
     std::string digits;
     append_amount(amount, digits);
     return digits;
+}
+
+std::string factor_digits(float factor) {
+    char digits[32];
+    return std::string(digits, put_factor(digits, factor));
 }
 
 std::string header_line(const row_layout& layout) {

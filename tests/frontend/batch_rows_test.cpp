@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -77,6 +78,38 @@ TEST(BatchRows, EveryAmountIsRoundedFromItsExactBinaryValue) {
     EXPECT_EQ(amount_digits(-1234.375), "-1234.38");
     EXPECT_EQ(amount_digits(2.675), "2.67");
     EXPECT_EQ(amount_digits(-0.004), "0.00");
+}
+
+// The factor is the shortest decimal that reads back as the same single-
+// precision value, exactly as std::to_chars writes it: checked for every
+// single-precision value from 1/2 up to 2, where every benefit factor lies,
+// and for values at and beyond the ends of that range.
+TEST(BatchRows, EveryFactorIsItsShortestDecimal) {
+    const auto shortest = [](float factor) {
+        char digits[64];
+        return std::string(digits, std::to_chars(digits, digits + sizeof digits, factor).ptr);
+    };
+    const std::uint32_t from = std::bit_cast<std::uint32_t>(0.5f);
+    const std::uint32_t to = std::bit_cast<std::uint32_t>(2.0f);
+    for (std::uint32_t bits = from; bits < to; ++bits) {
+        const float factor = std::bit_cast<float>(bits);
+        const std::string digits = factor_digits(factor);
+        const std::string expected = shortest(factor);
+        ASSERT_EQ(digits, expected) << std::hexfloat << factor;
+    }
+    const float beyond[] = {0.0f,  -0.0f, std::nextafter(0.5f, 0.0f), 2.0f, std::nextafter(2.0f, 3.0f), 2.5f,
+                            0.25f, 1e-7f, 123456.0f, -1.0f, -0.75f, std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    for (const float factor : beyond) EXPECT_EQ(factor_digits(factor), shortest(factor)) << factor;
+    // Worked by hand: 0.8 reads back as the single-precision 0.8000000119...;
+    // 1 - 2^-24 = 0.99999994039... needs eight places (0.9999999 lies nearer
+    // 1 - 2^-23), 1 + 2^-23 = 1.00000011920... seven.
+    EXPECT_EQ(factor_digits(1.0f), "1");
+    EXPECT_EQ(factor_digits(0.75f), "0.75");
+    EXPECT_EQ(factor_digits(0.8f), "0.8");
+    EXPECT_EQ(factor_digits(std::nextafter(1.0f, 0.0f)), "0.99999994");
+    EXPECT_EQ(factor_digits(std::nextafter(1.0f, 2.0f)), "1.0000001");
 }
 
 // An amount that is not finite has no figure: JSON writes null (an empty
