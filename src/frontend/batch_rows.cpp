@@ -459,11 +459,13 @@ private:
 
     // At least `size` bytes free in the buffer (at most its whole size).
     void make_room(std::size_t size) {
-        if (size > room()) flush();
+        if (size > room()) [[unlikely]]
+            flush();
     }
 
-    // What the buffer holds goes into the row.
-    void flush() {
+    // What the buffer holds goes into the row: at the row's end, and in
+    // between only when a row outgrows the buffer.
+    [[gnu::noinline]] void flush() {
         out_.append(row_, static_cast<std::size_t>(at_ - row_));
         at_ = row_;
     }
