@@ -218,75 +218,115 @@ std::shared_ptr<const row_texts> make_row_texts() {
 
 namespace {
 
-// Cents of an amount rounded from its exact binary value, halves away from
+// An amount as a row shows it: its sign, whole dollars and cents.
+struct shown_amount {
+    bool negative = false;  // never on a zero
+    std::uint64_t dollars = 0;
+    unsigned cents = 0;
+
+    long long whole_cents() const {
+        const auto magnitude = static_cast<long long>(dollars * 100 + cents);
+        return negative ? -magnitude : magnitude;
+    }
+};
+
+// The same of a whole number of cents.
+shown_amount shown_amount_of_cents(long long cents) {
+    const auto magnitude = static_cast<std::uint64_t>(cents < 0 ? -cents : cents);
+    return {cents < 0, magnitude / 100, static_cast<unsigned>(magnitude % 100)};
+}
+
+// An amount rounded to cents from its exact binary value, halves away from
 // zero, as every screen and report rounds it: the amount is m x 2^(e - 52)
-// with a whole m below 2^53, so 100 m fits in 64 bits and the whole cents and
-// the part of a cent left over are worked exactly in whole numbers. False for
-// an amount of 2^55 dollars or more, whose cents would not fit, and for one
-// that is not finite.
-bool rounded_cents_of(double amount, long long& cents) {
+// with a whole m below 2^53; its whole dollars are m shifted, and the part
+// of a dollar left over, a whole number below 2^53 in units of 2^(e - 52),
+// times 100 fits in 64 bits, so that the cents and the part of a cent left
+// over are worked exactly in whole numbers. False for an amount of 2^55
+// dollars or more, whose cents would not fit in the 64 bits of a difference
+// of two amounts, and for one that is not finite.
+bool rounded_amount_of(double amount, shown_amount& shown) {
     constexpr int exponent_bias = 1023;
     constexpr int mantissa_bits = 52;
     const auto bits = std::bit_cast<std::uint64_t>(amount);
     const int biased_exponent = static_cast<int>((bits >> mantissa_bits) & 0x7ff);
     if (biased_exponent >= exponent_bias + 55) return false;
-    const bool negative = (bits >> 63) != 0;
-    if (biased_exponent == 0) {
-        // Zero, or far below half a cent.
-        cents = 0;
-        return true;
-    }
+    shown = {};
+    // A biased exponent of 0 is zero, or far below half a cent.
+    if (biased_exponent == 0) return true;
     const std::uint64_t m = (bits & ((std::uint64_t{1} << mantissa_bits) - 1)) | (std::uint64_t{1} << mantissa_bits);
     // |amount| = m / 2^shift
     const int shift = exponent_bias + mantissa_bits - biased_exponent;
-    std::uint64_t whole = 0;
     if (shift <= 0) {
-        whole = (m << -shift) * 100;
+        shown.dollars = m << -shift;
     } else if (shift < 64) {
-        const std::uint64_t hundredfold = m * 100;
-        whole = hundredfold >> shift;
+        shown.dollars = m >> shift;
+        const std::uint64_t hundredfold = (m & ((std::uint64_t{1} << shift) - 1)) * 100;
+        shown.cents = static_cast<unsigned>(hundredfold >> shift);
         const std::uint64_t rest = hundredfold & ((std::uint64_t{1} << shift) - 1);
-        if (rest >= std::uint64_t{1} << (shift - 1)) ++whole;
+        if (rest >= std::uint64_t{1} << (shift - 1) && ++shown.cents == 100) {
+            ++shown.dollars;
+            shown.cents = 0;
+        }
     }
     // With a shift of 64 or more the amount is below 2^-11 dollars: no cent.
-    cents = negative ? -static_cast<long long>(whole) : static_cast<long long>(whole);
+    shown.negative = (bits >> 63) != 0 && (shown.dollars != 0 || shown.cents != 0);
     return true;
 }
 
 // The digits of a whole number written at `at`; returns the end.
 char* put_whole(char* at, long long value) { return std::to_chars(at, at + 24, value).ptr; }
 
-// Dollars and cents of a whole number of cents written at `at` (at most 25
-// characters): "-12.05", "0.07"; no sign on a zero. Returns the end.
-char* put_cents(char* at, long long cents) {
-    const long long magnitude = cents < 0 ? -cents : cents;
-    if (cents < 0) *at++ = '-';
-    at = put_whole(at, magnitude / 100);
-    const long long rest = magnitude % 100;
+// The two digits of every number below 100, "00" to "99", each pair as the
+// two bytes of a 16-bit word in the order they are written.
+constexpr std::array<std::uint16_t, 100> digit_pairs = [] {
+    static_assert(std::endian::native == std::endian::little, "the first digit is the word's low byte");
+    std::array<std::uint16_t, 100> pairs{};
+    for (std::size_t n = 0; n < pairs.size(); ++n)
+        pairs[n] = static_cast<std::uint16_t>(('0' + n / 10) | ('0' + n % 10) << 8);
+    return pairs;
+}();
+
+// Dollars below 10,000 written at `at` without leading zeros (a single 0 for
+// none): the four digits moved in one piece from a word, starting at the
+// first that is shown (room for four is needed). Returns the end.
+char* put_few_dollars(char* at, unsigned dollars) {
+    const std::uint32_t digits = digit_pairs[dollars / 100] | std::uint32_t{digit_pairs[dollars % 100]} << 16;
+    const int hidden = (dollars < 1000) + (dollars < 100) + (dollars < 10);
+    const std::uint32_t shown = digits >> (8 * hidden);
+    std::memcpy(at, &shown, sizeof shown);
+    return at + 4 - hidden;
+}
+
+// Dollars and cents written at `at` (at most 25 characters): "-12.05",
+// "0.07". Returns the end.
+char* put_amount(char* at, const shown_amount& amount) {
+    if (amount.negative) *at++ = '-';
+    at = amount.dollars < 10000 ? put_few_dollars(at, static_cast<unsigned>(amount.dollars))
+                                : put_whole(at, static_cast<long long>(amount.dollars));
     *at++ = '.';
-    *at++ = static_cast<char>('0' + rest / 10);
-    *at++ = static_cast<char>('0' + rest % 10);
-    return at;
+    const std::uint16_t places = digit_pairs[amount.cents];
+    std::memcpy(at, &places, sizeof places);
+    return at + 2;
 }
 
 // A finite amount as every screen writes it; an amount too large for its
 // cents to be worked in whole numbers is rounded by the formatter itself.
 void append_amount(double amount, std::string& out) {
-    long long cents = 0;
-    if (!rounded_cents_of(amount, cents)) {
+    shown_amount shown;
+    if (!rounded_amount_of(amount, shown)) {
         out += real_digits(amount, 2);
         return;
     }
     char digits[32];
-    out.append(digits, static_cast<std::size_t>(put_cents(digits, cents) - digits));
+    out.append(digits, static_cast<std::size_t>(put_amount(digits, shown) - digits));
 }
 
 // Cents of an amount as its row writes it, so that a difference is exactly
 // the difference of the two amounts shown; none for an amount that is not
 // finite or whose cents do not fit.
 std::optional<long long> shown_cents(double amount) {
-    long long cents = 0;
-    if (rounded_cents_of(amount, cents)) return cents;
+    shown_amount shown;
+    if (rounded_amount_of(amount, shown)) return shown.whole_cents();
     return std::nullopt;
 }
 
@@ -396,16 +436,16 @@ public:
     void amount(const cell_name& name, double value) {
         if (!std::isfinite(value)) return none(name);
         start(name);
-        long long cents = 0;
-        if (rounded_cents_of(value, cents))
-            at_ = put_cents(at_, cents);
+        shown_amount shown;
+        if (rounded_amount_of(value, shown))
+            at_ = put_amount(at_, shown);
         else
             put_piece(real_digits(value, 2));
     }
     void cents(const cell_name& name, std::optional<long long> value) {
         if (!value) return none(name);
         start(name);
-        at_ = put_cents(at_, *value);
+        at_ = put_amount(at_, shown_amount_of_cents(*value));
     }
     void factor(const cell_name& name, float value) {
         start(name);

@@ -34,6 +34,66 @@ TEST(BatchRows, AmountsAreRoundedAsEveryScreenRoundsThem) {
     }
 }
 
+// Every count of dollar digits, from none (0.07) to the four that the row
+// writes in one piece and on to the amounts beyond, with the sign of a
+// negative amount and none on a zero; a part of a cent that rounds up to a
+// whole dollar; and every amount of whole cents around each power of ten of
+// dollars as the formatter writes it.
+TEST(BatchRows, AmountsOfEveryCountOfDigitsKeepEachDigit) {
+    const std::pair<double, const char*> amounts[] = {
+        {0.07, "0.07"},
+        {-0.07, "-0.07"},
+        {-0.001, "0.00"},
+        {9.99, "9.99"},
+        {9.99609375, "10.00"},
+        {-999.999, "-1000.00"},
+        {10.0, "10.00"},
+        {305.5, "305.50"},
+        {-1020.04, "-1020.04"},
+        {9999.99, "9999.99"},
+        {9999.996, "10000.00"},
+        {10000.0, "10000.00"},
+        {99999.99, "99999.99"},
+        {1234567.89, "1234567.89"},
+        {-87654321.09, "-87654321.09"},
+        {123456789012.5, "123456789012.50"},
+    };
+    for (const auto& [amount, digits] : amounts) EXPECT_EQ(amount_digits(amount), digits) << amount;
+    for (long long dollars = 1; dollars <= 10000000000LL; dollars *= 10)
+        for (long long cents = dollars * 100 - 300; cents <= dollars * 100 + 300; ++cents) {
+            const double v = static_cast<double>(cents) / 100.0;
+            ASSERT_EQ(amount_digits(v), real_digits(v, 2)) << cents;
+            ASSERT_EQ(amount_digits(-v), real_digits(-v, 2)) << -cents;
+        }
+}
+
+// A difference under a law change is the change's amount less present law's
+// as the two rows show them: of either sign, across a whole dollar and a
+// power of ten of dollars, and none on a zero.
+TEST(BatchRows, DifferencesAreTheAmountsShownSubtracted) {
+    struct difference {
+        double present;
+        double change;
+        const char* shown;
+    };
+    const difference differences[] = {
+        {1000.0, 999.99, "-0.01"},     {999.99, 1000.0, "0.01"},    {0.004, 0.0, "0.00"},
+        {-0.004, 0.004, "0.00"},       {0.005, 0.0, "-0.01"},       {592.3, 10592.31, "10000.01"},
+        {10592.31, 592.3, "-10000.01"}, {1207.4, 1207.4, "0.00"},   {0.0, 123456789.01, "123456789.01"},
+    };
+    for (const difference& d : differences) {
+        case_figures present;
+        present.benefit_type = 1;
+        present.comp_year = 1997;
+        present.pia = d.present;
+        case_figures change = present;
+        change.pia = d.change;
+        std::string row;
+        append_row(row_layout{row_format::json_lines, true, false}, {"c", &present, &change, false}, row);
+        EXPECT_NE(row.find(std::string(",\"diff_pia\":") + d.shown + ","), std::string::npos) << row;
+    }
+}
+
 // The amounts the formatter rounds at their edges: exact halves of a cent
 // (x.125, x.375, ...: halves go away from zero) and the doubles on either
 // side of them, amounts a bit below and above a half that is not exact,
