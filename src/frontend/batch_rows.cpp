@@ -376,10 +376,11 @@ char* put_short_factor(char* at, float factor) {
         if (rest > one / 2 || (rest == one / 2 && nearest % 2 == 1)) ++nearest;
         nearest = std::clamp(nearest, first, last);
         // The whole part is 0 or 1, then the places.
-        *at++ = static_cast<char>('0' + nearest / scale);
+        const bool whole = nearest >= scale;
+        *at++ = whole ? '1' : '0';
         if (places == 0) return at;
         *at = '.';
-        std::uint64_t fraction = nearest % scale;
+        std::uint64_t fraction = whole ? nearest - scale : nearest;
         for (int p = places; p > 0; --p) {
             at[p] = static_cast<char>('0' + fraction % 10);
             fraction /= 10;
