@@ -406,7 +406,7 @@ public:
     cell_writer(const row_layout& layout, std::string& out) : texts_(*layout.texts), out_(out) {}
 
     void text(const cell_name& name, std::string_view value) {
-        start(name);
+        at_ = start(name);
         if (json())
             put_json_text(value);
         else
@@ -416,45 +416,42 @@ public:
     // place when it needs neither escaping nor quotes.
     void code(const cell_name& name, char value) {
         if (json() ? !json_plain(value) : csv_needs_quotes({&value, 1})) return text(name, {&value, 1});
-        start(name);
-        if (json()) *at_++ = '"';
-        *at_++ = value;
-        if (json()) *at_++ = '"';
+        char* at = start(name);
+        if (json()) *at++ = '"';
+        *at++ = value;
+        if (json()) *at++ = '"';
+        at_ = at;
     }
     // The title of a method: its cell made with the layout.
     void method_title_of(const cell_name& name, int method) {
         if (method < 0 || method > method_count) return text(name, method_title(method));
-        start(name);
+        at_ = start(name);
         const auto& titles = json() ? texts_.json_method_titles : texts_.csv_method_titles;
         put_piece(titles[static_cast<std::size_t>(method)]);
     }
-    void whole(const cell_name& name, long long value) {
-        start(name);
-        at_ = put_whole(at_, value);
-    }
+    void whole(const cell_name& name, long long value) { at_ = put_whole(start(name), value); }
     // An amount that is not finite has no figure to show: null in JSON,
     // an empty cell in CSV.
     void amount(const cell_name& name, double value) {
         if (!std::isfinite(value)) return none(name);
-        start(name);
+        char* at = start(name);
         shown_amount shown;
-        if (rounded_amount_of(value, shown))
-            at_ = put_amount(at_, shown);
-        else
+        if (rounded_amount_of(value, shown)) {
+            at_ = put_amount(at, shown);
+        } else {
+            at_ = at;
             put_piece(real_digits(value, 2));
+        }
     }
     void cents(const cell_name& name, std::optional<long long> value) {
         if (!value) return none(name);
-        start(name);
-        at_ = put_amount(at_, shown_amount_of_cents(*value));
+        at_ = put_amount(start(name), shown_amount_of_cents(*value));
     }
-    void factor(const cell_name& name, float value) {
-        start(name);
-        at_ = put_factor(at_, value);
-    }
+    void factor(const cell_name& name, float value) { at_ = put_factor(start(name), value); }
     void none(const cell_name& name) {
-        start(name);
-        if (json()) at_ = std::copy_n("null", 4, at_);
+        char* at = start(name);
+        if (json()) at = std::copy_n("null", 4, at);
+        at_ = at;
     }
 
     // Every statement cell of a calculation empty, in one piece.
@@ -481,19 +478,26 @@ private:
     static constexpr bool json() { return F == row_format::json_lines; }
 
     // Starts a cell: the separator and, in JSON, its name, with room left
-    // for its value, which is to follow.
-    void start(const cell_name& name) {
+    // for its value, which is to follow. Returns where the value goes; the
+    // cell's writer carries that place on and leaves the end of its value
+    // in `at_`, so that the place is not read back from the writer after
+    // each character.
+    char* start(const cell_name& name) {
+        const bool first = first_;
+        first_ = false;
         if (json()) {
             make_room(json_cell_start::block + value_room);
+            char* at = at_;
             const json_cell_start& key = texts_.json_start(name);
-            std::memcpy(at_, key.bytes.data(), json_cell_start::block);
-            if (first_) *at_ = '{';
-            at_ += key.size;
-        } else {
-            make_room(1 + value_room);
-            if (!first_) *at_++ = ',';
+            const std::size_t size = key.size;
+            std::memcpy(at, key.bytes.data(), json_cell_start::block);
+            if (first) *at = '{';
+            return at + size;
         }
-        first_ = false;
+        make_room(1 + value_room);
+        char* at = at_;
+        if (!first) *at++ = ',';
+        return at;
     }
 
     std::size_t room() const { return static_cast<std::size_t>(row_ + sizeof row_ - at_); }
