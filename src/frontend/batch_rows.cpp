@@ -220,9 +220,9 @@ namespace {
 
 // An amount as a row shows it: its sign, whole dollars and cents.
 struct shown_amount {
-    bool negative = false;  // never on a zero
     std::uint64_t dollars = 0;
     unsigned cents = 0;
+    bool negative = false;  // never on a zero
 
     long long whole_cents() const {
         const auto magnitude = static_cast<long long>(dollars * 100 + cents);
@@ -233,7 +233,7 @@ struct shown_amount {
 // The same of a whole number of cents.
 shown_amount shown_amount_of_cents(long long cents) {
     const auto magnitude = static_cast<std::uint64_t>(cents < 0 ? -cents : cents);
-    return {cents < 0, magnitude / 100, static_cast<unsigned>(magnitude % 100)};
+    return {magnitude / 100, static_cast<unsigned>(magnitude % 100), cents < 0};
 }
 
 // An amount rounded to cents from its exact binary value, halves away from
@@ -243,8 +243,9 @@ shown_amount shown_amount_of_cents(long long cents) {
 // times 100 fits in 64 bits, so that the cents and the part of a cent left
 // over are worked exactly in whole numbers. False for an amount of 2^55
 // dollars or more, whose cents would not fit in the 64 bits of a difference
-// of two amounts, and for one that is not finite.
-bool rounded_amount_of(double amount, shown_amount& shown) {
+// of two amounts, and for one that is not finite. Made in place in the
+// writer of each amount, so that the amount shown stays in registers.
+[[gnu::always_inline]] inline bool rounded_amount_of(double amount, shown_amount& shown) {
     constexpr int exponent_bias = 1023;
     constexpr int mantissa_bits = 52;
     const auto bits = std::bit_cast<std::uint64_t>(amount);
@@ -298,8 +299,9 @@ char* put_few_dollars(char* at, unsigned dollars) {
 }
 
 // Dollars and cents written at `at` (at most 25 characters): "-12.05",
-// "0.07". Returns the end.
-char* put_amount(char* at, const shown_amount& amount) {
+// "0.07". Returns the end. (The amount, 16 bytes, is handed over in
+// registers.)
+char* put_amount(char* at, shown_amount amount) {
     if (amount.negative) *at++ = '-';
     at = amount.dollars < 10000 ? put_few_dollars(at, static_cast<unsigned>(amount.dollars))
                                 : put_whole(at, static_cast<long long>(amount.dollars));
