@@ -274,8 +274,8 @@ shown_amount shown_amount_of_cents(long long cents) {
     return true;
 }
 
-// The digits of a whole number written at `at`; returns the end.
-char* put_whole(char* at, long long value) { return std::to_chars(at, at + 24, value).ptr; }
+// The digits of any whole number written at `at`; returns the end.
+[[gnu::noinline]] char* put_any_whole(char* at, long long value) { return std::to_chars(at, at + 24, value).ptr; }
 
 // The two digits of every number below 100, "00" to "99", each pair as the
 // two bytes of a 16-bit word in the order they are written.
@@ -287,15 +287,22 @@ constexpr std::array<std::uint16_t, 100> digit_pairs = [] {
     return pairs;
 }();
 
-// Dollars below 10,000 written at `at` without leading zeros (a single 0 for
-// none): the four digits moved in one piece from a word, starting at the
-// first that is shown (room for four is needed). Returns the end.
-char* put_few_dollars(char* at, unsigned dollars) {
-    const std::uint32_t digits = digit_pairs[dollars / 100] | std::uint32_t{digit_pairs[dollars % 100]} << 16;
-    const int hidden = (dollars < 1000) + (dollars < 100) + (dollars < 10);
+// A whole number from 0 to 9999 (a count of dollars, a year, a method's
+// number) written at `at` without leading zeros (a single 0 for none): the
+// four digits moved in one piece from a word, starting at the first that is
+// shown (room for four is needed). Returns the end.
+char* put_four_digits(char* at, unsigned n) {
+    const std::uint32_t digits = digit_pairs[n / 100] | std::uint32_t{digit_pairs[n % 100]} << 16;
+    const int hidden = (n < 1000) + (n < 100) + (n < 10);
     const std::uint32_t shown = digits >> (8 * hidden);
     std::memcpy(at, &shown, sizeof shown);
     return at + 4 - hidden;
+}
+
+// The digits of a whole number written at `at`; returns the end.
+char* put_whole(char* at, long long value) {
+    if (value >= 0 && value < 10000) return put_four_digits(at, static_cast<unsigned>(value));
+    return put_any_whole(at, value);
 }
 
 // Dollars and cents written at `at` (at most 25 characters): "-12.05",
@@ -303,8 +310,7 @@ char* put_few_dollars(char* at, unsigned dollars) {
 // registers.)
 char* put_amount(char* at, shown_amount amount) {
     if (amount.negative) *at++ = '-';
-    at = amount.dollars < 10000 ? put_few_dollars(at, static_cast<unsigned>(amount.dollars))
-                                : put_whole(at, static_cast<long long>(amount.dollars));
+    at = put_whole(at, static_cast<long long>(amount.dollars));
     *at++ = '.';
     const std::uint16_t places = digit_pairs[amount.cents];
     std::memcpy(at, &places, sizeof places);

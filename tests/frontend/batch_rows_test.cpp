@@ -305,6 +305,31 @@ TEST(BatchRows, InsuredStatusCodesAreWrittenAsTextsOfOneCharacter) {
     }
 }
 
+// A whole number is written with every digit and no leading zero: the
+// average monthly earnings of every count of digits, below and above the
+// four that go into the row in one piece, and a negative one.
+TEST(BatchRows, WholeNumbersOfEveryCountOfDigitsKeepEachDigit) {
+    const std::pair<int, const char*> wholes[] = {
+        {0, "0"},       {7, "7"},       {10, "10"},         {99, "99"},         {100, "100"},      {999, "999"},
+        {1000, "1000"}, {9999, "9999"}, {10000, "10000"},   {123456, "123456"}, {-5, "-5"},
+        {2147483647, "2147483647"},     {-2147483647 - 1, "-2147483648"},
+    };
+    for (const auto& [ame, digits] : wholes) {
+        case_figures f;
+        f.benefit_type = 1;
+        f.comp_year = 2024;
+        f.ihigh = 3;
+        f.ame = ame;
+        std::string json;
+        append_row(row_layout{}, {"c", &f, nullptr, false}, json);
+        EXPECT_NE(json.find(std::string(",\"ame\":") + digits + ","), std::string::npos) << json;
+        EXPECT_NE(json.find(",\"comp_year\":2024,"), std::string::npos) << json;
+        std::string csv;
+        append_row(row_layout{row_format::csv, false, false}, {"c", &f, nullptr, false}, csv);
+        EXPECT_NE(csv.find(std::string("Formula (1977 Act),") + digits + ","), std::string::npos) << csv;
+    }
+}
+
 // Every method's row carries that method's title, and a number that is no
 // method an empty title.
 TEST(BatchRows, EachMethodsRowCarriesItsOwnTitle) {
