@@ -218,75 +218,123 @@ std::shared_ptr<const row_texts> make_row_texts() {
 
 namespace {
 
-// Cents of an amount rounded from its exact binary value, halves away from
+// An amount as a row shows it: its sign, whole dollars and cents.
+struct shown_amount {
+    std::uint64_t dollars = 0;
+    unsigned cents = 0;
+    bool negative = false;  // never on a zero
+
+    long long whole_cents() const {
+        const auto magnitude = static_cast<long long>(dollars * 100 + cents);
+        return negative ? -magnitude : magnitude;
+    }
+};
+
+// The same of a whole number of cents.
+shown_amount shown_amount_of_cents(long long cents) {
+    const auto magnitude = static_cast<std::uint64_t>(cents < 0 ? -cents : cents);
+    return {magnitude / 100, static_cast<unsigned>(magnitude % 100), cents < 0};
+}
+
+// An amount rounded to cents from its exact binary value, halves away from
 // zero, as every screen and report rounds it: the amount is m x 2^(e - 52)
-// with a whole m below 2^53, so 100 m fits in 64 bits and the whole cents and
-// the part of a cent left over are worked exactly in whole numbers. False for
-// an amount of 2^55 dollars or more, whose cents would not fit, and for one
-// that is not finite.
-bool rounded_cents_of(double amount, long long& cents) {
+// with a whole m below 2^53; its whole dollars are m shifted, and the part
+// of a dollar left over, a whole number below 2^53 in units of 2^(e - 52),
+// times 100 fits in 64 bits, so that the cents and the part of a cent left
+// over are worked exactly in whole numbers. False for an amount of 2^55
+// dollars or more, whose cents would not fit in the 64 bits of a difference
+// of two amounts, and for one that is not finite. Made in place in the
+// writer of each amount, so that the amount shown stays in registers.
+[[gnu::always_inline]] inline bool rounded_amount_of(double amount, shown_amount& shown) {
     constexpr int exponent_bias = 1023;
     constexpr int mantissa_bits = 52;
     const auto bits = std::bit_cast<std::uint64_t>(amount);
     const int biased_exponent = static_cast<int>((bits >> mantissa_bits) & 0x7ff);
     if (biased_exponent >= exponent_bias + 55) return false;
-    const bool negative = (bits >> 63) != 0;
-    if (biased_exponent == 0) {
-        // Zero, or far below half a cent.
-        cents = 0;
-        return true;
-    }
+    shown = {};
+    // A biased exponent of 0 is zero, or far below half a cent.
+    if (biased_exponent == 0) return true;
     const std::uint64_t m = (bits & ((std::uint64_t{1} << mantissa_bits) - 1)) | (std::uint64_t{1} << mantissa_bits);
     // |amount| = m / 2^shift
     const int shift = exponent_bias + mantissa_bits - biased_exponent;
-    std::uint64_t whole = 0;
     if (shift <= 0) {
-        whole = (m << -shift) * 100;
+        shown.dollars = m << -shift;
     } else if (shift < 64) {
-        const std::uint64_t hundredfold = m * 100;
-        whole = hundredfold >> shift;
+        shown.dollars = m >> shift;
+        const std::uint64_t hundredfold = (m & ((std::uint64_t{1} << shift) - 1)) * 100;
+        shown.cents = static_cast<unsigned>(hundredfold >> shift);
         const std::uint64_t rest = hundredfold & ((std::uint64_t{1} << shift) - 1);
-        if (rest >= std::uint64_t{1} << (shift - 1)) ++whole;
+        if (rest >= std::uint64_t{1} << (shift - 1) && ++shown.cents == 100) {
+            ++shown.dollars;
+            shown.cents = 0;
+        }
     }
     // With a shift of 64 or more the amount is below 2^-11 dollars: no cent.
-    cents = negative ? -static_cast<long long>(whole) : static_cast<long long>(whole);
+    shown.negative = (bits >> 63) != 0 && (shown.dollars != 0 || shown.cents != 0);
     return true;
 }
 
-// The digits of a whole number written at `at`; returns the end.
-char* put_whole(char* at, long long value) { return std::to_chars(at, at + 24, value).ptr; }
+// The digits of any whole number written at `at`; returns the end.
+[[gnu::noinline]] char* put_any_whole(char* at, long long value) { return std::to_chars(at, at + 24, value).ptr; }
 
-// Dollars and cents of a whole number of cents written at `at` (at most 25
-// characters): "-12.05", "0.07"; no sign on a zero. Returns the end.
-char* put_cents(char* at, long long cents) {
-    const long long magnitude = cents < 0 ? -cents : cents;
-    if (cents < 0) *at++ = '-';
-    at = put_whole(at, magnitude / 100);
-    const long long rest = magnitude % 100;
+// The two digits of every number below 100, "00" to "99", each pair as the
+// two bytes of a 16-bit word in the order they are written.
+constexpr std::array<std::uint16_t, 100> digit_pairs = [] {
+    static_assert(std::endian::native == std::endian::little, "the first digit is the word's low byte");
+    std::array<std::uint16_t, 100> pairs{};
+    for (std::size_t n = 0; n < pairs.size(); ++n)
+        pairs[n] = static_cast<std::uint16_t>(('0' + n / 10) | ('0' + n % 10) << 8);
+    return pairs;
+}();
+
+// A whole number from 0 to 9999 (a count of dollars, a year, a method's
+// number) written at `at` without leading zeros (a single 0 for none): the
+// four digits moved in one piece from a word, starting at the first that is
+// shown (room for four is needed). Returns the end.
+char* put_four_digits(char* at, unsigned n) {
+    const std::uint32_t digits = digit_pairs[n / 100] | std::uint32_t{digit_pairs[n % 100]} << 16;
+    const int hidden = (n < 1000) + (n < 100) + (n < 10);
+    const std::uint32_t shown = digits >> (8 * hidden);
+    std::memcpy(at, &shown, sizeof shown);
+    return at + 4 - hidden;
+}
+
+// The digits of a whole number written at `at`; returns the end.
+char* put_whole(char* at, long long value) {
+    if (value >= 0 && value < 10000) return put_four_digits(at, static_cast<unsigned>(value));
+    return put_any_whole(at, value);
+}
+
+// Dollars and cents written at `at` (at most 25 characters): "-12.05",
+// "0.07". Returns the end. (The amount, 16 bytes, is handed over in
+// registers.)
+char* put_amount(char* at, shown_amount amount) {
+    if (amount.negative) *at++ = '-';
+    at = put_whole(at, static_cast<long long>(amount.dollars));
     *at++ = '.';
-    *at++ = static_cast<char>('0' + rest / 10);
-    *at++ = static_cast<char>('0' + rest % 10);
-    return at;
+    const std::uint16_t places = digit_pairs[amount.cents];
+    std::memcpy(at, &places, sizeof places);
+    return at + 2;
 }
 
 // A finite amount as every screen writes it; an amount too large for its
 // cents to be worked in whole numbers is rounded by the formatter itself.
 void append_amount(double amount, std::string& out) {
-    long long cents = 0;
-    if (!rounded_cents_of(amount, cents)) {
+    shown_amount shown;
+    if (!rounded_amount_of(amount, shown)) {
         out += real_digits(amount, 2);
         return;
     }
     char digits[32];
-    out.append(digits, static_cast<std::size_t>(put_cents(digits, cents) - digits));
+    out.append(digits, static_cast<std::size_t>(put_amount(digits, shown) - digits));
 }
 
 // Cents of an amount as its row writes it, so that a difference is exactly
 // the difference of the two amounts shown; none for an amount that is not
 // finite or whose cents do not fit.
 std::optional<long long> shown_cents(double amount) {
-    long long cents = 0;
-    if (rounded_cents_of(amount, cents)) return cents;
+    shown_amount shown;
+    if (rounded_amount_of(amount, shown)) return shown.whole_cents();
     return std::nullopt;
 }
 
@@ -298,9 +346,64 @@ std::optional<long long> shown_difference(double change, double present) {
     return *a - *b;
 }
 
+// The factor of a benefit from 1/2 up to 2 as the shortest decimal that
+// reads back as the same single-precision value, written at `at`: the form
+// std::to_chars gives it (a factor of this size has no exponent), found in
+// whole numbers. The factor is m / 2^q with a whole m of 24 bits; the
+// decimals that read back as it lie between the midpoints with its two
+// neighbours, (4m - 2) / 2^(q+2) and (4m + 2) / 2^(q+2), the lower one at
+// (4m - 1) / 2^(q+2) when m is a power of two (its lower neighbour is half
+// as far). A decimal of at most nine places never falls on a midpoint, which
+// has 25 binary places or more. With the fewest places after the point that
+// reach a decimal between the midpoints, the one nearest the factor is
+// written, a tie going to the even last digit. Null when the factor is
+// outside that range.
+char* put_short_factor(char* at, float factor) {
+    if (!(factor >= 0.5f && factor < 2.0f)) return nullptr;
+    constexpr int mantissa_bits = 23;
+    const auto bits = std::bit_cast<std::uint32_t>(factor);
+    const std::uint64_t m = (bits & ((1u << mantissa_bits) - 1)) | (1u << mantissa_bits);
+    // q + 2: 25 from 1 up to 2, 26 from 1/2 up to 1.
+    const int shift = 127 + mantissa_bits + 2 - static_cast<int>(bits >> mantissa_bits);
+    const std::uint64_t one = std::uint64_t{1} << shift;
+    const std::uint64_t low = 4 * m - (m == (1u << mantissa_bits) ? 1 : 2);
+    const std::uint64_t high = 4 * m + 2;
+    // Nine places after the point tell every single-precision value apart.
+    std::uint64_t scale = 1;
+    for (int places = 0; places <= 9; ++places, scale *= 10) {
+        // The decimals of `places` places between the midpoints, in units of
+        // the last place: from the first above the lower midpoint to the last
+        // below the upper one.
+        const std::uint64_t first = ((low * scale) >> shift) + 1;
+        const std::uint64_t last = (high * scale) >> shift;
+        if (first > last) continue;
+        // The factor itself in units of the last place is value / one.
+        const std::uint64_t value = 4 * m * scale;
+        std::uint64_t nearest = value >> shift;
+        const std::uint64_t rest = value & (one - 1);
+        if (rest > one / 2 || (rest == one / 2 && nearest % 2 == 1)) ++nearest;
+        nearest = std::clamp(nearest, first, last);
+        // The whole part is 0 or 1, then the places.
+        const bool whole = nearest >= scale;
+        *at++ = whole ? '1' : '0';
+        if (places == 0) return at;
+        *at = '.';
+        std::uint64_t fraction = whole ? nearest - scale : nearest;
+        for (int p = places; p > 0; --p) {
+            at[p] = static_cast<char>('0' + fraction % 10);
+            fraction /= 10;
+        }
+        return at + 1 + places;
+    }
+    return nullptr;
+}
+
 // The factor as the shortest decimal that reads back as the same single-
 // precision value (at most 16 characters), written at `at`.
-char* put_factor(char* at, float factor) { return std::to_chars(at, at + 32, factor).ptr; }
+char* put_factor(char* at, float factor) {
+    if (char* end = put_short_factor(at, factor)) return end;
+    return std::to_chars(at, at + 32, factor).ptr;
+}
 
 // Writes the cells of one row in the format F. The row is written into the
 // writer's own buffer and goes into `out` in pieces: whenever the room left
@@ -311,7 +414,7 @@ public:
     cell_writer(const row_layout& layout, std::string& out) : texts_(*layout.texts), out_(out) {}
 
     void text(const cell_name& name, std::string_view value) {
-        start(name);
+        at_ = start(name);
         if (json())
             put_json_text(value);
         else
@@ -321,45 +424,42 @@ public:
     // place when it needs neither escaping nor quotes.
     void code(const cell_name& name, char value) {
         if (json() ? !json_plain(value) : csv_needs_quotes({&value, 1})) return text(name, {&value, 1});
-        start(name);
-        if (json()) *at_++ = '"';
-        *at_++ = value;
-        if (json()) *at_++ = '"';
+        char* at = start(name);
+        if (json()) *at++ = '"';
+        *at++ = value;
+        if (json()) *at++ = '"';
+        at_ = at;
     }
     // The title of a method: its cell made with the layout.
     void method_title_of(const cell_name& name, int method) {
         if (method < 0 || method > method_count) return text(name, method_title(method));
-        start(name);
+        at_ = start(name);
         const auto& titles = json() ? texts_.json_method_titles : texts_.csv_method_titles;
         put_piece(titles[static_cast<std::size_t>(method)]);
     }
-    void whole(const cell_name& name, long long value) {
-        start(name);
-        at_ = put_whole(at_, value);
-    }
+    void whole(const cell_name& name, long long value) { at_ = put_whole(start(name), value); }
     // An amount that is not finite has no figure to show: null in JSON,
     // an empty cell in CSV.
     void amount(const cell_name& name, double value) {
         if (!std::isfinite(value)) return none(name);
-        start(name);
-        long long cents = 0;
-        if (rounded_cents_of(value, cents))
-            at_ = put_cents(at_, cents);
-        else
+        char* at = start(name);
+        shown_amount shown;
+        if (rounded_amount_of(value, shown)) {
+            at_ = put_amount(at, shown);
+        } else {
+            at_ = at;
             put_piece(real_digits(value, 2));
+        }
     }
     void cents(const cell_name& name, std::optional<long long> value) {
         if (!value) return none(name);
-        start(name);
-        at_ = put_cents(at_, *value);
+        at_ = put_amount(start(name), shown_amount_of_cents(*value));
     }
-    void factor(const cell_name& name, float value) {
-        start(name);
-        at_ = put_factor(at_, value);
-    }
+    void factor(const cell_name& name, float value) { at_ = put_factor(start(name), value); }
     void none(const cell_name& name) {
-        start(name);
-        if (json()) at_ = std::copy_n("null", 4, at_);
+        char* at = start(name);
+        if (json()) at = std::copy_n("null", 4, at);
+        at_ = at;
     }
 
     // Every statement cell of a calculation empty, in one piece.
@@ -386,30 +486,39 @@ private:
     static constexpr bool json() { return F == row_format::json_lines; }
 
     // Starts a cell: the separator and, in JSON, its name, with room left
-    // for its value, which is to follow.
-    void start(const cell_name& name) {
+    // for its value, which is to follow. Returns where the value goes; the
+    // cell's writer carries that place on and leaves the end of its value
+    // in `at_`, so that the place is not read back from the writer after
+    // each character.
+    char* start(const cell_name& name) {
+        const bool first = first_;
+        first_ = false;
         if (json()) {
             make_room(json_cell_start::block + value_room);
+            char* at = at_;
             const json_cell_start& key = texts_.json_start(name);
-            std::memcpy(at_, key.bytes.data(), json_cell_start::block);
-            if (first_) *at_ = '{';
-            at_ += key.size;
-        } else {
-            make_room(1 + value_room);
-            if (!first_) *at_++ = ',';
+            const std::size_t size = key.size;
+            std::memcpy(at, key.bytes.data(), json_cell_start::block);
+            if (first) *at = '{';
+            return at + size;
         }
-        first_ = false;
+        make_room(1 + value_room);
+        char* at = at_;
+        if (!first) *at++ = ',';
+        return at;
     }
 
     std::size_t room() const { return static_cast<std::size_t>(row_ + sizeof row_ - at_); }
 
     // At least `size` bytes free in the buffer (at most its whole size).
     void make_room(std::size_t size) {
-        if (size > room()) flush();
+        if (size > room()) [[unlikely]]
+            flush();
     }
 
-    // What the buffer holds goes into the row.
-    void flush() {
+    // What the buffer holds goes into the row: at the row's end, and in
+    // between only when a row outgrows the buffer.
+    [[gnu::noinline]] void flush() {
         out_.append(row_, static_cast<std::size_t>(at_ - row_));
         at_ = row_;
     }
@@ -632,6 +741,11 @@ std::string amount_digits(double amount) {
     std::string digits;
     append_amount(amount, digits);
     return digits;
+}
+
+std::string factor_digits(float factor) {
+    char digits[32];
+    return std::string(digits, put_factor(digits, factor));
 }
 
 std::string header_line(const row_layout& layout) {

@@ -39,6 +39,10 @@ struct batch_row {
 // (halves away from zero, no sign on a zero).
 std::string amount_digits(double amount);
 
+// A benefit's factor as its row writes it: the shortest decimal that reads
+// back as the same single-precision value.
+std::string factor_digits(float factor);
+
 // The header line of a CSV run (with its line end); "" for JSON lines.
 std::string header_line(const row_layout& layout);
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <charconv>
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -30,6 +31,66 @@ TEST(BatchRows, AmountsAreRoundedAsEveryScreenRoundsThem) {
     for (int cents = -2000; cents <= 200000; cents += 3) {
         const double v = cents / 100.0;
         EXPECT_EQ(amount_digits(v), real_digits(v, 2)) << v;
+    }
+}
+
+// Every count of dollar digits, from none (0.07) to the four that the row
+// writes in one piece and on to the amounts beyond, with the sign of a
+// negative amount and none on a zero; a part of a cent that rounds up to a
+// whole dollar; and every amount of whole cents around each power of ten of
+// dollars as the formatter writes it.
+TEST(BatchRows, AmountsOfEveryCountOfDigitsKeepEachDigit) {
+    const std::pair<double, const char*> amounts[] = {
+        {0.07, "0.07"},
+        {-0.07, "-0.07"},
+        {-0.001, "0.00"},
+        {9.99, "9.99"},
+        {9.99609375, "10.00"},
+        {-999.999, "-1000.00"},
+        {10.0, "10.00"},
+        {305.5, "305.50"},
+        {-1020.04, "-1020.04"},
+        {9999.99, "9999.99"},
+        {9999.996, "10000.00"},
+        {10000.0, "10000.00"},
+        {99999.99, "99999.99"},
+        {1234567.89, "1234567.89"},
+        {-87654321.09, "-87654321.09"},
+        {123456789012.5, "123456789012.50"},
+    };
+    for (const auto& [amount, digits] : amounts) EXPECT_EQ(amount_digits(amount), digits) << amount;
+    for (long long dollars = 1; dollars <= 10000000000LL; dollars *= 10)
+        for (long long cents = dollars * 100 - 300; cents <= dollars * 100 + 300; ++cents) {
+            const double v = static_cast<double>(cents) / 100.0;
+            ASSERT_EQ(amount_digits(v), real_digits(v, 2)) << cents;
+            ASSERT_EQ(amount_digits(-v), real_digits(-v, 2)) << -cents;
+        }
+}
+
+// A difference under a law change is the change's amount less present law's
+// as the two rows show them: of either sign, across a whole dollar and a
+// power of ten of dollars, and none on a zero.
+TEST(BatchRows, DifferencesAreTheAmountsShownSubtracted) {
+    struct difference {
+        double present;
+        double change;
+        const char* shown;
+    };
+    const difference differences[] = {
+        {1000.0, 999.99, "-0.01"},     {999.99, 1000.0, "0.01"},    {0.004, 0.0, "0.00"},
+        {-0.004, 0.004, "0.00"},       {0.005, 0.0, "-0.01"},       {592.3, 10592.31, "10000.01"},
+        {10592.31, 592.3, "-10000.01"}, {1207.4, 1207.4, "0.00"},   {0.0, 123456789.01, "123456789.01"},
+    };
+    for (const difference& d : differences) {
+        case_figures present;
+        present.benefit_type = 1;
+        present.comp_year = 1997;
+        present.pia = d.present;
+        case_figures change = present;
+        change.pia = d.change;
+        std::string row;
+        append_row(row_layout{row_format::json_lines, true, false}, {"c", &present, &change, false}, row);
+        EXPECT_NE(row.find(std::string(",\"diff_pia\":") + d.shown + ","), std::string::npos) << row;
     }
 }
 
@@ -77,6 +138,38 @@ TEST(BatchRows, EveryAmountIsRoundedFromItsExactBinaryValue) {
     EXPECT_EQ(amount_digits(-1234.375), "-1234.38");
     EXPECT_EQ(amount_digits(2.675), "2.67");
     EXPECT_EQ(amount_digits(-0.004), "0.00");
+}
+
+// The factor is the shortest decimal that reads back as the same single-
+// precision value, exactly as std::to_chars writes it: checked for every
+// single-precision value from 1/2 up to 2, where every benefit factor lies,
+// and for values at and beyond the ends of that range.
+TEST(BatchRows, EveryFactorIsItsShortestDecimal) {
+    const auto shortest = [](float factor) {
+        char digits[64];
+        return std::string(digits, std::to_chars(digits, digits + sizeof digits, factor).ptr);
+    };
+    const std::uint32_t from = std::bit_cast<std::uint32_t>(0.5f);
+    const std::uint32_t to = std::bit_cast<std::uint32_t>(2.0f);
+    for (std::uint32_t bits = from; bits < to; ++bits) {
+        const float factor = std::bit_cast<float>(bits);
+        const std::string digits = factor_digits(factor);
+        const std::string expected = shortest(factor);
+        ASSERT_EQ(digits, expected) << std::hexfloat << factor;
+    }
+    const float beyond[] = {0.0f,  -0.0f, std::nextafter(0.5f, 0.0f), 2.0f, std::nextafter(2.0f, 3.0f), 2.5f,
+                            0.25f, 1e-7f, 123456.0f, -1.0f, -0.75f, std::numeric_limits<float>::max(),
+                            std::numeric_limits<float>::denorm_min(), std::numeric_limits<float>::infinity(),
+                            std::numeric_limits<float>::quiet_NaN()};
+    for (const float factor : beyond) EXPECT_EQ(factor_digits(factor), shortest(factor)) << factor;
+    // Worked by hand: 0.8 reads back as the single-precision 0.8000000119...;
+    // 1 - 2^-24 = 0.99999994039... needs eight places (0.9999999 lies nearer
+    // 1 - 2^-23), 1 + 2^-23 = 1.00000011920... seven.
+    EXPECT_EQ(factor_digits(1.0f), "1");
+    EXPECT_EQ(factor_digits(0.75f), "0.75");
+    EXPECT_EQ(factor_digits(0.8f), "0.8");
+    EXPECT_EQ(factor_digits(std::nextafter(1.0f, 0.0f)), "0.99999994");
+    EXPECT_EQ(factor_digits(std::nextafter(1.0f, 2.0f)), "1.0000001");
 }
 
 // An amount that is not finite has no figure: JSON writes null (an empty
@@ -209,6 +302,31 @@ TEST(BatchRows, InsuredStatusCodesAreWrittenAsTextsOfOneCharacter) {
         std::string csv;
         append_row(row_layout{row_format::csv, false, false}, {"c", &f, nullptr, false}, csv);
         EXPECT_NE(csv.find(",F," + c.csv + ",I,"), std::string::npos) << csv;
+    }
+}
+
+// A whole number is written with every digit and no leading zero: the
+// average monthly earnings of every count of digits, below and above the
+// four that go into the row in one piece, and a negative one.
+TEST(BatchRows, WholeNumbersOfEveryCountOfDigitsKeepEachDigit) {
+    const std::pair<int, const char*> wholes[] = {
+        {0, "0"},       {7, "7"},       {10, "10"},         {99, "99"},         {100, "100"},      {999, "999"},
+        {1000, "1000"}, {9999, "9999"}, {10000, "10000"},   {123456, "123456"}, {-5, "-5"},
+        {2147483647, "2147483647"},     {-2147483647 - 1, "-2147483648"},
+    };
+    for (const auto& [ame, digits] : wholes) {
+        case_figures f;
+        f.benefit_type = 1;
+        f.comp_year = 2024;
+        f.ihigh = 3;
+        f.ame = ame;
+        std::string json;
+        append_row(row_layout{}, {"c", &f, nullptr, false}, json);
+        EXPECT_NE(json.find(std::string(",\"ame\":") + digits + ","), std::string::npos) << json;
+        EXPECT_NE(json.find(",\"comp_year\":2024,"), std::string::npos) << json;
+        std::string csv;
+        append_row(row_layout{row_format::csv, false, false}, {"c", &f, nullptr, false}, csv);
+        EXPECT_NE(csv.find(std::string("Formula (1977 Act),") + digits + ","), std::string::npos) << csv;
     }
 }
 
