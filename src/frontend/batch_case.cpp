@@ -57,8 +57,12 @@ calculation_end calculate_as_the_console_does(const lawchange& law, const piapar
     if (const int invalid = validate_case(worker, published, law, ws.results); invalid != 0) return {invalid, false};
     null_progress_sink quiet;
     const piaparms* parms = &ws.parms;
-    const int status = projections ? precompute(quiet, worker, published, law, ws.results, *projections, ws.parms, parms)
-                                   : precompute(quiet, worker, published, law, ws.results, ws.parms);
+    // Precompute follows the validation that passed right away: the facts
+    // that validation derived as precompute derives them stand.
+    const int status = projections ? precompute(quiet, worker, published, law, ws.results, *projections, ws.parms,
+                                                parms, case_facts::validated)
+                                   : precompute(quiet, worker, published, law, ws.results, ws.parms,
+                                                case_facts::validated);
     // Precompute prepares the earnings of a case other than a statement as
     // its last step: a precompute that did not stop has written them.
     if (status != 0) return {status, false};
