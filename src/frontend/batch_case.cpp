@@ -54,7 +54,9 @@ struct calculation_end {
 // built for the case.
 calculation_end calculate_as_the_console_does(const lawchange& law, const piaparms& published, workerdata& worker,
                                               case_workspace& ws, const projection_table* projections) {
-    if (const int invalid = validate_case(worker, published, law, ws.results); invalid != 0) return {invalid, false};
+    // The case is the reader's, its catch-up increases as the reader left them.
+    if (const int invalid = validate_case(worker, published, law, ws.results, catchup_amounts::as_read); invalid != 0)
+        return {invalid, false};
     null_progress_sink quiet;
     const piaparms* parms = &ws.parms;
     // Precompute follows the validation that passed right away: the facts
