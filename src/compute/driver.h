@@ -11,15 +11,6 @@
 
 namespace calcorin {
 
-// The reference data of a calculation come in two parts. The published part
-// (the history loaded from the reference files) is only read. The per-case
-// part is a reference record of its own, built for each case from the
-// published part and the case: the series and ad hoc bases the case types
-// itself, the catch-up increases it gives, and the projections under the
-// case's assumption sets. The computation reads the per-case part by the
-// same field names, so many cases can share one published record, each on
-// its own thread with its own case, per-case record and results.
-//
 // What precompute takes of the facts of the case (ages, retirement ages,
 // eligibility years, benefit factor) that the results already hold.
 enum class case_facts {
@@ -32,8 +23,18 @@ enum class case_facts {
     validated,
 };
 
+// The reference data of a calculation come in two parts. The published part
+// (the history loaded from the reference files) is only read. The per-case
+// part is a reference record of its own, built for each case from the
+// published part and the case: the series and ad hoc bases the case types
+// itself, the catch-up increases it gives, and the projections under the
+// case's assumption sets. The computation reads the per-case part by the
+// same field names, so many cases can share one published record, each on
+// its own thread with its own case, per-case record and results.
+//
 // Builds `case_parms` from `published` for the case, derives the facts of
-// the case and prepares its earnings. `published` is never written.
+// the case (those `facts` does not let it keep) and prepares its earnings.
+// `published` is never written.
 int precompute(progress_sink& progress, workerdata& worker, const piaparms& published, const lawchange& law,
                piadata& results, piaparms& case_parms, case_facts facts = case_facts::derived_afresh);
 // The same, building the per-case part in `parms` itself, a copy of the
