@@ -264,7 +264,7 @@ int check_widow(const workerdata& w, piadata& r) {
 
 // Assumption sets the case never reaches are set to "no increase", and the
 // catch-up increases are dropped unless the case gives them.
-void settle_assumptions(workerdata& w, const piaparms& parms) {
+void settle_assumptions(workerdata& w, const piaparms& parms, catchup_amounts catchup) {
     if (!bi_needed(w, parms.comp_year)) {
         w.bi_assumption = no_increase_set;
         w.bi_assumption_given = true;
@@ -273,12 +273,12 @@ void settle_assumptions(workerdata& w, const piaparms& parms) {
         w.awi_assumption = no_increase_set;
         w.awi_assumption_given = true;
     }
-    if (w.catchup_flag != 'Y') clear_catchup(w);
+    if (w.catchup_flag != 'Y' && catchup == catchup_amounts::any) clear_catchup(w);
 }
 
 }  // namespace
 
-int validate_case(workerdata& w, const piaparms& parms, const lawchange& law, piadata& r) {
+int validate_case(workerdata& w, const piaparms& parms, const lawchange& law, piadata& r, catchup_amounts catchup) {
     w.benefit_kind = benefit_kind_of(w.benefit_type);
     const bool statement = is_statement_case(w);
     const int dates_status = statement ? prepare_statement_case(w, parms, law, r)
@@ -305,7 +305,7 @@ int validate_case(workerdata& w, const piaparms& parms, const lawchange& law, pi
     }
     eligibility_years(w, r);
     if (const int status = benefit_factor(w, law, r); status != 0) return status;
-    settle_assumptions(w, parms);
+    settle_assumptions(w, parms, catchup);
     return 0;
 }
 

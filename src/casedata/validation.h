@@ -20,10 +20,20 @@ namespace calcorin {
 // Classification of a (month, day, year) triple by check_day_month.
 enum day_month_faults { date_month_fault = 1, date_day_fault = 2 };
 
+// What validation may find in the case's catch-up increases.
+enum class catchup_amounts {
+    // Anything: those of a case that gives none are set to +0.0.
+    any,
+    // What the case-file reader leaves: +0.0 unless the case gives them
+    // (catchup_flag 'Y'), so that there is nothing to set.
+    as_read,
+};
+
 // Checks the case, normalises it and derives the ages and eligibility years
 // into `results`. Returns 0 or the message number of the first failing step;
 // fields normalised by earlier steps keep their new values.
-int validate_case(workerdata& worker, const piaparms& parms, const lawchange& law, piadata& results);
+int validate_case(workerdata& worker, const piaparms& parms, const lawchange& law, piadata& results,
+                  catchup_amounts catchup = catchup_amounts::any);
 
 // --- Single checks -------------------------------------------------------
 

@@ -97,12 +97,6 @@ int compute_estimate(progress_sink& progress, workerdata& worker, const piaparms
 
 }  // namespace
 
-int precompute(progress_sink& progress, workerdata& worker, const piaparms& published, const lawchange& law,
-               piadata& results, piaparms& case_parms) {
-    if (&case_parms != &published) case_parms = published;
-    return precompute(progress, worker, case_parms, law, results);
-}
-
 namespace {
 
 // The table entry of the case's sets; none for keyboard series or ad hoc
@@ -158,10 +152,10 @@ int complete_case_record(const workerdata& worker, piaparms& parms, const projec
 // Precompute with the case's own record in `own` (completed here), or, with
 // `own` null, with the table entry `made` as the case's record as it stands.
 int precompute_case(workerdata& worker, piaparms* own, const lawchange& law, piadata& results,
-                    const projection_table::entry* made) {
-    // The facts validation derived are derived afresh from the case, so the
-    // results never depend on what ran before in the session.
-    if (const int status = facts_of_case(worker, law, results); status != 0) return status;
+                    const projection_table::entry* made, case_facts facts) {
+    const int facts_status = facts == case_facts::validated ? facts_beyond_validation(worker, law, results)
+                                                            : facts_of_case(worker, law, results);
+    if (facts_status != 0) return facts_status;
     if (own != nullptr) {
         if (const int status = complete_case_record(worker, *own, made); status != 0) return status;
     } else if (made->status != 0) {
@@ -193,26 +187,32 @@ void make_projection_table(const piaparms& published, projection_table& table) {
     table.made_from = &published;
 }
 
+int precompute(progress_sink&, workerdata& worker, const piaparms& published, const lawchange& law,
+               piadata& results, piaparms& case_parms, case_facts facts) {
+    if (&case_parms != &published) case_parms = published;
+    return precompute_case(worker, &case_parms, law, results, nullptr, facts);
+}
+
 int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
-    return precompute_case(worker, &parms, law, results, nullptr);
+    return precompute_case(worker, &parms, law, results, nullptr, case_facts::derived_afresh);
 }
 
 int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results,
                const projection_table& table) {
-    return precompute_case(worker, &parms, law, results, entry_of_case(worker, &table));
+    return precompute_case(worker, &parms, law, results, entry_of_case(worker, &table), case_facts::derived_afresh);
 }
 
 int precompute(progress_sink&, workerdata& worker, const piaparms& published, const lawchange& law,
                piadata& results, const projection_table& table, piaparms& case_parms,
-               const piaparms*& parms_of_case) {
+               const piaparms*& parms_of_case, case_facts facts) {
     const projection_table::entry* made = table.made_from == &published ? entry_of_case(worker, &table) : nullptr;
     if (made != nullptr) {
         parms_of_case = &made->projected;
-        return precompute_case(worker, nullptr, law, results, made);
+        return precompute_case(worker, nullptr, law, results, made, facts);
     }
     case_parms = published;
     parms_of_case = &case_parms;
-    return precompute_case(worker, &case_parms, law, results, nullptr);
+    return precompute_case(worker, &case_parms, law, results, nullptr, facts);
 }
 
 int compute(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,

@@ -11,6 +11,18 @@
 
 namespace calcorin {
 
+// What precompute takes of the facts of the case (ages, retirement ages,
+// eligibility years, benefit factor) that the results already hold.
+enum class case_facts {
+    // None: every fact is derived afresh from the case, so the results never
+    // depend on what ran before in the session.
+    derived_afresh,
+    // validate_case has just passed the case into these results and nothing
+    // has changed the case or the results since: the facts it derived as
+    // precompute derives them stand, and only the others are derived.
+    validated,
+};
+
 // The reference data of a calculation come in two parts. The published part
 // (the history loaded from the reference files) is only read. The per-case
 // part is a reference record of its own, built for each case from the
@@ -21,9 +33,10 @@ namespace calcorin {
 // its own thread with its own case, per-case record and results.
 //
 // Builds `case_parms` from `published` for the case, derives the facts of
-// the case and prepares its earnings. `published` is never written.
+// the case (those `facts` does not let it keep) and prepares its earnings.
+// `published` is never written.
 int precompute(progress_sink& progress, workerdata& worker, const piaparms& published, const lawchange& law,
-               piadata& results, piaparms& case_parms);
+               piadata& results, piaparms& case_parms, case_facts facts = case_facts::derived_afresh);
 // The same, building the per-case part in `parms` itself, a copy of the
 // published part the caller made.
 int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results);
@@ -68,7 +81,7 @@ int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, con
 // compute is to read; neither `published` nor the table is written.
 int precompute(progress_sink& progress, workerdata& worker, const piaparms& published, const lawchange& law,
                piadata& results, const projection_table& table, piaparms& case_parms,
-               const piaparms*& parms_of_case);
+               const piaparms*& parms_of_case, case_facts facts = case_facts::derived_afresh);
 
 // Whether a calculation computes the yearly contributions, which only the
 // printed pages read (a batch run that prints none leaves them out).

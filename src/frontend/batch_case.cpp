@@ -49,16 +49,22 @@ struct calculation_end {
 // case that passes again unchanged (every normal form it sets is one it
 // keeps, and every fact it derives into the results is read from fields no
 // later step changes), so the second run could change neither the answer nor
-// the records. The reference record the calculation reads is the
-// projections' own for a case whose sets they hold, else the workspace's,
-// built for the case.
+// the records. Precompute, which follows that validation right away, keeps
+// the facts validation derived as precompute derives them; the case-file
+// reader has already left the catch-up increases of a case that gives none
+// at zero. The reference record the calculation reads is the projections'
+// own for a case whose sets they hold, else the workspace's, built for the
+// case.
 calculation_end calculate_as_the_console_does(const lawchange& law, const piaparms& published, workerdata& worker,
                                               case_workspace& ws, const projection_table* projections) {
-    if (const int invalid = validate_case(worker, published, law, ws.results); invalid != 0) return {invalid, false};
+    if (const int invalid = validate_case(worker, published, law, ws.results, catchup_amounts::as_read); invalid != 0)
+        return {invalid, false};
     null_progress_sink quiet;
     const piaparms* parms = &ws.parms;
-    const int status = projections ? precompute(quiet, worker, published, law, ws.results, *projections, ws.parms, parms)
-                                   : precompute(quiet, worker, published, law, ws.results, ws.parms);
+    const int status = projections ? precompute(quiet, worker, published, law, ws.results, *projections, ws.parms,
+                                                parms, case_facts::validated)
+                                   : precompute(quiet, worker, published, law, ws.results, ws.parms,
+                                                case_facts::validated);
     // Precompute prepares the earnings of a case other than a statement as
     // its last step: a precompute that did not stop has written them.
     if (status != 0) return {status, false};

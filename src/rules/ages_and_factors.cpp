@@ -203,6 +203,10 @@ void eligibility_years(const workerdata& worker, piadata& results) {
     results.index_yr = limited_by_onset(worker, results.index_yr);
     results.elig_yr = limited_by_onset(worker, results.elig_yr_old);
 
+    widow_eligibility_year(worker, results);
+}
+
+void widow_eligibility_year(const workerdata& worker, piadata& results) {
     results.widow_elig_yr = 0;
     if (worker.survivor_type == 2)
         results.widow_elig_yr = std::max(worker.widow_onset_date.year, results.widow_dob_adj.year + 50);
@@ -231,6 +235,10 @@ void benefit_date_from_entitlement(workerdata& worker) { worker.benefit_date = w
 
 void attained_birth_dates(const workerdata& worker, piadata& results) {
     date_minus_one_day(worker.birth_date, results.dob_adj);
+    widow_attained_birth_date(worker, results);
+}
+
+void widow_attained_birth_date(const workerdata& worker, piadata& results) {
     results.widow_dob_adj = {};
     if (!worker.widow_birth_date.unset()) date_minus_one_day(worker.widow_birth_date, results.widow_dob_adj);
 }
@@ -261,6 +269,10 @@ void ages_of_case(const workerdata& worker, piadata& results) {
         age_at_date(results.age_ent, results.dob_adj, worker.entitle_date);
         age_at_date(results.age_ben, results.dob_adj, worker.benefit_date);
     }
+    widow_age_at_entitlement(worker, results);
+}
+
+void widow_age_at_entitlement(const workerdata& worker, piadata& results) {
     results.widow_age_ent = {};
     if (!worker.widow_birth_date.unset())
         age_at_date(results.widow_age_ent, results.widow_dob_adj, worker.entitle_date);
@@ -282,6 +294,15 @@ int facts_of_case(const workerdata& worker, const lawchange& law, piadata& resul
     }
     ages_and_eligibility(worker, law, results);
     return benefit_factor(worker, law, results);
+}
+
+int facts_beyond_validation(const workerdata& worker, const lawchange& law, piadata& results) {
+    widow_attained_birth_date(worker, results);
+    widow_age_at_entitlement(worker, results);
+    // A statement's estimates derive its eligibility years and factors.
+    if (is_statement_case(worker)) return 0;
+    widow_eligibility_year(worker, results);
+    return is_survivor_case(worker) ? benefit_factor(worker, law, results) : 0;
 }
 
 }  // namespace calcorin

@@ -46,6 +46,10 @@ void widow_earliest_age(const workerdata& worker, piadata& results);
 
 // index_yr, elig_yr_old, elig_yr and widow_elig_yr.
 void eligibility_years(const workerdata& worker, piadata& results);
+// widow_elig_yr alone, from widow_dob_adj: a disabled widow(er) (survivor type
+// 2) is eligible in the year of onset or of attaining 50, whichever is later,
+// an aged widow(er) (type 3) in the year of attaining 60; 0 otherwise.
+void widow_eligibility_year(const workerdata& worker, piadata& results);
 
 // Monthly rate of the delayed retirement increment by old-law eligibility
 // year: 1/12 percent a month before 1979, 1/4 percent for 1979 to 1986, then
@@ -104,6 +108,9 @@ void benefit_date_from_entitlement(workerdata& worker);
 
 // dob_adj and widow_dob_adj of the case.
 void attained_birth_dates(const workerdata& worker, piadata& results);
+// widow_dob_adj alone: the day before the widow(er)'s birth date when the
+// case gives one, else unset.
+void widow_attained_birth_date(const workerdata& worker, piadata& results);
 // nra and nra_date of the worker; era as well in an old-age case. A
 // statement case, whose entitlement is only what its last estimate left,
 // takes the age of an entitlement at the normal retirement age.
@@ -114,6 +121,9 @@ void retirement_age_at_entitlement(const workerdata& worker, const lawchange& la
 // age_ent, age_ben (not in a statement case, whose estimates set them) and
 // widow_age_ent.
 void ages_of_case(const workerdata& worker, piadata& results);
+// widow_age_ent alone: the widow(er)'s age at entitlement when the case gives
+// a widow(er)'s birth date, else 0.
+void widow_age_at_entitlement(const workerdata& worker, piadata& results);
 // Every date-derived value of the case before the benefit factor, in order:
 // attained birth dates, retirement ages, ages of the case, eligibility years.
 void ages_and_eligibility(const workerdata& worker, const lawchange& law, piadata& results);
@@ -124,5 +134,19 @@ void ages_and_eligibility(const workerdata& worker, const lawchange& law, piadat
 // estimate derives the rest); otherwise ages_and_eligibility and the benefit
 // factor. 0, or the message of the benefit factor.
 int facts_of_case(const workerdata& worker, const lawchange& law, piadata& results);
+
+// What facts_of_case adds to the facts of a case that validation has just
+// passed into `results` (nothing has changed the case or the results since).
+// Validation derives the worker's facts from the same fields as
+// facts_of_case, and they stand. It derives the widow(er)'s attained birth
+// date and age at entitlement only in a survivor case of type 2 or 3, and
+// there even from an unset birth date; facts_of_case derives them in every
+// case that gives a widow(er)'s birth date and leaves them unset otherwise.
+// So the widow(er)'s facts are derived here, then the widow(er)'s eligibility
+// year that reads them and, in a survivor case, the benefit factor, which
+// reads them too (in any other case it reads none of them and stands as well).
+// The results end as facts_of_case leaves them. 0, or the message of the
+// benefit factor.
+int facts_beyond_validation(const workerdata& worker, const lawchange& law, piadata& results);
 
 }  // namespace calcorin

@@ -3,12 +3,14 @@
 // calculated in a fresh workspace, whichever cases came before it.
 #include <gtest/gtest.h>
 
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include "casedata/case_file.h"
 #include "compute/covered_worker.h"
 #include "compute/driver.h"
 #include "compute/end_to_end_cases.h"
@@ -123,6 +125,35 @@ TEST(BatchCase, EachCaseOfAThreadLeavesTheRecordsOfAFreshWorkspace) {
                             "case " + std::to_string(k) + (backwards ? " backwards" : ""));
             }
     }
+}
+
+// A batch validates the case as the case-file reader left it: a case whose
+// file gives no catch-up increases, read into a workspace whose last case
+// gave them, is calculated with a table of +0.0 in every bit, as validation
+// leaves a case that gives none.
+TEST(BatchCase, ACaseWithoutCatchUpIncreasesAfterOneWithThemHasNone) {
+    const shipped_data d;
+    const lawchange law;
+    const auto file_of = [&d](char catchup) {
+        auto w = std::make_unique<workerdata>();
+        testing::maximum_earner(*w, 1933);
+        w->bi_assumption = 7;
+        for (int y = d.published->comp_year; y <= d.published->comp_year + 2; ++y) w->keyboard_bi_pct[y] = 2.5f;
+        w->catchup_flag = catchup;
+        for (int k = 1; k <= 10; ++k) w->keyboard_catchup(k, 8) = 1.5;
+        std::ostringstream text;
+        write_case_lines(text, *w, *d.published);
+        return text.str();
+    };
+    auto ws = std::make_unique<case_workspace>();
+    ASSERT_EQ(read_case_bytes(file_of('Y'), *d.published, *ws), 0);
+    ASSERT_EQ(ws->read_worker.keyboard_catchup(10, 8), 1.5);
+    EXPECT_EQ(calculate_case(law, *d.published, *ws, d.projections.get()).message, 0);
+    ASSERT_EQ(read_case_bytes(file_of('N'), *d.published, *ws), 0);
+    EXPECT_EQ(calculate_case(law, *d.published, *ws, d.projections.get()).message, 0);
+    const catchup_table none{};
+    EXPECT_EQ(std::memcmp(&ws->worker.keyboard_catchup, &none, sizeof none), 0);
+    EXPECT_EQ(ws->worker.catchup_flag, 'N');
 }
 
 }  // namespace
