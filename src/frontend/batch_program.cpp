@@ -495,7 +495,8 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
         pool.emplace_back([&run, &setup] {
             own_table_of_open_files();
             const auto work = std::make_unique<thread_work>();
-            run.compute_cases([&](run_case& c) { c.computed = case_rows(c.input, setup, *work, c.rows); });
+            run.compute_cases(
+                [&](run_case& c, std::string& rows) { c.computed = case_rows(c.input, setup, *work, rows); });
         });
 
     // The rows go out in the order of the cases, each as soon as it and
