@@ -59,8 +59,8 @@ constexpr std::size_t rows_written_together = std::size_t{1} << 20;
 // Names of a folder handed on to the threads at a time while it is listed.
 constexpr std::size_t names_per_block = 1024;
 
-// The rows computed and not yet written: once they are this long, the
-// threads compute only the cases the output comes to next (a case of a
+// The rows computed and not yet written: once the stores holding them are
+// this long, the threads compute only the cases the output comes to next (a case of a
 // claiming table is about 60 KB of rows, an ordinary case under one law
 // about 600 bytes).
 constexpr std::size_t most_rows_waiting = std::size_t{64} << 20;

@@ -282,4 +282,4 @@ void case_run::rows_written_up_to(std::size_t written, std::vector<row_store*>& 
     if (idle_threads_ > 0) work_.notify_all();
 }
 
-}  // namespace calcorin}  // namespace calcorin
+}  // namespace calcorin
