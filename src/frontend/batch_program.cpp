@@ -59,8 +59,8 @@ constexpr std::size_t rows_written_together = std::size_t{1} << 20;
 // Names of a folder handed on to the threads at a time while it is listed.
 constexpr std::size_t names_per_block = 1024;
 
-// The rows computed and not yet written: once they are this long, the
-// threads compute only the cases the output comes to next (a case of a
+// The rows computed and not yet written: once the stores holding them are
+// this long, the threads compute only the cases the output comes to next (a case of a
 // claiming table is about 60 KB of rows, an ordinary case under one law
 // about 600 bytes).
 constexpr std::size_t most_rows_waiting = std::size_t{64} << 20;
@@ -495,7 +495,8 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
         pool.emplace_back([&run, &setup] {
             own_table_of_open_files();
             const auto work = std::make_unique<thread_work>();
-            run.compute_cases([&](run_case& c) { c.computed = case_rows(c.input, setup, *work, c.rows); });
+            run.compute_cases(
+                [&](run_case& c, std::string& rows) { c.computed = case_rows(c.input, setup, *work, rows); });
         });
 
     // The rows go out in the order of the cases, each as soon as it and

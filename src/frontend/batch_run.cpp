@@ -145,22 +145,19 @@ bool case_run::take_now_locked(std::vector<run_case*>& cases) {
     if (next_in_order_ < in_order_.size() &&
         (next_in_order_ < written_ + cases_written_together || waiting_ < most_rows_waiting_)) {
         take_from(in_order_, next_in_order_, cases);
-        give_buffers(cases);
         return true;
     }
     skip_taken(listed_, next_listed_);
     if (next_listed_ < listed_.size() && waiting_ < most_rows_waiting_) {
         take_from(listed_, next_listed_, cases);
-        give_buffers(cases);
         return true;
     }
     return !(all_listed_ && next_in_order_ == in_order_.size());
 }
 
-bool case_run::take(std::vector<run_case*>& cases, std::size_t rows_made) {
+bool case_run::take(std::vector<run_case*>& cases) {
     cases.clear();
     std::unique_lock lock(mutex_);
-    waiting_ += static_cast<long long>(rows_made);
     for (;;) {
         if (!take_now_locked(cases)) return false;
         if (!cases.empty()) return true;
@@ -170,28 +167,75 @@ bool case_run::take(std::vector<run_case*>& cases, std::size_t rows_made) {
     }
 }
 
-void case_run::compute_cases(const std::function<void(run_case&)>& compute) {
+row_store* case_run::store_for(std::size_t bytes) {
+    const std::lock_guard lock(mutex_);
+    row_store* store = nullptr;
+    if (!free_stores_.empty() && free_stores_.back()->capacity >= bytes) {
+        store = free_stores_.back();
+        free_stores_.pop_back();
+    } else {
+        // A case with rows longer than a store has a store of its own size.
+        auto made = std::make_unique<row_store>();
+        made->capacity = std::max(bytes, row_store_size);
+        made->bytes = std::make_unique_for_overwrite<char[]>(made->capacity);
+        store = stores_.emplace_back(std::move(made)).get();
+    }
+    store->used = 0;
+    store->unwritten.store(1, std::memory_order_relaxed);
+    waiting_ += static_cast<long long>(store->capacity);
+    return store;
+}
+
+void case_run::give_back_locked(row_store* store) {
+    free_stores_.push_back(store);
+    waiting_ -= static_cast<long long>(store->capacity);
+}
+
+void case_run::let_go(row_store* store) {
+    // The thread adds no more rows to it: once the output has written those
+    // it holds, it serves again.
+    if (store == nullptr || store->unwritten.fetch_sub(1, std::memory_order_acq_rel) != 1) return;
+    const std::lock_guard lock(mutex_);
+    give_back_locked(store);
+    if (idle_threads_ > 0) work_.notify_all();
+}
+
+void case_run::keep_rows(run_case& c, std::string_view rows, row_store*& store) {
+    if (store == nullptr || store->capacity - store->used < rows.size()) {
+        let_go(store);
+        store = store_for(rows.size());
+    }
+    char* at = store->bytes.get() + store->used;
+    std::copy(rows.begin(), rows.end(), at);
+    store->used += rows.size();
+    store->unwritten.fetch_add(1, std::memory_order_relaxed);
+    c.rows = std::string_view(at, rows.size());
+    c.store = store;
+}
+
+void case_run::compute_cases(const std::function<void(run_case&, std::string&)>& compute) {
     std::vector<run_case*> cases;
-    std::size_t rows_made = 0;
-    while (take(cases, rows_made)) {
-        rows_made = 0;
+    // The rows of one case, made here before they are kept in the store.
+    std::string rows;
+    row_store* store = nullptr;
+    while (take(cases)) {
         for (run_case* c : cases) {
-            compute(*c);
-            rows_made += c->rows.size();
+            rows.clear();
+            compute(*c, rows);
+            keep_rows(*c, rows, store);
             c->done.store(1);
             if (awaited_.load() == c) c->done.notify_one();
         }
     }
+    let_go(store);
 }
 
 void case_run::write_rows(const std::function<void(const run_case&)>& write) {
     std::vector<run_case*> next;
     std::size_t written = 0;
-    std::size_t rows_written = 0;
-    // The buffers of the rows written, handed back to the threads.
-    std::vector<std::string> spare;
-    while (next_in_order(next, written, rows_written, spare)) {
-        rows_written = 0;
+    // The stores whose rows are all written, handed back to the threads.
+    std::vector<row_store*> spare;
+    while (next_in_order(next, written, spare)) {
         for (run_case* c : next) {
             while (c->done.load(std::memory_order_acquire) == 0) {
                 // Before it waits, the output says how far it has come: the
@@ -199,53 +243,43 @@ void case_run::write_rows(const std::function<void(const run_case&)>& write) {
                 // It waits for a case further on, and so is woken once for
                 // the rows of many cases; once that one is computed, for
                 // this one itself.
-                run_case* awaited = waits_after(written, rows_written, spare);
-                rows_written = 0;
+                run_case* awaited = waits_after(written, spare);
                 if (awaited->done.load() != 0) awaited = c;
                 awaited_.store(awaited);
                 awaited->done.wait(0);
             }
             write(*c);
-            rows_written += c->rows.size();
-            c->rows.clear();
-            spare.push_back(std::move(c->rows));
+            if (c->store != nullptr && c->store->unwritten.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                spare.push_back(c->store);
+            c->rows = {};
+            c->store = nullptr;
             ++written;
         }
     }
 }
 
-bool case_run::next_in_order(std::vector<run_case*>& cases, std::size_t written, std::size_t rows_written,
-                             std::vector<std::string>& spare) {
+bool case_run::next_in_order(std::vector<run_case*>& cases, std::size_t written, std::vector<row_store*>& spare) {
     cases.clear();
     std::unique_lock lock(mutex_);
-    rows_written_up_to(written, rows_written, spare);
+    rows_written_up_to(written, spare);
     output_.wait(lock, [&] { return in_order_.size() > written || all_listed_; });
     const std::size_t end = std::min(in_order_.size(), written + cases_written_together);
     for (std::size_t k = written; k < end; ++k) cases.push_back(in_order_[k]);
     return !cases.empty();
 }
 
-run_case* case_run::waits_after(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare) {
+run_case* case_run::waits_after(std::size_t written, std::vector<row_store*>& spare) {
     const std::lock_guard lock(mutex_);
-    rows_written_up_to(written, rows_written, spare);
+    rows_written_up_to(written, spare);
     // A case the threads take however long the rows wait.
     return in_order_[std::min(written + cases_written_together, in_order_.size()) - 1];
 }
 
-void case_run::rows_written_up_to(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare) {
+void case_run::rows_written_up_to(std::size_t written, std::vector<row_store*>& spare) {
     written_ = written;
-    waiting_ -= static_cast<long long>(rows_written);
-    for (std::string& buffer : spare) buffers_.push_back(std::move(buffer));
+    for (row_store* store : spare) give_back_locked(store);
     spare.clear();
     if (idle_threads_ > 0) work_.notify_all();
-}
-
-void case_run::give_buffers(const std::vector<run_case*>& cases) {
-    for (run_case* c : cases) {
-        if (buffers_.empty()) return;
-        c->rows = std::move(buffers_.back());
-        buffers_.pop_back();
-    }
 }
 
 }  // namespace calcorin

@@ -8,6 +8,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <string>
 #include <string_view>
@@ -67,13 +68,25 @@ struct case_input {
     }
 };
 
+// Rows of cases one thread computed one after the other, kept until the
+// output has written every one of them; then it serves again.
+struct row_store {
+    std::unique_ptr<char[]> bytes;
+    std::size_t capacity = 0;
+    std::size_t used = 0;
+    // Cases whose rows are here and not yet written, and one more while the
+    // thread still adds to it: whoever brings it to 0 hands the store back.
+    std::atomic<std::size_t> unwritten{0};
+};
+
 // A case of the run and, once a thread has computed them, its rows.
 struct run_case {
     case_input input;
     bool taken = false;         // by a thread; read and set under the lock of the run
     std::atomic<int> done{0};   // 1 once `rows` and `computed` are set
     bool computed = false;      // every row of the case was computed
-    std::string rows;
+    std::string_view rows;      // in `store`
+    row_store* store = nullptr;
 };
 
 // The cases of a run between the listing of the inputs, the threads that
@@ -83,12 +96,15 @@ struct run_case {
 // The cases whose place in that order is known ("in order") are taken by
 // the threads in that order. While a folder is still being listed, the
 // threads take its files as they are listed ("listed"): their rows wait for
-// their turn until the folder's names are sorted. Once the rows computed and
-// not yet written are `most_rows_waiting` bytes long, a thread takes only
-// the next cases the output comes to (`cases_written_together`), so the
-// output always comes on; the rows waiting are then at most that long and
-// those of two batches of cases for each thread and of the cases the output
-// comes to next.
+// their turn until the folder's names are sorted. Each thread puts the rows
+// of its cases one after the other in a store of rows of its own, which
+// serves again once the output has written them all; the stores are made as
+// the rows need them and kept for the run, so that a case's rows cost no
+// memory of their own. Once the stores holding rows not yet written are
+// `most_rows_waiting` bytes long, a thread takes only the next cases the
+// output comes to (`cases_written_together`), so the output always comes on;
+// the rows waiting are then at most that long and those of two batches of
+// cases for each thread and of the cases the output comes to next.
 class case_run {
 public:
     // Cases a thread takes at a time.
@@ -106,18 +122,22 @@ public:
     void add_in_order(const std::vector<run_case*>& cases);
     void all_listed();
 
-    // A thread of the run: `compute` sets the rows of each case it takes and
-    // whether they were all computed. Returns once every case is taken.
-    void compute_cases(const std::function<void(run_case&)>& compute);
+    // A thread of the run: `compute` appends the rows of each case it takes
+    // to the (empty) text it is handed and sets whether they were all
+    // computed. Returns once every case is taken.
+    void compute_cases(const std::function<void(run_case&, std::string&)>& compute);
 
     // The output: hands the cases to `write` in order, each once it is
     // computed. Returns once every case's rows are written.
     void write_rows(const std::function<void(const run_case&)>& write);
 
-    // The next cases a thread may take now, after rows of `rows_made` bytes
-    // made since it last took; none when it must wait. False once every
+    // The next cases a thread may take now, with `rows_made` bytes more of
+    // rows held since it last took; none when it must wait. False once every
     // case is taken.
     bool take_now(std::vector<run_case*>& cases, std::size_t rows_made);
+
+    // Bytes of rows a store holds, unless a case's rows need more.
+    static constexpr std::size_t row_store_size = std::size_t{256} << 10;
 
     // Cases the output takes in order at a time, and cases from the one it
     // waits for on that are always taken.
@@ -126,12 +146,14 @@ public:
 private:
 
     bool take_now_locked(std::vector<run_case*>& cases);
-    bool take(std::vector<run_case*>& cases, std::size_t rows_made);
-    bool next_in_order(std::vector<run_case*>& cases, std::size_t written, std::size_t rows_written,
-                       std::vector<std::string>& spare);
-    run_case* waits_after(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare);
-    void rows_written_up_to(std::size_t written, std::size_t rows_written, std::vector<std::string>& spare);
-    void give_buffers(const std::vector<run_case*>& cases);
+    bool take(std::vector<run_case*>& cases);
+    bool next_in_order(std::vector<run_case*>& cases, std::size_t written, std::vector<row_store*>& spare);
+    run_case* waits_after(std::size_t written, std::vector<row_store*>& spare);
+    void rows_written_up_to(std::size_t written, std::vector<row_store*>& spare);
+    row_store* store_for(std::size_t bytes);
+    void keep_rows(run_case& c, std::string_view rows, row_store*& store);
+    void let_go(row_store* store);
+    void give_back_locked(row_store* store);
 
     const long long most_rows_waiting_;
     std::mutex mutex_;
@@ -143,10 +165,11 @@ private:
     std::size_t next_listed_ = 0;
     bool all_listed_ = false;
     std::size_t written_ = 0;         // cases in order whose rows are written
-    // Bytes of rows made and not yet written: the output may count rows
-    // written before their thread counts them made.
+    // Bytes of the stores that hold rows not yet written (and of those the
+    // threads still add to).
     long long waiting_ = 0;
-    std::vector<std::string> buffers_;  // empty, their rows written; given to the cases taken
+    std::vector<std::unique_ptr<row_store>> stores_;  // every store of the run
+    std::vector<row_store*> free_stores_;             // their rows written; to be filled again
     int idle_threads_ = 0;
     // The case the output waits for, woken by the thread that computes it.
     std::atomic<const run_case*> awaited_{nullptr};

@@ -237,11 +237,12 @@ TEST(BatchRun, FourThreadsComputeEveryCaseOnceAndTheRowsComeOutInOrder) {
         std::vector<std::thread> pool;
         for (std::size_t t = 0; t < threads; ++t)
             pool.emplace_back([&] {
-                run.compute_cases([&](run_case& c) {
+                run.compute_cases([&](run_case& c, std::string& rows) {
                     const std::size_t k = std::stoul(std::string(c.input.name));
                     ++times_computed[k];
-                    c.rows.assign(row_size - 1, 'x');
-                    c.rows += '\n';
+                    EXPECT_TRUE(rows.empty());
+                    rows.assign(row_size - 1, 'x');
+                    rows += '\n';
                     c.computed = k % 7 != 0;
                     const long long now = waiting += static_cast<long long>(row_size);
                     long long seen = most_waiting.load();
@@ -268,6 +269,56 @@ TEST(BatchRun, FourThreadsComputeEveryCaseOnceAndTheRowsComeOutInOrder) {
                                  row_size);
         }
     }
+}
+
+// The rows of each case come out as its thread made them, however often
+// the threads' stores of rows serve again (here, with no room for rows
+// waiting, as soon as the output has written them) and however long a
+// case's rows are: some are longer than a whole store.
+TEST(BatchRun, EveryCaseKeepsItsOwnRowsWhileTheStoresOfRowsServeAgain) {
+    constexpr std::size_t threads = 4;
+    constexpr std::size_t count = 20000;
+    std::vector<std::string> names;
+    const auto cases = numbered_cases(count, names);
+    const auto rows_of = [&](std::size_t k) {
+        std::string rows;
+        if (k % 2500 == 7) {
+            rows.assign(case_run::row_store_size + k, static_cast<char>('a' + k % 26));
+        } else {
+            for (std::size_t n = 0; n <= k % 37; ++n) rows += names[k] + ';';
+        }
+        rows += '\n';
+        return rows;
+    };
+    case_run run(1);
+    std::thread listing([&] {
+        // Listed in blocks of 1000, then in order backwards.
+        for (std::size_t from = 0; from < count; from += 1000) run.add_listed(&cases[from], 1000);
+        std::vector<run_case*> in_order;
+        for (std::size_t k = count; k-- > 0;) in_order.push_back(&cases[k]);
+        run.add_in_order(in_order);
+        run.all_listed();
+    });
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            run.compute_cases([&](run_case& c, std::string& rows) {
+                EXPECT_TRUE(rows.empty());
+                rows = rows_of(std::stoul(std::string(c.input.name)));
+                c.computed = true;
+            });
+        });
+    std::size_t written = 0;
+    std::size_t wrong = 0;
+    run.write_rows([&](const run_case& c) {
+        const std::size_t k = count - 1 - written++;
+        EXPECT_EQ(c.input.name, names[k]);
+        if (c.rows != rows_of(k)) ++wrong;
+    });
+    for (std::thread& t : pool) t.join();
+    listing.join();
+    EXPECT_EQ(written, count);
+    EXPECT_EQ(wrong, 0u);
 }
 
 }  // namespace
