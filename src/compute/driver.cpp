@@ -46,11 +46,11 @@ int complete_reference_series(const workerdata& worker, piaparms& parms) {
 }
 
 // The earnings patterns, the earnings given by type and the earnings matrix.
-void prepare_case_earnings(workerdata& worker, const piaparms& parms, piadata& results) {
+void prepare_case_earnings(workerdata& worker, const piaparms& parms, piadata& results, const prepared_years& held) {
     results.earn_limited_flag = 0;
-    earnings_patterns(worker, parms, results);
+    earnings_patterns(worker, parms, results, held);
     earnings_by_type(worker, parms, results);
-    prepare_earnings(worker, parms, results);
+    prepare_earnings(worker, parms, results, held);
 }
 
 // The totalization earnings (column 2), limited to the base into column 4.
@@ -152,7 +152,7 @@ int complete_case_record(const workerdata& worker, piaparms& parms, const projec
 // Precompute with the case's own record in `own` (completed here), or, with
 // `own` null, with the table entry `made` as the case's record as it stands.
 int precompute_case(workerdata& worker, piaparms* own, const lawchange& law, piadata& results,
-                    const projection_table::entry* made, case_facts facts) {
+                    const projection_table::entry* made, case_facts facts, const prepared_years& held = {}) {
     const int facts_status = facts == case_facts::validated ? facts_beyond_validation(worker, law, results)
                                                             : facts_of_case(worker, law, results);
     if (facts_status != 0) return facts_status;
@@ -163,11 +163,17 @@ int precompute_case(workerdata& worker, piaparms* own, const lawchange& law, pia
     }
     const piaparms& parms = own != nullptr ? *own : made->projected;
     // A statement case prepares its earnings in each estimate.
-    if (!is_statement_case(worker)) prepare_case_earnings(worker, parms, results);
+    if (!is_statement_case(worker)) prepare_case_earnings(worker, parms, results, held);
     return 0;
 }
 
 }  // namespace
+
+int precompute(progress_sink&, workerdata& worker, const piaparms& published, const lawchange& law,
+               piadata& results, piaparms& case_parms, case_facts facts, const prepared_years& held) {
+    if (&case_parms != &published) case_parms = published;
+    return precompute_case(worker, &case_parms, law, results, nullptr, facts, held);
+}
 
 void make_projection_table(const piaparms& published, projection_table& table) {
     workerdata sets;
@@ -187,12 +193,6 @@ void make_projection_table(const piaparms& published, projection_table& table) {
     table.made_from = &published;
 }
 
-int precompute(progress_sink&, workerdata& worker, const piaparms& published, const lawchange& law,
-               piadata& results, piaparms& case_parms, case_facts facts) {
-    if (&case_parms != &published) case_parms = published;
-    return precompute_case(worker, &case_parms, law, results, nullptr, facts);
-}
-
 int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {
     return precompute_case(worker, &parms, law, results, nullptr, case_facts::derived_afresh);
 }
@@ -204,15 +204,15 @@ int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawcha
 
 int precompute(progress_sink&, workerdata& worker, const piaparms& published, const lawchange& law,
                piadata& results, const projection_table& table, piaparms& case_parms,
-               const piaparms*& parms_of_case, case_facts facts) {
+               const piaparms*& parms_of_case, case_facts facts, const prepared_years& held) {
     const projection_table::entry* made = table.made_from == &published ? entry_of_case(worker, &table) : nullptr;
     if (made != nullptr) {
         parms_of_case = &made->projected;
-        return precompute_case(worker, nullptr, law, results, made, facts);
+        return precompute_case(worker, nullptr, law, results, made, facts, held);
     }
     case_parms = published;
     parms_of_case = &case_parms;
-    return precompute_case(worker, &case_parms, law, results, nullptr, facts);
+    return precompute_case(worker, &case_parms, law, results, nullptr, facts, held);
 }
 
 int compute(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,

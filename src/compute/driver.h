@@ -8,6 +8,7 @@
 #include "records/lawchange.h"
 #include "records/piaparms.h"
 #include "compute/special_minimum.h"
+#include "rules/earnings.h"
 
 namespace calcorin {
 
@@ -34,9 +35,12 @@ enum class case_facts {
 //
 // Builds `case_parms` from `published` for the case, derives the facts of
 // the case (those `facts` does not let it keep) and prepares its earnings.
-// `published` is never written.
+// `published` is never written. `held` are the years of the prepared
+// earnings that may hold a value before (every year unless the caller knows
+// which; see prepare_earnings).
 int precompute(progress_sink& progress, workerdata& worker, const piaparms& published, const lawchange& law,
-               piadata& results, piaparms& case_parms, case_facts facts = case_facts::derived_afresh);
+               piadata& results, piaparms& case_parms, case_facts facts = case_facts::derived_afresh,
+               const prepared_years& held = {});
 // The same, building the per-case part in `parms` itself, a copy of the
 // published part the caller made.
 int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results);
@@ -81,7 +85,8 @@ int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, con
 // compute is to read; neither `published` nor the table is written.
 int precompute(progress_sink& progress, workerdata& worker, const piaparms& published, const lawchange& law,
                piadata& results, const projection_table& table, piaparms& case_parms,
-               const piaparms*& parms_of_case, case_facts facts = case_facts::derived_afresh);
+               const piaparms*& parms_of_case, case_facts facts = case_facts::derived_afresh,
+               const prepared_years& held = {});
 
 // Whether a calculation computes the yearly contributions, which only the
 // printed pages read (a batch run that prints none leaves them out).

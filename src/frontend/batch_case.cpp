@@ -38,10 +38,11 @@ void take_figures(const workerdata& worker, const piaparms& parms, const piadata
 
 // How far a calculation went: the status, and whether precompute wrote the
 // case's earnings (the earnings patterns and the earnings matrix columns 1,
-// 3, 5 and 6, every year of them).
+// 3, 5 and 6, every year of them) and the years that then hold them.
 struct calculation_end {
     int status = 0;
     bool earnings_prepared = false;
+    prepared_years earnings_years;
 };
 
 // The console program validates a case when Open reads it and again when it
@@ -54,38 +55,45 @@ struct calculation_end {
 // reader has already left the catch-up increases of a case that gives none
 // at zero. The reference record the calculation reads is the projections'
 // own for a case whose sets they hold, else the workspace's, built for the
-// case.
+// case. Precompute is told which years of the earnings it prepares may hold
+// a value from the thread's last case, and sets only those outside the
+// case's span to 0.
 calculation_end calculate_as_the_console_does(const lawchange& law, const piaparms& published, workerdata& worker,
                                               case_workspace& ws, const projection_table* projections) {
     if (const int invalid = validate_case(worker, published, law, ws.results, catchup_amounts::as_read); invalid != 0)
-        return {invalid, false};
+        return {invalid, false, no_prepared_years};
     null_progress_sink quiet;
     const piaparms* parms = &ws.parms;
+    const prepared_years& held = ws.earnings_held;
     const int status = projections ? precompute(quiet, worker, published, law, ws.results, *projections, ws.parms,
-                                                parms, case_facts::validated)
+                                                parms, case_facts::validated, held)
                                    : precompute(quiet, worker, published, law, ws.results, ws.parms,
-                                                case_facts::validated);
+                                                case_facts::validated, held);
     // Precompute prepares the earnings of a case other than a statement as
     // its last step: a precompute that did not stop has written them.
-    if (status != 0) return {status, false};
+    if (status != 0) return {status, false, no_prepared_years};
+    const bool prepared = !is_statement_case(worker);
+    const prepared_years written = years_of_prepared_earnings(worker);
     // The rows show no contributions.
-    return {compute(quiet, worker, *parms, law, ws.results, contributions::not_needed), !is_statement_case(worker)};
+    return {compute(quiet, worker, *parms, law, ws.results, contributions::not_needed), prepared, written};
 }
 
 // What start_afresh sets back of the earnings a case's precompute writes.
 enum class prepared_earnings {
     reset,            // set to zero, as for a case that may stop before precompute writes them
-    left_to_precompute,  // left as the thread's last case left them: precompute writes every year
+    left_to_precompute,  // left as the thread's last case left them: precompute writes every year, setting
+                         // to 0 those that may hold a value outside the case's span
 };
 
 // The earnings patterns and the columns of the earnings matrix that
 // precompute writes, every year, for a case other than a statement: the
-// total earnings, the HI earnings and both limited to their bases.
-void clear_prepared_earnings(piadata& r) {
+// total earnings, the HI earnings and both limited to their bases. Only the
+// years `held` may hold a value.
+void clear_prepared_earnings(piadata& r, const prepared_years& held) {
     for (const int column : {earn_col_total, earn_col_total_limited, earn_col_hi, earn_col_hi_limited})
-        r.earn[static_cast<std::size_t>(column)].fill(0.0);
-    r.earn_low.fill(0.0f);
-    r.earn_high.fill(0.0f);
+        r.earn[static_cast<std::size_t>(column)].fill_years(held.first_year, held.last_year, 0.0);
+    r.earn_low.fill_years(held.first_year, held.last_year, 0.0f);
+    r.earn_high.fill_years(held.first_year, held.last_year, 0.0f);
 }
 
 // Whether the totalization earnings (columns 2 and 4 of the matrix) and the
@@ -100,17 +108,19 @@ enum class totalization_earnings { zeros, written };
 // clear (every other year is 0 already); a calculation that stops before the
 // methods run sets them back afterwards (after_the_methods). The earnings
 // patterns and the earnings matrix columns that precompute writes whole are,
-// with `left_to_precompute`, left to it (a calculation that stops before sets
-// them to zero afterwards). The totalization columns and ratios, which a fresh
-// record holds as zeros, are set to zero only when an earlier case may have
-// written them; column 0 of the matrix numbers no column of earnings, nothing
-// writes it, and it keeps the zeros of the fresh workspace. The yearly
-// contributions are written whole by the routine that makes them before any
-// read, and a batch makes none, so they stay the zeros of the fresh workspace.
-// The other yearly series of the methods (the indexed earnings and the
-// special minimum's shares) are set to zero over the years `method_years` says
-// the last calculation may have written (every other year is 0 already).
-// Every other byte is copied from a fresh record.
+// with `left_to_precompute`, left to it: it is told the years the last case
+// left a value in (`earnings_held`) and sets those outside the case's span to
+// 0 (a calculation that stops before sets them to zero afterwards). The
+// totalization columns and ratios, which a fresh record holds as zeros, are
+// set to zero only when an earlier case may have written them; column 0 of
+// the matrix numbers no column of earnings, nothing writes it, and it keeps
+// the zeros of the fresh workspace. The yearly contributions are written
+// whole by the routine that makes them before any read, and a batch makes
+// none, so they stay the zeros of the fresh workspace. The other yearly
+// series of the methods (the indexed earnings and the special minimum's
+// shares) are set to zero over the years `method_years` says the last
+// calculation may have written (every other year is 0 already). Every other
+// byte is copied from a fresh record.
 void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings totalization,
                   const method_years_written& method_years) {
     static_assert(std::is_trivially_copyable_v<piadata> && std::is_standard_layout_v<piadata>);
@@ -206,6 +216,9 @@ workerdata& start_from_case_as_read(case_workspace& ws, case_as_read use, prepar
     ws.totalization_written = ws.read_worker.totalization;
     // Until the calculation says otherwise, the methods' series hold zeros.
     ws.method_years = {};
+    // A statement prepares its earnings in each estimate over spans of its
+    // own: after a record reset for it, any year may come to hold a value.
+    if (earnings == prepared_earnings::reset) ws.earnings_held = {};
     if (use == case_as_read::used_up) return ws.read_worker;
     ws.worker = ws.read_worker;
     return ws.worker;
@@ -227,7 +240,12 @@ case_figures calculated(const lawchange& law, const piaparms& published, workerd
     after_the_methods(worker, ws);
     // A case that stopped before precompute wrote its earnings leaves them
     // as a fresh record holds them.
-    if (!end.earnings_prepared && earnings == prepared_earnings::left_to_precompute) clear_prepared_earnings(ws.results);
+    if (end.earnings_prepared) {
+        ws.earnings_held = end.earnings_years;
+    } else if (earnings == prepared_earnings::left_to_precompute) {
+        clear_prepared_earnings(ws.results, ws.earnings_held);
+        ws.earnings_held = no_prepared_years;
+    }
     f.message = end.status;
     if (f.message == 0) take_figures(worker, published, ws.results, f);
     return f;

@@ -15,6 +15,7 @@
 #include "records/piadata.h"
 #include "records/piaparms.h"
 #include "records/workerdata.h"
+#include "rules/earnings.h"
 
 namespace calcorin {
 
@@ -70,6 +71,9 @@ struct case_workspace {
     // The years of the methods' yearly series that the last calculation in
     // `results` may have written.
     method_years_written method_years;
+    // The years of the earnings patterns and of columns 1, 3, 5 and 6 of the
+    // earnings matrix that may hold a value: none in a fresh record.
+    prepared_years earnings_held = no_prepared_years;
 };
 
 // The laws a batch computes each case under: one, or present law and a

@@ -99,15 +99,26 @@ float totalization_ratios(const workerdata& w, const piaparms& parms, piadata& r
     return sum;
 }
 
+// Sets to 0 the years of `held` outside `span`.
+template <typename T>
+void clear_outside_span(year_series<T, 1937>& series, const prepared_years& held, const prepared_years& span) {
+    series.fill_years(held.first_year, std::min(held.last_year, span.first_year - 1), T{});
+    series.fill_years(std::max(held.first_year, span.last_year + 1), held.last_year, T{});
+}
+
 }  // namespace
 
-void earnings_patterns(const workerdata& worker, const piaparms& parms, piadata& results) {
-    const int first = first_in_series(worker.first_year);
-    const int last = last_in_series(worker.last_year);
-    for (year_series<float, 1937>* pattern : {&results.earn_low, &results.earn_high}) {
-        pattern->fill_years(first_series_year, first - 1, 0.0f);
-        pattern->fill_years(last + 1, last_series_year, 0.0f);
-    }
+prepared_years years_of_prepared_earnings(const workerdata& worker) {
+    return {first_in_series(worker.first_year), last_in_series(worker.last_year)};
+}
+
+void earnings_patterns(const workerdata& worker, const piaparms& parms, piadata& results,
+                       const prepared_years& held) {
+    const prepared_years span = years_of_prepared_earnings(worker);
+    const int first = span.first_year;
+    const int last = span.last_year;
+    for (year_series<float, 1937>* pattern : {&results.earn_low, &results.earn_high})
+        clear_outside_span(*pattern, held, span);
     for (int y = first; y <= last; ++y) {
         results.earn_low[y] = static_cast<float>(0.45f * parms.awi[y]);
         results.earn_high[y] = static_cast<float>(1.6f * parms.awi[y]);
@@ -121,7 +132,8 @@ void earnings_by_type(workerdata& worker, const piaparms& parms, const piadata& 
             worker.earn_oasdi[y] = earnings_of_type(worker.earn_type[y], y, worker.earn_oasdi[y], parms, results);
 }
 
-void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& results) {
+void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& results,
+                      const prepared_years& held) {
     results.earn_limited_flag = 0;
     earnings_series& total = results.earn[earn_col_total];
     earnings_series& hi = results.earn[earn_col_hi];
@@ -131,8 +143,9 @@ void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& 
     // starts at 0 (the span, the entered years and the years the projections
     // start from), but for the entered years, which take their earnings at
     // once. The years outside the span are set to 0 below.
-    const int span_first = first_in_series(worker.first_year);
-    const int span_last = last_in_series(worker.last_year);
+    const prepared_years span = years_of_prepared_earnings(worker);
+    const int span_first = span.first_year;
+    const int span_last = span.last_year;
     const int entered_first = worker.first_year_before_proj;
     const int entered_last = worker.last_year_before_proj;
     const int reached_first = std::min({worker.first_year, entered_first, entered_last});
@@ -149,7 +162,9 @@ void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& 
     // without comparing, as no base is below 0 (the reference files, the
     // published figures and the case's ad hoc bases are refused below 0, and
     // a projected base never falls below the base before it), and 0 is also
-    // what the comparison keeps against a base that is no number.
+    // what the comparison keeps against a base that is no number. The years
+    // set to 0 there are those that held a value before and those of column
+    // 1 written above (every other year is 0 already).
     for (int y = span_first; y <= span_last; ++y) {
         const double oasdi = total[y];
         const double with_hi = oasdi + worker.earn_hi[y];
@@ -157,10 +172,8 @@ void prepare_earnings(const workerdata& worker, const piaparms& parms, piadata& 
         total_limited[y] = std::min(oasdi, parms.wage_base[y]);
         hi_limited[y] = std::min(with_hi, parms.wage_base_hi[y]);
     }
-    for (earnings_series* column : {&total, &total_limited, &hi, &hi_limited}) {
-        column->fill_years(first_series_year, span_first - 1, 0.0);
-        column->fill_years(span_last + 1, last_series_year, 0.0);
-    }
+    for (earnings_series* column : {&total, &total_limited, &hi, &hi_limited}) clear_outside_span(*column, held, span);
+    clear_outside_span(total, {reached_first, reached_last}, span);
 }
 
 void limit_column(piadata& results, int target, int source, const year_series<double, 1937>& maximum) {

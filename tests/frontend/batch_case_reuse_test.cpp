@@ -123,12 +123,13 @@ struct calculated_case {
 };
 
 // A batch calculates a case under its first law keeping the case as read,
-// and under a second law in the case as read itself.
+// and under a second law in the case as read itself; with the projection
+// table, unless told to project every case itself.
 calculated_case calculate_in(case_workspace& ws, const shipped_data& d, const workerdata& w, const lawchange& law,
-                             case_as_read use) {
+                             case_as_read use, bool with_table = true) {
     ws.read_worker = w;
     calculated_case c;
-    c.figures = calculate_case(law, *d.published, ws, d.projections.get(), use);
+    c.figures = calculate_case(law, *d.published, ws, with_table ? d.projections.get() : nullptr, use);
     *c.results = ws.results;
     *c.worker = use == case_as_read::kept ? ws.worker : ws.read_worker;
     return c;
@@ -229,8 +230,9 @@ TEST(BatchCaseReuse, EveryKindOfCaseAfterAnyOtherLeavesTheRecordsOfABrandNewWork
     EXPECT_GT(own_series, n / 10);
     EXPECT_GT(widow_guarantees, 0);
 
-    // Orders: as generated, backwards, by a stride that puts every kind
-    // after every other, and shuffled by a fixed seed.
+    // Orders: as generated, backwards (each case projecting its own series,
+    // without the table), by a stride that puts every kind after every
+    // other, and shuffled by a fixed seed.
     std::vector<std::vector<int>> orders(4);
     for (int i = 0; i < n; ++i) {
         orders[0].push_back(i);
@@ -251,7 +253,9 @@ TEST(BatchCaseReuse, EveryKindOfCaseAfterAnyOtherLeavesTheRecordsOfABrandNewWork
                 // under the second law alone.
                 if (o == 3 && l == 0 && k % 3 == 0) continue;
                 const std::size_t at = static_cast<std::size_t>(2 * k + l);
-                expect_same(calculate_in(*ws, d, cases[static_cast<std::size_t>(k)], *laws[l], uses[l]), fresh[at],
+                const bool with_table = o != 1;
+                expect_same(calculate_in(*ws, d, cases[static_cast<std::size_t>(k)], *laws[l], uses[l], with_table),
+                            fresh[at],
                             "order " + std::to_string(o) + " case " + std::to_string(k) + " law " +
                                 std::to_string(l));
                 if (HasFailure()) return;

@@ -277,6 +277,49 @@ TEST(earnings, given_years_outside_the_span_reach_no_column) {
     }
 }
 
+// Told which years may hold a value from the case prepared before (its
+// span, as years_of_prepared_earnings gives it), a preparation sets those
+// outside its own span to 0 in the patterns and the four columns, and also
+// the years outside its span that it gives earnings for itself.
+TEST(earnings, years_held_from_an_earlier_case_are_0_outside_the_span) {
+    earnings_case c(1951, 1992);
+    for (int y = 1951; y <= 1992; ++y) {
+        c.worker->earn_oasdi[y] = 60000.0;
+        c.worker->earn_hi[y] = 70000.0;
+    }
+    earnings_patterns(*c.worker, *c.parms, *c.results);
+    prepare_earnings(*c.worker, *c.parms, *c.results);
+    const prepared_years held = years_of_prepared_earnings(*c.worker);
+    EXPECT_EQ(held.first_year, 1951);
+    EXPECT_EQ(held.last_year, 1992);
+    ASSERT_EQ(c.col(earn_col_total_limited, 1955), 4200.0);
+    ASSERT_EQ(c.col(earn_col_hi, 1989), 130000.0);
+
+    c.worker->first_year = 1990;
+    c.worker->last_year = 1991;
+    c.worker->first_year_before_proj = 1937;
+    c.worker->last_year_before_proj = 2075;
+    c.worker->earn_oasdi[1937] = 500.0;
+    c.worker->earn_oasdi[2075] = 700.0;
+    earnings_patterns(*c.worker, *c.parms, *c.results, held);
+    prepare_earnings(*c.worker, *c.parms, *c.results, held);
+    for (const int y : {1937, 1951, 1955, 1989, 1992, 2075}) {
+        for (const int column : {earn_col_total, earn_col_total_limited, earn_col_hi, earn_col_hi_limited})
+            EXPECT_EQ(c.col(column, y), 0.0) << "column " << column << " year " << y;
+        EXPECT_EQ(c.results->earn_low[y], 0.0f) << y;
+        EXPECT_EQ(c.results->earn_high[y], 0.0f) << y;
+    }
+    // 60000 limited to the 1991 base 53400; 60000 + 70000 to the HI base 125000.
+    EXPECT_EQ(c.col(earn_col_total_limited, 1991), 53400.0);
+    EXPECT_EQ(c.col(earn_col_hi_limited, 1991), 125000.0);
+    EXPECT_NEAR(c.results->earn_low[1991], 9815.22, 0.002);
+
+    // The span within the series: a first year before 1937 holds from 1937.
+    c.worker->first_year = 1930;
+    EXPECT_EQ(years_of_prepared_earnings(*c.worker).first_year, 1937);
+    EXPECT_EQ(years_of_prepared_earnings(*c.worker).last_year, 1991);
+}
+
 TEST(earnings, limit_column_takes_the_smaller_amount_every_year) {
     earnings_case c(1990, 1990);
     year_series<double, 1937> maximum;
