@@ -80,15 +80,18 @@ inline double round_dime(double amount, int rounding_year) {
 // precision) the whole part and the fraction beyond it are exact, so the
 // fraction decides exactly; larger reals, infinities and NaN are whole
 // already and stay as they are.
+//
+// A half less one place, added with the sign of the real before the
+// fraction is dropped, carries a fraction of a half or more past the next
+// whole number and leaves a smaller one short of it: the sum is rounded to
+// the nearest real held, and below the limit that rounding never crosses a
+// whole number the other way. The sign is kept, -0 included.
 template <typename Real>
 inline Real nearest_whole(Real x) {
     constexpr Real whole_from = sizeof(Real) == sizeof(float) ? Real(0x1p23) : Real(0x1p52);
+    constexpr Real half_less_one_place = sizeof(Real) == sizeof(float) ? Real(0x1.fffffep-2) : Real(0x1.fffffffffffffp-2);
     if (!(std::fabs(x) < whole_from)) return x;
-    const Real whole = std::trunc(x);
-    const Real fraction = x - whole;
-    if (fraction >= Real(0.5)) return whole + Real(1);
-    if (fraction <= Real(-0.5)) return whole - Real(1);
-    return whole;
+    return std::trunc(x + std::copysign(half_less_one_place, x));
 }
 
 // round_to_dollar for an amount whose nearest whole number lies beyond the
