@@ -3,6 +3,8 @@
 // rule applies: before 1982 amounts were raised to the next dime, the 1981
 // amendments cut them to the dime below from 1982 on.
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 #include "base/dated_table.h"
 
@@ -85,13 +87,18 @@ inline double round_dime(double amount, int rounding_year) {
 // fraction is dropped, carries a fraction of a half or more past the next
 // whole number and leaves a smaller one short of it: the sum is rounded to
 // the nearest real held, and below the limit that rounding never crosses a
-// whole number the other way. The sign is kept, -0 included.
+// whole number the other way. The sum, at most the limit itself, is held by
+// a whole number of the width of the real, which drops its fraction toward
+// zero; the sign of the real is put back, so that -0.3 gives -0.
 template <typename Real>
 inline Real nearest_whole(Real x) {
-    constexpr Real whole_from = sizeof(Real) == sizeof(float) ? Real(0x1p23) : Real(0x1p52);
-    constexpr Real half_less_one_place = sizeof(Real) == sizeof(float) ? Real(0x1.fffffep-2) : Real(0x1.fffffffffffffp-2);
+    constexpr bool single = sizeof(Real) == sizeof(float);
+    using whole_number = std::conditional_t<single, std::int32_t, std::int64_t>;
+    constexpr Real whole_from = single ? Real(0x1p23) : Real(0x1p52);
+    constexpr Real half_less_one_place = single ? Real(0x1.fffffep-2) : Real(0x1.fffffffffffffp-2);
     if (!(std::fabs(x) < whole_from)) return x;
-    return std::trunc(x + std::copysign(half_less_one_place, x));
+    const Real sum = x + std::copysign(half_less_one_place, x);
+    return std::copysign(static_cast<Real>(static_cast<whole_number>(sum)), x);
 }
 
 // round_to_dollar for an amount whose nearest whole number lies beyond the
