@@ -78,18 +78,18 @@ inline double round_dime(double amount, int rounding_year) {
 }
 
 // The whole number nearest a real, halves away from zero: std::round,
-// worked here without a call into the library. Below 2^52 (2^23 in single
-// precision) the whole part and the fraction beyond it are exact, so the
-// fraction decides exactly; larger reals, infinities and NaN are whole
+// worked here without a call into the library and without a jump on the
+// fraction (the fractions of amounts come in no foreseeable order). Reals
+// from 2^52 on (2^23 in single precision), infinities and NaN are whole
 // already and stay as they are.
 //
-// A half less one place, added with the sign of the real before the
-// fraction is dropped, carries a fraction of a half or more past the next
-// whole number and leaves a smaller one short of it: the sum is rounded to
-// the nearest real held, and below the limit that rounding never crosses a
-// whole number the other way. The sum, at most the limit itself, is held by
-// a whole number of the width of the real, which drops its fraction toward
-// zero; the sign of the real is put back, so that -0.3 gives -0.
+// Below that, a half less one place, added with the sign of the real,
+// carries a fraction of a half or more past the next whole number and
+// leaves a smaller one short of it: the sum is rounded to the nearest real
+// held, and that rounding never crosses a whole number the other way. The
+// sum, at most the limit itself, is held by a whole number of the width of
+// the real, which drops its fraction toward zero; the sign of the real is
+// put back, so that -0.3 gives -0.
 template <typename Real>
 inline Real nearest_whole(Real x) {
     constexpr bool single = sizeof(Real) == sizeof(float);
