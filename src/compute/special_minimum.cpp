@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstring>
+#include <span>
 
 #include "compute/benefit_increases.h"
 #include "compute/pia_tables.h"
@@ -170,13 +171,16 @@ constexpr double cent_margin = 0.01;
 
 // Whether `earnings` reach the requirement of the share `fraction` of the
 // old-law base. Earnings a cent or more above or below the share itself are
-// decided by it: taking it to the cent cannot move it past them.
+// decided by it: taking it to the cent cannot move it past them. Both
+// comparisons are made and joined without a jump (whether a year reaches
+// the share follows no foreseeable order from year to year); only earnings
+// within a cent of the share, or not a number, take the requirement to the
+// cent.
 bool reaches_year_of_coverage(float fraction, double old_law_base, double earnings) {
     const double share = static_cast<double>(fraction) * old_law_base;
-    if (std::fabs(share) < plain_requirement_limit) {
-        if (earnings > share + cent_margin) return true;
-        if (earnings < share - cent_margin) return false;
-    }
+    const bool above = earnings > share + cent_margin;
+    const bool below = earnings < share - cent_margin;
+    if ((std::fabs(share) < plain_requirement_limit) & (above | below)) return above;
     return !(year_of_coverage_earnings(fraction, old_law_base) > earnings);
 }
 
@@ -191,8 +195,7 @@ int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchang
     const auto& earnings = r.earn[earn_col_total];
     int counted = 0;
     if (method != method_special_min) {
-        for (int y = first; y <= last; ++y)
-            if (reaches_year_of_coverage(windfall_share, base[y], earnings[y])) ++counted;
+        for (int y = first; y <= last; ++y) counted += reaches_year_of_coverage(windfall_share, base[y], earnings[y]);
         return early_years + counted;
     }
     r.yoc_1937_50 = early_years;
@@ -203,10 +206,13 @@ int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchang
         const int to = std::min(shares.last_year_of_same_share(from), last);
         const float fraction = shares.of_year(from);
         r.spmin_pct_year.fill_years(from, to, fraction);
+        // A year that counts is flagged (the flags are 0 or 1); the others
+        // keep their flags. Every year's flag is written, without a jump.
+        const std::span<int> flag_of_year = counted_years.years(from, to);
         for (int y = from; y <= to; ++y) {
-            if (!reaches_year_of_coverage(fraction, base[y], earnings[y])) continue;
-            ++counted;
-            counted_years[y] = 1;
+            const bool counts = reaches_year_of_coverage(fraction, base[y], earnings[y]);
+            counted += counts;
+            flag_of_year[static_cast<std::size_t>(y - from)] |= static_cast<int>(counts);
         }
         from = to + 1;
     }

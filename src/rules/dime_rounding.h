@@ -3,6 +3,8 @@
 // rule applies: before 1982 amounts were raised to the next dime, the 1981
 // amendments cut them to the dime below from 1982 on.
 #include <cmath>
+#include <cstdint>
+#include <type_traits>
 
 #include "base/dated_table.h"
 
@@ -76,19 +78,27 @@ inline double round_dime(double amount, int rounding_year) {
 }
 
 // The whole number nearest a real, halves away from zero: std::round,
-// worked here without a call into the library. Below 2^52 (2^23 in single
-// precision) the whole part and the fraction beyond it are exact, so the
-// fraction decides exactly; larger reals, infinities and NaN are whole
+// worked here without a call into the library and without a jump on the
+// fraction (the fractions of amounts come in no foreseeable order). Reals
+// from 2^52 on (2^23 in single precision), infinities and NaN are whole
 // already and stay as they are.
+//
+// Below that, a half less one place, added with the sign of the real,
+// carries a fraction of a half or more past the next whole number and
+// leaves a smaller one short of it: the sum is rounded to the nearest real
+// held, and that rounding never crosses a whole number the other way. The
+// sum, at most the limit itself, is held by a whole number of the width of
+// the real, which drops its fraction toward zero; the sign of the real is
+// put back, so that -0.3 gives -0.
 template <typename Real>
 inline Real nearest_whole(Real x) {
-    constexpr Real whole_from = sizeof(Real) == sizeof(float) ? Real(0x1p23) : Real(0x1p52);
+    constexpr bool single = sizeof(Real) == sizeof(float);
+    using whole_number = std::conditional_t<single, std::int32_t, std::int64_t>;
+    constexpr Real whole_from = single ? Real(0x1p23) : Real(0x1p52);
+    constexpr Real half_less_one_place = single ? Real(0x1.fffffep-2) : Real(0x1.fffffffffffffp-2);
     if (!(std::fabs(x) < whole_from)) return x;
-    const Real whole = std::trunc(x);
-    const Real fraction = x - whole;
-    if (fraction >= Real(0.5)) return whole + Real(1);
-    if (fraction <= Real(-0.5)) return whole - Real(1);
-    return whole;
+    const Real sum = x + std::copysign(half_less_one_place, x);
+    return std::copysign(static_cast<Real>(static_cast<whole_number>(sum)), x);
 }
 
 // round_to_dollar for an amount whose nearest whole number lies beyond the

@@ -120,6 +120,32 @@ TEST(YearsOfCoverage, RequirementBetweenWholeCentsIsTakenToTheCent) {
     }
 }
 
+TEST(YearsOfCoverage, EachYearOfASpanCountsByItsOwnEarnings) {
+    // A quarter of the old-law base: 900 for 1975-1978 (base 3600), 4725 for
+    // 1979 (base 18900). Years that count and years that do not alternate.
+    const struct {
+        int year;
+        double earnings;
+        int counts;
+    } rows[] = {{1975, 0.0, 0},    {1976, 900.0, 1}, {1977, 899.99, 0},
+                {1978, 1.0e6, 1},  {1979, 4724.99, 0}};
+    coverage_case k;
+    k.w.first_year = 1975;
+    k.w.last_year = 1979;
+    k.r.last_yr = 1979;
+    int expected = 0;
+    for (const auto& c : rows) {
+        k.r.earn[earn_col_total][c.year] = c.earnings;
+        expected += c.counts;
+    }
+    EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_special_min), expected);
+    for (const auto& c : rows) EXPECT_EQ(k.r.high_n_flag[method_special_min][c.year], c.counts) << c.year;
+    EXPECT_EQ(years_of_coverage(k.w, k.p, k.law, k.r, method_wage_indexed), expected);
+    // A fresh calculation starts from flags all 0 again.
+    k.r.high_n_flag[method_special_min].clear();
+    for (const auto& c : rows) EXPECT_EQ(k.r.high_n_flag[method_special_min][c.year], 0) << c.year;
+}
+
 TEST(YearsOfCoverage, WindfallCountNeedsAQuarterOfTheBaseEveryYear) {
     // 1991: 5940 is 15 percent of 39600, a quarter is 9900.
     coverage_case k;

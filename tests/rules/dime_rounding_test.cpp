@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <random>
@@ -186,6 +188,33 @@ TEST(nearest_whole, is_the_library_rounding_to_the_last_bit) {
         ASSERT_TRUE(same_real(nearest_whole(x), std::round(x))) << std::hexfloat << x;
     for (const float x : rounding_inputs<float>())
         ASSERT_TRUE(same_real(nearest_whole(x), std::round(x))) << std::hexfloat << x;
+}
+
+// In single precision every real of the magnitudes where the rounding
+// turns (from a quarter to 4, where the halves and their neighbours lie a
+// few places apart, and from 2^21 to 2^24, where one place is a quarter, a
+// half and a whole) is rounded as the library rounds it, both signs, each
+// one tried.
+TEST(nearest_whole, every_single_precision_real_where_the_rounding_turns) {
+    std::uint32_t differing = 0;
+    std::uint32_t first_differing = 0;
+    const auto sweep = [&](float from, float to) {
+        const std::uint32_t low = std::bit_cast<std::uint32_t>(from);
+        const std::uint32_t high = std::bit_cast<std::uint32_t>(to);
+        for (std::uint32_t bits = low; bits < high; ++bits) {
+            for (const std::uint32_t sign : {0u, 0x80000000u}) {
+                const float x = std::bit_cast<float>(bits | sign);
+                const float mine = nearest_whole(x);
+                const float library = std::round(x);
+                if (std::bit_cast<std::uint32_t>(mine) != std::bit_cast<std::uint32_t>(library)) {
+                    if (differing++ == 0) first_differing = bits | sign;
+                }
+            }
+        }
+    };
+    sweep(0.25f, 4.0f);
+    sweep(0x1p21f, 0x1p24f);
+    EXPECT_EQ(differing, 0u) << "first at " << std::hexfloat << std::bit_cast<float>(first_differing);
 }
 
 TEST(round_to_places, cents_and_whole_dollars_halves_away_from_zero) {
