@@ -129,7 +129,18 @@ bool method_row_applies(int row, const workerdata& w, const lawchange& law, cons
     return row_applies(row, w, law, r, period);
 }
 
-void clear_method_results(piadata& r) {
+namespace {
+
+// The selected years and their earnings of every method.
+void clear_selected_years(piadata& r) {
+    for (int m = 1; m <= method_count; ++m) {
+        r.earn_used[m].clear();
+        r.high_n_flag[m].clear();
+    }
+}
+
+// The figures the methods and the choice among them write.
+void clear_method_figures(piadata& r) {
     r.ihigh_support = 0;
     r.mba_basis = 0;
     r.yoc = 0;
@@ -141,10 +152,6 @@ void clear_method_results(piadata& r) {
     r.mfb_pct.fill(0.0f);
     r.mfb_bp.fill(0);
     r.pia_pct_wep.fill(0.0f);
-    for (int m = 1; m <= method_count; ++m) {
-        r.earn_used[m].clear();
-        r.high_n_flag[m].clear();
-    }
     r.pia_prewep_meth.fill(0.0);
     r.ame_meth.fill(0);
     r.dib_mfb_factor.fill(0.0f);
@@ -158,6 +165,17 @@ void clear_method_results(piadata& r) {
     r.notch_reduction_pct = 0.0f;
     r.korvel_years = 0;
     r.blend_factor = 0.0f;
+}
+
+// Whether a method may have run in the record since it was fresh: the first
+// year used, never before 1951, is set only as the methods start.
+bool methods_ran_before(const piadata& r) { return r.first_yr != 0; }
+
+}  // namespace
+
+void clear_method_results(piadata& r) {
+    clear_method_figures(r);
+    clear_selected_years(r);
 }
 
 void increases_to_benefit_date(const workerdata& w, piadata& r) {
@@ -196,7 +214,11 @@ namespace {
 
 void run_methods(progress_sink& progress, workerdata& worker, const piaparms& parms, const lawchange& law,
                  piadata& results) {
-    clear_method_results(results);
+    // The figures of the methods are still the zeros of a fresh record where
+    // no method has run in it since. The selected years are cleared in any
+    // case: a record made fresh for another case leaves them to the methods.
+    if (methods_ran_before(results)) clear_method_figures(results);
+    clear_selected_years(results);
     increases_to_benefit_date(worker, results);
     catchup_row_of(parms, results);
     results.first_yr = first_year_used(results.span_first_year);
