@@ -33,9 +33,10 @@ bool is_young_survivor_case(const workerdata& w) {
 
 // Quarters of coverage of a year from its earnings: whole quarter amounts, at most 4.
 int quarters_from_earnings(double earnings, float quarter_amount) {
+    // Four times the amount of a quarter or more earn all four quarters, the
+    // commonest year, told first (earnings that reach it are above 0).
+    if (quarter_amount > 0.0f && earnings >= 4.0 * static_cast<double>(quarter_amount)) return 4;
     if (quarter_amount <= 0.0f || earnings <= 0.0) return 0;
-    // Four times the amount of a quarter or more earn all four quarters.
-    if (earnings >= 4.0 * static_cast<double>(quarter_amount)) return 4;
     const double quarters = earnings / quarter_amount;
     return quarters >= 4.0 ? 4 : static_cast<int>(quarters);
 }

@@ -126,8 +126,16 @@ void earnings_patterns(const workerdata& worker, const piaparms& parms, piadata&
 }
 
 void earnings_by_type(workerdata& worker, const piaparms& parms, const piadata& results) {
+    const int first = first_in_series(worker.first_year);
+    const int last = last_in_series(worker.last_year);
+    // Most cases enter the earnings of every year: one look at all the types
+    // of the span, without stopping at the first, tells whether any year is
+    // given by its type.
+    int types_given = type_entered;
+    for (int y = first; y <= last; ++y) types_given |= worker.earn_type[y];
+    if (types_given == type_entered) return;
     // Entered earnings stay as they are.
-    for (int y = first_in_series(worker.first_year); y <= last_in_series(worker.last_year); ++y)
+    for (int y = first; y <= last; ++y)
         if (worker.earn_type[y] != type_entered)
             worker.earn_oasdi[y] = earnings_of_type(worker.earn_type[y], y, worker.earn_oasdi[y], parms, results);
 }

@@ -92,6 +92,23 @@ TEST(quarters_of_coverage, a_quarter_for_each_whole_amount_up_to_four) {
     }
 }
 
+TEST(quarters_of_coverage, none_without_a_quarter_amount_or_without_earnings) {
+    // Earnings far above four quarter amounts earn nothing when the year has
+    // no amount of a quarter; earnings below 0 earn nothing either.
+    const struct {
+        float quarter_amount;
+        double earnings;
+    } rows[] = {{0.0f, 50000.0}, {-570.0f, 50000.0}, {-570.0f, -50000.0}, {570.0f, -50000.0}, {0.0f, 0.0}};
+    for (const auto& r : rows) {
+        status_case c(1, 1, {5, 10, 1930}, {7, 1992});
+        c.worker->qc_year[1992] = 4;
+        c.parms->qc_amount[1992] = r.quarter_amount;
+        c.results->earn[earn_col_total][1992] = r.earnings;
+        quarters_of_coverage(*c.worker, *c.parms, *c.results);
+        EXPECT_EQ(c.worker->qc_year[1992], 0) << r.quarter_amount << " " << r.earnings;
+    }
+}
+
 TEST(quarters_of_coverage, earnings_of_1937_to_1950_capped_at_42000) {
     status_case c(1, 1, {5, 10, 1915}, {7, 1980});
     auto& total = c.results->earn[earn_col_total];

@@ -108,6 +108,22 @@ TEST(earnings, high_and_low_patterns_by_type) {
     EXPECT_NEAR(c.worker->earn_oasdi[1991], 9815.22, 0.002);    // 0.45 x 21811.60
 }
 
+TEST(earnings, one_year_given_by_type_among_entered_years_takes_its_amount) {
+    // Every other year of 1951-1991 is entered; the year given by type may be
+    // the first, the last or any between. A type outside the span is not read.
+    for (const int typed : {1951, 1952, 1970, 1988, 1989, 1990, 1991}) {
+        earnings_case c(1951, 1991);
+        c.worker->earn_oasdi.fill_years(1950, 1992, 100.0);
+        c.worker->earn_type[1950] = 3;
+        c.worker->earn_type[1992] = 3;
+        c.worker->earn_type[typed] = 3;
+        c.parms->awi.fill_years(1950, 1992, 5000.0);
+        earnings_by_type(*c.worker, *c.parms, *c.results);
+        for (int y = 1950; y <= 1992; ++y)
+            EXPECT_EQ(c.worker->earn_oasdi[y], y == typed ? 5000.0 : 100.0) << typed << " " << y;
+    }
+}
+
 TEST(earnings, backward_and_forward_projections) {
     // Backward by 5 percent from 21000 in 1980: 1979 is 21000 / 1.05 = 20000,
     // 1978 is 20000 / 1.05 = 19047.62.
