@@ -19,24 +19,12 @@
 #include "compute/end_to_end_cases.h"
 #include "console/console.h"
 #include "reference/reference_files.h"
+#include "support/shipped_projections.h"
 
 namespace calcorin {
 namespace {
 
-struct shipped_data {
-    std::unique_ptr<piaparms> published = std::make_unique<piaparms>();
-    std::unique_ptr<projection_table> projections = std::make_unique<projection_table>();
-
-    shipped_data() {
-        std::istringstream keys;
-        std::ostringstream screen;
-        console con{keys, screen};
-        const fixed_text<80> data_dir(std::string(CALCORIN_DATA_DIR) + "/");
-        EXPECT_EQ(load_comp_year(con, *published, data_dir), 0) << screen.str();
-        EXPECT_EQ(load_reference_amounts(con, *published, data_dir), 0) << screen.str();
-        make_projection_table(*published, *projections);
-    }
-};
+using shipped_data = testing::shipped_projections;
 
 // The aged widow, born March 3, 1933, of a worker born February 2, 1931 who
 // died in June 1986; she is entitled in March 1993, at 60.

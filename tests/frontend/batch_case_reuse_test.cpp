@@ -25,13 +25,12 @@
 #include "frontend/batch_case.h"
 #include "lawchange/law_change_file.h"
 #include "reference/reference_files.h"
+#include "support/shipped_projections.h"
 
 namespace calcorin {
 namespace {
 
-struct shipped_data {
-    std::unique_ptr<piaparms> published = std::make_unique<piaparms>();
-    std::unique_ptr<projection_table> projections = std::make_unique<projection_table>();
+struct shipped_data : testing::shipped_projections {
     lawchange present_law;
     lawchange proposal;
 
@@ -39,10 +38,6 @@ struct shipped_data {
         std::istringstream keys;
         std::ostringstream screen;
         console con{keys, screen};
-        const fixed_text<80> data_dir(std::string(CALCORIN_DATA_DIR) + "/");
-        EXPECT_EQ(load_comp_year(con, *published, data_dir), 0) << screen.str();
-        EXPECT_EQ(load_reference_amounts(con, *published, data_dir), 0) << screen.str();
-        make_projection_table(*published, *projections);
         const std::string file =
             std::string(CALCORIN_TESTS_DIR) + "/lawchange/transcripts/startup_reads_entered_changes.files/lawchg.dat";
         EXPECT_EQ(load_law_change_file(con, proposal, file, "lawchg.dat"), 0) << screen.str();
