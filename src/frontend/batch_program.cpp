@@ -500,8 +500,7 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, in
         });
 
     // The rows go out in the order of the cases, each as soon as it and
-    // every case before it are computed: a megabyte or so at a time, and
-    // whatever is held whenever the output waits for a case.
+    // every case before it are computed, a megabyte or so at a time.
     bool any_failed = false;
     const std::size_t share = threads * cases_per_thread_per_share;
     std::size_t written = 0;

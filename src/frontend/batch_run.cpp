@@ -260,11 +260,6 @@ void case_run::write_rows(const std::function<bool(const run_case&)>& write, con
     };
     while (next_in_order(next, written, spare)) {
         for (run_case* c : next) {
-            if (c->done.load(std::memory_order_acquire) == 0 && !held.empty()) {
-                // The rows wait no longer than the output does.
-                hand_over();
-                rows_read();
-            }
             while (c->done.load(std::memory_order_acquire) == 0) {
                 // Before it waits, the output says how far it has come: the
                 // threads may be waiting for that to take this very case.

@@ -169,7 +169,9 @@ public:
     // later, where they lie. `write` says whether the output has read every
     // row it was handed; `hand_over` has it read them all now. Until one of
     // them has, the stores of those rows stay as they are. The output is
-    // made to hand them over before it waits for a case and at the end.
+    // made to hand them over at the end. (It is not made to before it waits
+    // for a case: the kernel takes rows written a megabyte at a time in
+    // about half the time it takes for them in pieces of tens of KB.)
     void write_rows(const std::function<bool(const run_case&)>& write, const std::function<void()>& hand_over);
 
     // The next cases a thread may take now, with `rows_made` bytes more of
