@@ -10,5 +10,5 @@
 int main(int argc, char** argv) {
     std::ios::sync_with_stdio(false);
     const std::vector<std::string> args(argv + 1, argv + argc);
-    return calcorin::run_batch_program(args, std::cin, std::cout, std::cerr, ::isatty(STDERR_FILENO) == 1);
+    return calcorin::run_batch_program(args, std::cin, STDOUT_FILENO, std::cerr, ::isatty(STDERR_FILENO) == 1);
 }

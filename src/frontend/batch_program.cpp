@@ -53,9 +53,6 @@ constexpr std::size_t largest_case_file = std::size_t{1} << 20;
 // which the progress line is shown again.
 constexpr std::size_t cases_per_thread_per_share = 1024;
 
-// Rows handed to the output at a time.
-constexpr std::size_t rows_written_together = std::size_t{1} << 20;
-
 // Names of a folder handed on to the threads at a time while it is listed.
 constexpr std::size_t names_per_block = 1024;
 
@@ -443,7 +440,7 @@ std::string parse_batch_options(const std::vector<std::string>& args, batch_opti
     return {};
 }
 
-int run_batch_program(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+int run_batch_program(const std::vector<std::string>& args, std::istream& in, int out, std::ostream& err,
                       bool progress_to_terminal) {
     batch_options options;
     if (const std::string fault = parse_batch_options(args, options); !fault.empty()) {
@@ -487,7 +484,10 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
     if (std::all_of(inputs.begin(), inputs.end(), [](const run_input& i) { return i.is == run_input::kind::file; }))
         threads = std::max<std::size_t>(1, std::min(threads, inputs.size()));
 
-    out << header_line(options.layout);
+    // The rows go to the kernel straight from the threads' stores.
+    row_output output(out);
+    const std::string header = header_line(options.layout);
+    output.add(header);
     const bool progress = progress_to_terminal && !options.quiet;
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> pool;
@@ -500,31 +500,24 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, st
         });
 
     // The rows go out in the order of the cases, each as soon as it and
-    // every case before it are computed.
-    // They are handed to the output a megabyte at a time, which it writes
-    // in one go.
+    // every case before it are computed, a megabyte or so at a time.
     bool any_failed = false;
     const std::size_t share = threads * cases_per_thread_per_share;
     std::size_t written = 0;
-    std::string rows;
-    rows.reserve(rows_written_together + (rows_written_together >> 4));
-    run.write_rows([&](const run_case& c) {
-        rows += c.rows;
-        if (rows.size() >= rows_written_together) {
-            out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
-            rows.clear();
-        }
-        any_failed = any_failed || !c.computed;
-        ++written;
-        if (progress && written % share == 0) show_progress(err, written, start);
-    });
+    run.write_rows(
+        [&](const run_case& c) {
+            any_failed = any_failed || !c.computed;
+            ++written;
+            if (progress && written % share == 0) show_progress(err, written, start);
+            return output.add(c.rows);
+        },
+        [&output] { output.hand_over(); });
     for (std::thread& thread : pool) thread.join();
-    out.write(rows.data(), static_cast<std::streamsize>(rows.size()));
+    output.hand_over();
     if (progress && written % share != 0) show_progress(err, written, start);
-    out.flush();
     if (progress) err << '\n';
     // Rows that could not be written are not results: never a success.
-    if (!out) {
+    if (output.failed()) {
         err << "   Could not write the results\n";
         return batch_not_started;
     }

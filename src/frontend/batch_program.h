@@ -30,9 +30,10 @@ struct batch_options {
 // wrong with it.
 std::string parse_batch_options(const std::vector<std::string>& args, batch_options& options);
 
-// The whole batch program; returns its exit status. `progress_to_terminal`
-// says whether `err` is a terminal (the progress line is shown only there).
-int run_batch_program(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err,
+// The whole batch program; returns its exit status. The rows are written to
+// the file descriptor `out`. `progress_to_terminal` says whether `err` is a
+// terminal (the progress line is shown only there).
+int run_batch_program(const std::vector<std::string>& args, std::istream& in, int out, std::ostream& err,
                       bool progress_to_terminal);
 
 }  // namespace calcorin

@@ -1,10 +1,13 @@
 #include "frontend/batch_run.h"
 
 #include <dirent.h>
+#include <limits.h>
 #include <sys/stat.h>
+#include <sys/uio.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cstring>
 
 namespace calcorin {
@@ -231,10 +234,30 @@ void case_run::compute_cases(const std::function<void(run_case&, std::string&)>&
 }
 
 void case_run::write_rows(const std::function<void(const run_case&)>& write) {
+    write_rows(
+        [&write](const run_case& c) {
+            write(c);
+            return true;
+        },
+        [] {});
+}
+
+void case_run::write_rows(const std::function<bool(const run_case&)>& write, const std::function<void()>& hand_over) {
     std::vector<run_case*> next;
     std::size_t written = 0;
     // The stores whose rows are all written, handed back to the threads.
     std::vector<row_store*> spare;
+    // The cases whose rows the output has been handed and may not have read.
+    std::vector<run_case*> held;
+    const auto rows_read = [&] {
+        for (run_case* c : held) {
+            if (c->store != nullptr && c->store->unwritten.fetch_sub(1, std::memory_order_acq_rel) == 1)
+                spare.push_back(c->store);
+            c->rows = {};
+            c->store = nullptr;
+        }
+        held.clear();
+    };
     while (next_in_order(next, written, spare)) {
         for (run_case* c : next) {
             while (c->done.load(std::memory_order_acquire) == 0) {
@@ -248,13 +271,14 @@ void case_run::write_rows(const std::function<void(const run_case&)>& write) {
                 awaited_.store(awaited);
                 awaited->done.wait(0);
             }
-            write(*c);
-            if (c->store != nullptr && c->store->unwritten.fetch_sub(1, std::memory_order_acq_rel) == 1)
-                spare.push_back(c->store);
-            c->rows = {};
-            c->store = nullptr;
+            held.push_back(c);
+            if (write(*c)) rows_read();
             ++written;
         }
+    }
+    if (!held.empty()) {
+        hand_over();
+        rows_read();
     }
 }
 
@@ -280,6 +304,51 @@ void case_run::rows_written_up_to(std::size_t written, std::vector<row_store*>& 
     for (row_store* store : spare) give_back_locked(store);
     spare.clear();
     if (idle_threads_ > 0) work_.notify_all();
+}
+
+bool row_output::add(std::string_view bytes) {
+    if (bytes.empty()) return false;
+    if (!pieces_.empty() && pieces_.back().bytes + pieces_.back().size == bytes.data())
+        pieces_.back().size += bytes.size();
+    else
+        pieces_.push_back({bytes.data(), bytes.size()});
+    held_ += bytes.size();
+    if (held_ < bytes_handed_together) return false;
+    hand_over();
+    return true;
+}
+
+void row_output::hand_over() {
+#if defined(IOV_MAX)
+    constexpr std::size_t most_pieces = IOV_MAX;
+#else
+    constexpr std::size_t most_pieces = 16;
+#endif
+    iovec vector[most_pieces];
+    std::size_t next = 0;  // the first piece not yet in `vector`
+    std::size_t count = 0;
+    while (!failed_ && (count > 0 || next < pieces_.size())) {
+        for (; count < most_pieces && next < pieces_.size(); ++next, ++count)
+            vector[count] = {const_cast<char*>(pieces_[next].bytes), pieces_[next].size};
+        const ssize_t n = ::writev(fd_, vector, static_cast<int>(count));
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) {
+            failed_ = true;
+            break;
+        }
+        // What the kernel took of the pieces; the rest goes again.
+        auto taken = static_cast<std::size_t>(n);
+        std::size_t first = 0;
+        while (first < count && taken >= vector[first].iov_len) taken -= vector[first++].iov_len;
+        if (taken > 0) {
+            vector[first].iov_base = static_cast<char*>(vector[first].iov_base) + taken;
+            vector[first].iov_len -= taken;
+        }
+        std::copy(vector + first, vector + count, vector);
+        count -= first;
+    }
+    pieces_.clear();
+    held_ = 0;
 }
 
 }  // namespace calcorin

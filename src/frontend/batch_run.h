@@ -79,6 +79,38 @@ struct row_store {
     std::atomic<std::size_t> unwritten{0};
 };
 
+// The rows of the run handed to the kernel where they lie, without copying
+// them: runs of neighbouring rows (those of the cases a thread computed one
+// after the other) each as one piece, as many pieces as one writev takes, a
+// megabyte or so at a time. Rows that cannot be written make the output
+// fail: nothing more is written, and `failed` says so.
+class row_output {
+public:
+    explicit row_output(int fd) : fd_(fd) {}
+    row_output(const row_output&) = delete;
+    row_output& operator=(const row_output&) = delete;
+
+    // Adds `bytes`, which must stay where they are until they are handed
+    // over. True when this handed over every byte added.
+    bool add(std::string_view bytes);
+    // Hands every byte added to the kernel (or fails).
+    void hand_over();
+    bool failed() const { return failed_; }
+
+    // Bytes held before they are handed over.
+    static constexpr std::size_t bytes_handed_together = std::size_t{1} << 20;
+
+private:
+    struct piece {
+        const char* bytes;
+        std::size_t size;
+    };
+    int fd_;
+    bool failed_ = false;
+    std::size_t held_ = 0;
+    std::vector<piece> pieces_;
+};
+
 // A case of the run and, once a thread has computed them, its rows.
 struct run_case {
     case_input input;
@@ -128,8 +160,19 @@ public:
     void compute_cases(const std::function<void(run_case&, std::string&)>& compute);
 
     // The output: hands the cases to `write` in order, each once it is
-    // computed. Returns once every case's rows are written.
+    // computed. Returns once every case's rows are written. A case's rows
+    // are read in `write` only: their store may serve again as soon as it
+    // returns.
     void write_rows(const std::function<void(const run_case&)>& write);
+
+    // The same, for an output that reads the rows of the cases it is handed
+    // later, where they lie. `write` says whether the output has read every
+    // row it was handed; `hand_over` has it read them all now. Until one of
+    // them has, the stores of those rows stay as they are. The output is
+    // made to hand them over at the end. (It is not made to before it waits
+    // for a case: the kernel takes rows written a megabyte at a time in
+    // about half the time it takes for them in pieces of tens of KB.)
+    void write_rows(const std::function<bool(const run_case&)>& write, const std::function<void()>& hand_over);
 
     // The next cases a thread may take now, with `rows_made` bytes more of
     // rows held since it last took; none when it must wait. False once every

@@ -4,10 +4,13 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <pthread.h>
+#include <signal.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <memory>
 #include <numeric>
@@ -319,6 +322,176 @@ TEST(BatchRun, EveryCaseKeepsItsOwnRowsWhileTheStoresOfRowsServeAgain) {
     listing.join();
     EXPECT_EQ(written, count);
     EXPECT_EQ(wrong, 0u);
+}
+
+// An output that reads the rows later, where they lie: a store of rows never
+// serves again before the output has read every row it holds, here with no
+// room for rows waiting and the rows read only every so many cases.
+TEST(BatchRun, RowsReadLaterStayAsTheirThreadMadeThemUntilTheOutputHasReadThem) {
+    constexpr std::size_t threads = 4;
+    constexpr std::size_t count = 20000;
+    std::vector<std::string> names;
+    const auto cases = numbered_cases(count, names);
+    const auto rows_of = [&](std::size_t k) {
+        std::string rows;
+        for (std::size_t n = 0; n <= k % 23; ++n) rows += names[k] + ';';
+        rows += '\n';
+        return rows;
+    };
+    case_run run(1);
+    std::thread listing([&] {
+        for (std::size_t from = 0; from < count; from += 1000) run.add_listed(&cases[from], 1000);
+        std::vector<run_case*> in_order;
+        for (std::size_t k = 0; k < count; ++k) in_order.push_back(&cases[k]);
+        run.add_in_order(in_order);
+        run.all_listed();
+    });
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < threads; ++t)
+        pool.emplace_back([&] {
+            run.compute_cases([&](run_case& c, std::string& rows) {
+                rows = rows_of(std::stoul(std::string(c.input.name)));
+                c.computed = true;
+            });
+        });
+    // The cases handed to the output and not yet read, with their rows.
+    std::vector<std::pair<std::size_t, std::string_view>> held;
+    std::size_t handed = 0;
+    std::size_t read = 0;
+    std::size_t wrong = 0;
+    const auto read_held = [&] {
+        for (const auto& [k, rows] : held)
+            if (rows != rows_of(k)) ++wrong;
+        read += held.size();
+        held.clear();
+    };
+    run.write_rows(
+        [&](const run_case& c) {
+            EXPECT_EQ(c.input.name, names[handed]);
+            held.emplace_back(handed, c.rows);
+            ++handed;
+            if (handed % 701 != 0) return false;
+            // Time for the threads to fill any store handed back too soon.
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
+            read_held();
+            return true;
+        },
+        read_held);
+    for (std::thread& t : pool) t.join();
+    listing.join();
+    EXPECT_EQ(handed, count);
+    EXPECT_EQ(read, count);
+    EXPECT_EQ(wrong, 0u);
+}
+
+// The bytes the output was handed, in pieces apart and side by side in
+// memory, more pieces than one writev takes.
+std::vector<std::string_view> pieces_of(const std::string& buffer) {
+    std::vector<std::string_view> pieces;
+    for (std::size_t at = 0; at + 40 <= buffer.size(); at += 40) {
+        // Runs of three neighbours, then a gap of ten bytes.
+        pieces.push_back(std::string_view(buffer).substr(at, 10));
+        pieces.push_back(std::string_view(buffer).substr(at + 10, 10));
+        pieces.push_back(std::string_view(buffer).substr(at + 20, 10));
+    }
+    return pieces;
+}
+
+std::string joined_pieces(const std::vector<std::string_view>& pieces) {
+    std::string all;
+    for (const std::string_view piece : pieces) all += piece;
+    return all;
+}
+
+std::string numbered_bytes(std::size_t size) {
+    std::string bytes;
+    for (std::size_t k = 0; bytes.size() < size; ++k) bytes += std::to_string(k) + ',';
+    bytes.resize(size);
+    return bytes;
+}
+
+TEST(BatchRun, TheOutputWritesEveryByteItIsHandedInOrder) {
+    const fs::path folder = testing::seeded_folder("batch_run_output");
+    const std::string buffer = numbered_bytes(400000);
+    const std::vector<std::string_view> pieces = pieces_of(buffer);
+    ASSERT_GT(pieces.size(), 4096u);
+    const std::string big(row_output::bytes_handed_together, 'z');
+    const fs::path path = folder / "rows.out";
+    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    ASSERT_GE(fd, 0);
+    row_output output(fd);
+    bool handed_early = false;
+    for (const std::string_view piece : pieces) handed_early = output.add(piece) || handed_early;
+    EXPECT_FALSE(handed_early);
+    EXPECT_FALSE(output.add(""));
+    output.hand_over();
+    EXPECT_EQ(testing::read_file(path), joined_pieces(pieces));
+    // Once a megabyte is held, the output hands it over at once.
+    EXPECT_TRUE(output.add(big));
+    EXPECT_EQ(testing::read_file(path), joined_pieces(pieces) + big);
+    output.hand_over();
+    EXPECT_FALSE(output.failed());
+    ::close(fd);
+
+    // A disk that is full: the output fails and writes nothing more.
+    const int full = ::open("/dev/full", O_WRONLY | O_CLOEXEC);
+    if (full >= 0) {
+        row_output to_full(full);
+        to_full.add("row\n");
+        to_full.hand_over();
+        EXPECT_TRUE(to_full.failed());
+        to_full.add(big);
+        to_full.hand_over();
+        EXPECT_TRUE(to_full.failed());
+        ::close(full);
+    }
+}
+
+void no_action(int) {}
+
+// Into a pipe read slowly, while a signal keeps interrupting the writing:
+// writes cut short and interrupted go on from where they stopped.
+TEST(BatchRun, TheOutputGoesOnAfterWritesCutShortOrInterrupted) {
+    struct sigaction action {};
+    struct sigaction before {};
+    action.sa_handler = no_action;
+    sigemptyset(&action.sa_mask);
+    action.sa_flags = 0;  // interrupted calls are not restarted
+    ASSERT_EQ(::sigaction(SIGUSR1, &action, &before), 0);
+    int ends[2];
+    ASSERT_EQ(::pipe(ends), 0);
+    const std::string buffer = numbered_bytes(3000000);
+    const std::vector<std::string_view> pieces = pieces_of(buffer);
+    std::string got;
+    std::thread reader([&] {
+        char chunk[4096];
+        for (;;) {
+            const ssize_t n = ::read(ends[0], chunk, sizeof chunk);
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) break;
+            got.append(chunk, static_cast<std::size_t>(n));
+            if (got.size() % 16 == 0) std::this_thread::sleep_for(std::chrono::microseconds(20));
+        }
+    });
+    std::atomic<bool> writing{true};
+    const pthread_t writer = ::pthread_self();
+    std::thread interrupter([&] {
+        while (writing.load()) {
+            ::pthread_kill(writer, SIGUSR1);
+            std::this_thread::sleep_for(std::chrono::microseconds(50));
+        }
+    });
+    row_output output(ends[1]);
+    for (const std::string_view piece : pieces) output.add(piece);
+    output.hand_over();
+    writing.store(false);
+    interrupter.join();
+    ::close(ends[1]);
+    reader.join();
+    ::close(ends[0]);
+    ::sigaction(SIGUSR1, &before, nullptr);
+    EXPECT_FALSE(output.failed());
+    EXPECT_TRUE(got == joined_pieces(pieces)) << got.size() << " bytes of " << joined_pieces(pieces).size();
 }
 
 }  // namespace
