@@ -127,6 +127,33 @@ std::vector<std::string> numbers(int from, int to, int step = 1) {
     return names;
 }
 
+// The listing of a folder of `count` numbered cases: listed in blocks of
+// 1000, then put in order, backwards or as listed.
+std::thread list_in_blocks(case_run& run, run_case* cases, std::size_t count, bool backwards) {
+    return std::thread([&run, cases, count, backwards] {
+        for (std::size_t from = 0; from < count; from += 1000) run.add_listed(&cases[from], 1000);
+        std::vector<run_case*> in_order;
+        for (std::size_t k = 0; k < count; ++k) in_order.push_back(&cases[backwards ? count - 1 - k : k]);
+        run.add_in_order(in_order);
+        run.all_listed();
+    });
+}
+
+// Threads of the run, each giving a case the rows `rows_of` its number.
+template <class Rows>
+std::vector<std::thread> computing_threads(case_run& run, std::size_t threads, const Rows& rows_of) {
+    std::vector<std::thread> pool;
+    for (std::size_t t = 0; t < threads; ++t)
+        pool.emplace_back([&run, &rows_of] {
+            run.compute_cases([&](run_case& c, std::string& rows) {
+                EXPECT_TRUE(rows.empty());
+                rows = rows_of(std::stoul(std::string(c.input.name)));
+                c.computed = true;
+            });
+        });
+    return pool;
+}
+
 TEST(BatchRun, ThreadsTakeListedCasesUntilTheRowsWaitingReachTheirMostThenOnlyThoseTheOutputComesToNext) {
     std::vector<std::string> names;
     const auto cases = numbered_cases(300, names);
@@ -294,23 +321,8 @@ TEST(BatchRun, EveryCaseKeepsItsOwnRowsWhileTheStoresOfRowsServeAgain) {
         return rows;
     };
     case_run run(1);
-    std::thread listing([&] {
-        // Listed in blocks of 1000, then in order backwards.
-        for (std::size_t from = 0; from < count; from += 1000) run.add_listed(&cases[from], 1000);
-        std::vector<run_case*> in_order;
-        for (std::size_t k = count; k-- > 0;) in_order.push_back(&cases[k]);
-        run.add_in_order(in_order);
-        run.all_listed();
-    });
-    std::vector<std::thread> pool;
-    for (std::size_t t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-            run.compute_cases([&](run_case& c, std::string& rows) {
-                EXPECT_TRUE(rows.empty());
-                rows = rows_of(std::stoul(std::string(c.input.name)));
-                c.computed = true;
-            });
-        });
+    std::thread listing = list_in_blocks(run, cases.get(), count, true);
+    std::vector<std::thread> pool = computing_threads(run, threads, rows_of);
     std::size_t written = 0;
     std::size_t wrong = 0;
     run.write_rows([&](const run_case& c) {
@@ -339,21 +351,8 @@ TEST(BatchRun, RowsReadLaterStayAsTheirThreadMadeThemUntilTheOutputHasReadThem) 
         return rows;
     };
     case_run run(1);
-    std::thread listing([&] {
-        for (std::size_t from = 0; from < count; from += 1000) run.add_listed(&cases[from], 1000);
-        std::vector<run_case*> in_order;
-        for (std::size_t k = 0; k < count; ++k) in_order.push_back(&cases[k]);
-        run.add_in_order(in_order);
-        run.all_listed();
-    });
-    std::vector<std::thread> pool;
-    for (std::size_t t = 0; t < threads; ++t)
-        pool.emplace_back([&] {
-            run.compute_cases([&](run_case& c, std::string& rows) {
-                rows = rows_of(std::stoul(std::string(c.input.name)));
-                c.computed = true;
-            });
-        });
+    std::thread listing = list_in_blocks(run, cases.get(), count, false);
+    std::vector<std::thread> pool = computing_threads(run, threads, rows_of);
     // The cases handed to the output and not yet read, with their rows.
     std::vector<std::pair<std::size_t, std::string_view>> held;
     std::size_t handed = 0;
