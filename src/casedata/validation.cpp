@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cstddef>
-#include <cstring>
 
 #include "casedata/novis_normalise.h"
 #include "rules/ages_and_factors.h"
@@ -177,14 +176,7 @@ void clear_outside_span(workerdata& w) {
     clear(w.earn_type.values);
 }
 
-// Most cases give no catch-up increases and their table holds zeros
-// already: it is written only when its bytes are not those of an empty
-// table (a -0.0 is written over too, so that every amount ends as +0.0).
-void clear_catchup(workerdata& w) {
-    static constexpr catchup_table empty{};
-    static_assert(sizeof(catchup_table) == sizeof(empty.values), "the table holds its amounts alone");
-    if (std::memcmp(&w.keyboard_catchup, &empty, sizeof empty) != 0) w.keyboard_catchup.fill(0.0);
-}
+void clear_catchup(workerdata& w) { clear_catchup_table(w.keyboard_catchup); }
 
 void copy_entitlement_to_benefit(workerdata& w) { benefit_date_from_entitlement(w); }
 

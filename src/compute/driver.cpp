@@ -1,7 +1,6 @@
 #include "compute/driver.h"
 
 #include <algorithm>
-#include <cstring>
 
 #include "base/message_numbers.h"
 #include "compute/computation_years.h"
@@ -130,14 +129,8 @@ int complete_case_record(const workerdata& worker, piaparms& parms, const projec
     // published record's: they enter the case's own record here.
     put_case_series(worker, parms);
     // Catch-up increases count only where the case gives them (a statement
-    // case keeps the record's, as validation leaves them). The table is
-    // written only when its bytes are not those of an empty table already (a
-    // -0.0 is written over too, so that every amount ends as +0.0).
-    if (!is_statement_case(worker) && worker.catchup_flag != 'Y') {
-        static constexpr catchup_table empty{};
-        static_assert(sizeof(catchup_table) == sizeof(empty.values), "the table holds its amounts alone");
-        if (std::memcmp(&parms.catchup, &empty, sizeof empty) != 0) parms.catchup.fill(0.0);
-    }
+    // case keeps the record's, as validation leaves them).
+    if (!is_statement_case(worker) && worker.catchup_flag != 'Y') clear_catchup_table(parms.catchup);
     // With sets 1 to 6 and automatic bases the projections depend on the
     // sets and the published part alone (the case carries none of these
     // series, and the projection writes the catch-up increases whole).

@@ -167,10 +167,6 @@ void clear_method_figures(piadata& r) {
     r.blend_factor = 0.0f;
 }
 
-// Whether a method may have run in the record since it was fresh: the first
-// year used, never before 1951, is set only as the methods start.
-bool methods_ran_before(const piadata& r) { return r.first_yr != 0; }
-
 }  // namespace
 
 void clear_method_results(piadata& r) {
@@ -217,7 +213,7 @@ void run_methods(progress_sink& progress, workerdata& worker, const piaparms& pa
     // The figures of the methods are still the zeros of a fresh record where
     // no method has run in it since. The selected years are cleared in any
     // case: a record made fresh for another case leaves them to the methods.
-    if (methods_ran_before(results)) clear_method_figures(results);
+    if (methods_ran(results)) clear_method_figures(results);
     clear_selected_years(results);
     increases_to_benefit_date(worker, results);
     catchup_row_of(parms, results);

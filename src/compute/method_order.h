@@ -38,6 +38,10 @@ month_year month_attaining_62(const piadata& results);
 bool method_row_applies(int row, const workerdata& worker, const lawchange& law,
                         const piadata& results, int period);
 
+// Whether a method may have run in the record since it was fresh: the
+// first year used, never before 1951, is set only as the methods start.
+inline bool methods_ran(const piadata& results) { return results.first_yr != 0; }
+
 // Clears the results that each calculation rebuilds method by method.
 void clear_method_results(piadata& results);
 

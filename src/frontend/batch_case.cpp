@@ -8,6 +8,7 @@
 #include "casedata/case_file.h"
 #include "casedata/validation.h"
 #include "compute/driver.h"
+#include "compute/method_order.h"
 #include "rules/ages_and_factors.h"
 
 namespace calcorin {
@@ -175,10 +176,6 @@ void start_afresh(piadata& r, prepared_earnings earnings, totalization_earnings 
     if (method_years.widow_guarantee) r.ie_prod_widow.fill_years(first, last, 0.0);
     copy_fresh(widow_end, sizeof(piadata));
 }
-
-// Whether the methods ran in the calculation now in `r`: as they start they
-// set the first year used, never before 1951, which start_afresh sets to 0.
-bool methods_ran(const piadata& r) { return r.first_yr != 0; }
 
 // The years of the methods' yearly series that a calculation may have written
 // in `r`. A method writes them only in the years used, first_yr to last_yr,

@@ -110,15 +110,11 @@ int round_to_dollar_beyond_range(double amount);
 // data leads there) stays at the nearest one it can hold; what is not a
 // number gives the lowest.
 //
-// Within 2^31 - 2 of zero the whole part of the amount is exactly what the
-// conversion to a whole number keeps (it drops the fraction toward zero),
-// the fraction beyond it is exact, and the nearest whole number, at most one
-// away, is held as well: the fraction decides it as nearest_whole does.
+// Within 2^31 - 2 of zero the nearest whole number, at most one away, is
+// held as a whole number of the program.
 inline int round_to_dollar(double amount) {
     if (!(std::fabs(amount) < 2147483646.0)) return round_to_dollar_beyond_range(amount);
-    const int whole = static_cast<int>(amount);
-    const double fraction = amount - whole;
-    return whole + (fraction >= 0.5 ? 1 : 0) - (fraction <= -0.5 ? 1 : 0);
+    return static_cast<int>(nearest_whole(amount));
 }
 
 // The amount rounded to the nearest 1/scale (100 for cents), halves away
