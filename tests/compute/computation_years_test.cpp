@@ -453,14 +453,24 @@ void expect_the_selection_of_an_exchange_sort(const std::vector<float>& earnings
     EXPECT_EQ(r.ame_meth[method_wage_indexed], n > 0 ? static_cast<int>(expected.total / (n * 12)) : 0);
 }
 
+// A fixed sequence of draws from a seed (the 64-bit linear congruential step).
+struct seeded_draws {
+    std::uint64_t state;
+
+    std::uint64_t step() {
+        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
+        return state;
+    }
+    // A whole number from 0 up to `below`.
+    int operator()(int below) { return static_cast<int>((step() >> 33) % static_cast<std::uint64_t>(below)); }
+    // A real from 0 up to 1.
+    double unit() { return static_cast<double>(step() >> 11) * 0x1p-53; }
+};
+
 }  // namespace
 
 TEST(select_high_years, the_years_and_total_of_an_exchange_sort_of_every_year_among_many_ties) {
-    std::uint64_t state = 1997;
-    const auto next = [&state](int below) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(below));
-    };
+    seeded_draws next{1997};
     for (int round = 0; round < 3000; ++round) {
         SCOPED_TRACE(round);
         const int first = 1951 + next(20);
@@ -493,11 +503,7 @@ TEST(select_high_years, the_years_and_total_of_an_exchange_sort_over_long_spans_
         EXPECT_EQ(r.earn_used[method_wage_indexed][0], 1073741952.0f);
         EXPECT_EQ(r.high_n_flag[method_wage_indexed][1991], 0);
     }
-    std::uint64_t state = 1937;
-    const auto next = [&state](int below) {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<int>((state >> 33) % static_cast<std::uint64_t>(below));
-    };
+    seeded_draws next{1937};
     for (int round = 0; round < 600; ++round) {
         SCOPED_TRACE(round);
         const int first = 1937 + next(10);
@@ -538,19 +544,15 @@ TEST(select_high_years, total_of_every_year_is_added_in_rising_order) {
 
     // Amounts over many magnitudes, some years 0: the total of every year
     // is that of the rising order.
-    std::uint64_t state = 2024;
-    const auto next_unit = [&state] {
-        state = state * 6364136223846793005ULL + 1442695040888963407ULL;
-        return static_cast<double>(state >> 11) * 0x1p-53;
-    };
+    seeded_draws draws{2024};
     for (int round = 0; round < 2000; ++round) {
         SCOPED_TRACE(round);
         const int first = 1951;
-        const int count = 2 + static_cast<int>(next_unit() * 60);
+        const int count = 2 + static_cast<int>(draws.unit() * 60);
         std::vector<float> earnings;
         for (int i = 0; i < count; ++i) {
-            const double magnitude = std::pow(10.0, -6.0 + 13.0 * next_unit());
-            earnings.push_back(next_unit() < 0.1 ? 0.0f : static_cast<float>(magnitude * (0.5 + next_unit())));
+            const double magnitude = std::pow(10.0, -6.0 + 13.0 * draws.unit());
+            earnings.push_back(draws.unit() < 0.1 ? 0.0f : static_cast<float>(magnitude * (0.5 + draws.unit())));
         }
         piadata many;
         for (int i = 0; i < count; ++i) many.earn_used[method_wage_indexed][first + i] = earnings[static_cast<std::size_t>(i)];
