@@ -13,6 +13,11 @@
 # the same files, and each line also gives the speed-up over the first count
 # and its share of linear. The load average after each count's runs says how
 # busy the machine was (other work shares its cores).
+# Beside each count of threads the script also times a plain read of the
+# same files by as many threads, each file opened, read whole and closed as
+# the batch reads its case files (calcorin-read-bench, the listing of the
+# folder apart): no batch run can read them faster, so its speed-up is the
+# most the batch's can come to on this machine.
 # BATCH names another calcorin-batch to time on the same files (an earlier
 # build, say); without it the one built here in build-bench is timed.
 set -euo pipefail
@@ -24,7 +29,7 @@ batch="${BATCH:-$build/calcorin-batch}"
 
 bash "$top/scripts/ensure-tools.sh"
 cmake -S "$top" -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DCALCORIN_TESTS=OFF >/dev/null
-cmake --build "$build" -j 4 --target calcorin-batch calcorin-case-files >/dev/null
+cmake --build "$build" -j 4 --target calcorin-batch calcorin-case-files calcorin-read-bench >/dev/null
 
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
@@ -55,6 +60,13 @@ seconds_of() {
 }
 
 read_files() { find "$work/cases" -type f -exec cat {} + > /dev/null; }
+# The median of $runs plain reads of the files by $1 threads, as timed by
+# the reading itself.
+plain_read_of() {
+  local k
+  for ((k = 0; k < runs; k++)); do "$build/calcorin-read-bench" "$work/cases" "$1"; done |
+    sort -g | awk '{ t[NR] = $1 } END { printf "%.6f", NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
+}
 run_batch() {
   "$batch" --quiet --threads "$1" --data "$top/data" "$work/cases" > "$work/rows.out" || true
 }
@@ -67,6 +79,7 @@ printf 'cat to /dev/null: %8.3f s  (%d files, %s cores, load average %s, median 
 
 first_time=""
 first_threads=""
+first_read=""
 IFS=',' read -r -a counts <<< "$thread_list"
 for threads in "${counts[@]}"; do
   batch_time="$(seconds_of run_batch "$threads")"
@@ -77,11 +90,16 @@ for threads in "${counts[@]}"; do
   printf 'calcorin-batch:   %8.3f s  (%.0f cases per second, load average %s)\n' "$batch_time" \
     "$(awk -v n="$count" -v t="$batch_time" 'BEGIN { print n / t }')" "$(cut -d' ' -f1-3 /proc/loadavg)"
   printf 'ratio:            %8.2f\n' "$(awk -v a="$batch_time" -v b="$cat_time" 'BEGIN { print a / b }')"
+  read_time="$(plain_read_of "$threads")"
+  printf 'plain read:       %8.3f s  (%d thread(s), the listing apart)\n' "$read_time" "$threads"
   if [ -z "$first_time" ]; then
     first_time="$batch_time"
     first_threads="$threads"
+    first_read="$read_time"
   else
     awk -v a="$first_time" -v b="$batch_time" -v p="$first_threads" -v q="$threads" \
       'BEGIN { s = a / b; printf "speed-up:         %8.2f over %d thread(s), %.0f%% of linear\n", s, p, 100 * s * p / q }'
+    awk -v a="$first_read" -v b="$read_time" -v p="$first_threads" -v q="$threads" \
+      'BEGIN { s = a / b; printf "plain read:       %8.2f over %d thread(s), %.0f%% of linear\n", s, p, 100 * s * p / q }'
   fi
 done

@@ -6,18 +6,6 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
-#if defined(__linux__)
-#include <sched.h>
-#endif
-
-#if defined(__SANITIZE_THREAD__)
-#define CALCORIN_UNDER_THREAD_SANITIZER 1
-#elif defined(__has_feature)
-#if __has_feature(thread_sanitizer)
-#define CALCORIN_UNDER_THREAD_SANITIZER 1
-#endif
-#endif
-
 #include <algorithm>
 #include <cerrno>
 #include <charconv>
@@ -33,6 +21,7 @@
 #include "console/console.h"
 #include "frontend/batch_case.h"
 #include "frontend/batch_run.h"
+#include "frontend/case_file_reading.h"
 #include "frontend/startup.h"
 #include "lawchange/law_change_file.h"
 
@@ -45,9 +34,6 @@ namespace fs = std::filesystem;
 constexpr std::string_view usage_text =
     "usage: calcorin-batch [--data DIR] [--csv] [--law FILE] [--claiming-table] [--threads N] [--quiet] CASE...\n"
     "  CASE is a case file, a folder (every file in it) or - (a list of paths on standard input)\n";
-
-// No case file is anywhere near this size; a larger file is not read.
-constexpr std::size_t largest_case_file = std::size_t{1} << 20;
 
 // Rows of so many cases for each thread make up the share of the run after
 // which the progress line is shown again.
@@ -266,46 +252,6 @@ private:
     std::vector<std::unique_ptr<const name_block>> names_;
 };
 
-// The whole file into `bytes`; "" or why it could not be read.
-std::string read_whole_file(const case_input& input, std::string& bytes) {
-    const auto reason = [](int error) { return "Case file cannot be read: " + std::generic_category().message(error); };
-    // Not blocking: a pipe named as a case must not hang the run.
-    constexpr int flags = O_RDONLY | O_CLOEXEC | O_NONBLOCK;
-    const int fd = input.folder >= 0 ? ::openat(input.folder, input.name.data(), flags)
-                                     : ::open(input.path, flags);
-    if (fd < 0) return reason(errno);
-    struct stat info {};
-    if (::fstat(fd, &info) != 0) {
-        const int error = errno;
-        ::close(fd);
-        return reason(error);
-    }
-    if (!S_ISREG(info.st_mode)) {
-        ::close(fd);
-        return "Case file is not a plain file";
-    }
-    if (static_cast<std::size_t>(info.st_size) > largest_case_file) {
-        ::close(fd);
-        return "Case file is too large to be a case";
-    }
-    bytes.resize(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (n < 0 && errno == EINTR) continue;
-        if (n < 0) {
-            const int error = errno;
-            ::close(fd);
-            return reason(error);
-        }
-        if (n == 0) break;
-        got += static_cast<std::size_t>(n);
-    }
-    bytes.resize(got);
-    ::close(fd);
-    return {};
-}
-
 // The rows of one case; true when every row of it was computed.
 bool case_rows(const case_input& input, const batch_setup& setup, thread_work& work, std::string& rows) {
     const std::string_view shown = input.shown(work.shown);
@@ -350,22 +296,6 @@ bool case_rows(const case_input& input, const batch_setup& setup, thread_work& w
         all = all && !first.failed() && !second.failed();
     }
     return all;
-}
-
-// Each thread of the run opens and closes its case files in a table of open
-// files of its own, so that the threads never wait for one another on the
-// table the process shares. The folders kept open were opened before the
-// threads start: every thread's table has them.
-//
-// ThreadSanitizer keeps one record of the descriptors for the whole process
-// and would take the same number in two threads' tables for one descriptor
-// used by both: in its build the threads share the process's table.
-void own_table_of_open_files() {
-#if defined(__linux__) && !defined(CALCORIN_UNDER_THREAD_SANITIZER)
-    // Where it is refused the thread shares the process's table, as any
-    // thread does.
-    (void)::unshare(CLONE_FILES);
-#endif
 }
 
 bool parse_count(const std::string& text, int& value) {
@@ -493,7 +423,7 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, in
     std::vector<std::thread> pool;
     for (std::size_t t = 0; t < threads; ++t)
         pool.emplace_back([&run, &setup] {
-            own_table_of_open_files();
+            read_files_on_own_tables();
             const auto work = std::make_unique<thread_work>();
             run.compute_cases(
                 [&](run_case& c, std::string& rows) { c.computed = case_rows(c.input, setup, *work, rows); });

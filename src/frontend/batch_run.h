@@ -140,7 +140,7 @@ struct run_case {
 class case_run {
 public:
     // Cases a thread takes at a time.
-    static constexpr std::size_t cases_taken_together = 16;
+    static constexpr std::size_t cases_taken_together = 64;
 
     explicit case_run(std::size_t most_rows_waiting)
         : most_rows_waiting_(static_cast<long long>(most_rows_waiting)) {}

@@ -156,27 +156,27 @@ std::vector<std::thread> computing_threads(case_run& run, std::size_t threads, c
 
 TEST(BatchRun, ThreadsTakeListedCasesUntilTheRowsWaitingReachTheirMostThenOnlyThoseTheOutputComesToNext) {
     std::vector<std::string> names;
-    const auto cases = numbered_cases(300, names);
+    const auto cases = numbered_cases(400, names);
     case_run run(1000);
     std::vector<run_case*> taken;
     // Nothing listed yet: a thread waits.
     EXPECT_TRUE(run.take_now(taken, 0));
     EXPECT_TRUE(taken.empty());
 
-    run.add_listed(cases.get(), 300);
+    run.add_listed(cases.get(), 400);
     EXPECT_TRUE(run.take_now(taken, 0));
-    EXPECT_EQ(names_of(taken), numbers(0, 16));
-    // 16 rows of 100 bytes are past the most that may wait: the listed cases
+    EXPECT_EQ(names_of(taken), numbers(0, 64));
+    // 64 rows of 100 bytes are past the most that may wait: the listed cases
     // wait for the output.
-    EXPECT_TRUE(run.take_now(taken, 1600));
+    EXPECT_TRUE(run.take_now(taken, 6400));
     EXPECT_TRUE(taken.empty());
 
-    // In order at last, the other way round: the output comes to cases 299
-    // down to 44 next, and those are taken, 16 at a time, however long the
+    // In order at last, the other way round: the output comes to cases 399
+    // down to 144 next, and those are taken, 64 at a time, however long the
     // rows waiting; the cases taken before are not taken again, and none
     // beyond while the rows wait.
     std::vector<run_case*> in_order;
-    for (std::size_t k = 300; k-- > 0;) in_order.push_back(&cases[k]);
+    for (std::size_t k = 400; k-- > 0;) in_order.push_back(&cases[k]);
     run.add_in_order(in_order);
     std::vector<std::string> in_turn;
     for (;;) {
@@ -186,7 +186,7 @@ TEST(BatchRun, ThreadsTakeListedCasesUntilTheRowsWaitingReachTheirMostThenOnlyTh
         for (const std::string& name : names_of(taken)) in_turn.push_back(name);
     }
     ASSERT_EQ(case_run::cases_written_together, 256u);
-    EXPECT_EQ(in_turn, numbers(299, 43, -1));
+    EXPECT_EQ(in_turn, numbers(399, 143, -1));
     run.all_listed();
     EXPECT_TRUE(run.take_now(taken, 0));
     EXPECT_TRUE(taken.empty());
@@ -194,20 +194,20 @@ TEST(BatchRun, ThreadsTakeListedCasesUntilTheRowsWaitingReachTheirMostThenOnlyTh
 
 TEST(BatchRun, OnceAllIsListedAndTakenThreadsStop) {
     std::vector<std::string> names;
-    const auto cases = numbered_cases(20, names);
+    const auto cases = numbered_cases(80, names);
     case_run run(std::size_t{1} << 20);
     run.add_in_order({&cases[0], &cases[1]});
-    run.add_listed(cases.get() + 2, 18);
+    run.add_listed(cases.get() + 2, 78);
     std::vector<run_case*> taken;
     EXPECT_TRUE(run.take_now(taken, 0));
     EXPECT_EQ(names_of(taken), numbers(0, 2));
     EXPECT_TRUE(run.take_now(taken, 0));
-    EXPECT_EQ(names_of(taken), numbers(2, 18));
+    EXPECT_EQ(names_of(taken), numbers(2, 66));
     std::vector<run_case*> rest;
-    for (std::size_t k = 2; k < 20; ++k) rest.push_back(&cases[k]);
+    for (std::size_t k = 2; k < 80; ++k) rest.push_back(&cases[k]);
     run.add_in_order(rest);
     EXPECT_TRUE(run.take_now(taken, 0));
-    EXPECT_EQ(names_of(taken), numbers(18, 20));
+    EXPECT_EQ(names_of(taken), numbers(66, 80));
     EXPECT_TRUE(run.take_now(taken, 0));
     EXPECT_TRUE(taken.empty());
     run.all_listed();
