@@ -169,21 +169,27 @@ int precompute(progress_sink&, workerdata& worker, const piaparms& published, co
 }
 
 void make_projection_table(const piaparms& published, projection_table& table) {
+    const special_minimum_increases* carried = nullptr;
+    for (int bi = 1; bi <= projection_table::sets; ++bi) carried = make_projection_row(published, table, bi, carried);
+    table.made_from = &published;
+}
+
+const special_minimum_increases* make_projection_row(const piaparms& published, projection_table& table, int bi,
+                                                     const special_minimum_increases* carried_before) {
     workerdata sets;
     sets.wage_base_code = 1;
-    const special_minimum_increases* spmin_made = nullptr;
-    for (int bi = 1; bi <= projection_table::sets; ++bi)
-        for (int awi = 1; awi <= projection_table::sets; ++awi) {
-            projection_table::entry& e = table.entries[static_cast<std::size_t>(bi - 1)][static_cast<std::size_t>(awi - 1)];
-            sets.bi_assumption = bi;
-            sets.awi_assumption = awi;
-            e.projected = published;
-            e.status = complete_reference_series(sets, e.projected);
-            if (e.status != 0) continue;
-            make_special_minimum_increases(e.projected, e.spmin, spmin_made);
-            spmin_made = &e.spmin;
-        }
-    table.made_from = &published;
+    sets.bi_assumption = bi;
+    const special_minimum_increases* spmin_made = carried_before;
+    for (int awi = 1; awi <= projection_table::sets; ++awi) {
+        projection_table::entry& e = table.entries[static_cast<std::size_t>(bi - 1)][static_cast<std::size_t>(awi - 1)];
+        sets.awi_assumption = awi;
+        e.projected = published;
+        e.status = complete_reference_series(sets, e.projected);
+        if (e.status != 0) continue;
+        make_special_minimum_increases(e.projected, e.spmin, spmin_made);
+        spmin_made = &e.spmin;
+    }
+    return spmin_made;
 }
 
 int precompute(progress_sink&, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results) {

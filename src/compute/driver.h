@@ -71,6 +71,16 @@ struct projection_table {
 
 void make_projection_table(const piaparms& published, projection_table& table);
 
+// The entries of benefit-increase set `bi` (1 to 6) with each wage set, made
+// as make_projection_table makes them, without setting `made_from`.
+// `carried_before` is the special minimum of an entry made already (or
+// null), which an entry of the same increases takes over as it stands; the
+// last entry of the row that carried one is returned. Rows may be made by as
+// many threads at once; the table serves once every row is made and
+// `made_from` is set.
+const special_minimum_increases* make_projection_row(const piaparms& published, projection_table& table, int bi,
+                                                     const special_minimum_increases* carried_before);
+
 // precompute, taking the projections of a case whose sets the table holds
 // from the table: the same per-case record to the last bit.
 int precompute(progress_sink& progress, workerdata& worker, piaparms& parms, const lawchange& law, piadata& results,

@@ -12,6 +12,7 @@
 #include <chrono>
 #include <filesystem>
 #include <istream>
+#include <latch>
 #include <memory>
 #include <ostream>
 #include <sstream>
@@ -22,6 +23,7 @@
 #include "frontend/batch_case.h"
 #include "frontend/batch_run.h"
 #include "frontend/case_file_reading.h"
+#include "frontend/thread_placement.h"
 #include "frontend/startup.h"
 #include "lawchange/law_change_file.h"
 
@@ -384,7 +386,11 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, in
     // the first cases are computed.
     case_run run(most_rows_waiting);
     listed_cases cases;
-    const std::jthread listing([&] { cases.list(inputs, run); });
+    const int main_processor = processor_now();
+    const std::jthread listing([&] {
+        leave_processor_of(main_processor);
+        cases.list(inputs, run);
+    });
 
     // The records are large; keep them off the stack.
     auto published = std::make_unique<piaparms>();
@@ -393,9 +399,10 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, in
     const auto present_law = std::make_unique<const lawchange>();
     if (const int status = load_data(options, *published, *data_law, *proposal, err); status != 0) return status;
 
-    // Made once, then only read by every thread.
+    // Made by the threads of the run before they take their first cases,
+    // then only read by every thread.
     const auto projections = std::make_unique<projection_table>();
-    make_projection_table(*published, *projections);
+    projections->made_from = published.get();
 
     batch_setup setup;
     setup.layout = options.layout;
@@ -421,10 +428,19 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, in
     const bool progress = progress_to_terminal && !options.quiet;
     const auto start = std::chrono::steady_clock::now();
     std::vector<std::thread> pool;
+    // Each thread makes its share of the rows of the projection table; none
+    // computes a case until every row is made.
+    std::latch projections_made(static_cast<std::ptrdiff_t>(threads));
+    const int output_processor = processor_now();
     for (std::size_t t = 0; t < threads; ++t)
-        pool.emplace_back([&run, &setup] {
+        pool.emplace_back([&, t] {
+            leave_processor_of(output_processor);
             read_files_on_own_tables();
             const auto work = std::make_unique<thread_work>();
+            const special_minimum_increases* carried = nullptr;
+            for (std::size_t bi = t + 1; bi <= projection_table::sets; bi += threads)
+                carried = make_projection_row(*published, *projections, static_cast<int>(bi), carried);
+            projections_made.arrive_and_wait();
             run.compute_cases(
                 [&](run_case& c, std::string& rows) { c.computed = case_rows(c.input, setup, *work, rows); });
         });

@@ -8,6 +8,8 @@
 #include <memory>
 #include <sstream>
 #include <string>
+#include <thread>
+#include <vector>
 
 #include "casedata/validation.h"
 #include "compute/covered_worker.h"
@@ -247,6 +249,49 @@ TEST(ProjectionTable, ACaseWithoutCatchUpIncreasesHasAnEmptyTableWhateverItsReco
             EXPECT_EQ(std::memcmp(&got.parms->catchup, &none, sizeof none), 0);
             EXPECT_EQ(std::memcmp(got.results.get(), empty.results.get(), sizeof(piadata)), 0);
         }
+    }
+}
+
+// The rows of the table made apart, by three threads each taking rows from
+// the last one down and none carrying a special minimum from another thread,
+// give each entry what the table made in one go gives it: the same status,
+// the same projected series, the same special minimum carried through the
+// increases, and a record that points to its own entry's special minimum.
+TEST(ProjectionTable, RowsMadeApartByThreadsInAnyOrderGiveTheTableMadeInOneGo) {
+    for (const int comp_year : {1997, 2026}) {
+        SCOPED_TRACE(comp_year);
+        const auto published = published_of(comp_year);
+        auto whole = std::make_unique<projection_table>();
+        make_projection_table(*published, *whole);
+        auto apart = std::make_unique<projection_table>();
+        std::vector<std::thread> threads;
+        for (int t = 0; t < 3; ++t)
+            threads.emplace_back([&, t] {
+                const special_minimum_increases* carried = nullptr;
+                for (int bi = projection_table::sets - t; bi >= 1; bi -= 3)
+                    carried = make_projection_row(*published, *apart, bi, carried);
+            });
+        for (std::thread& t : threads) t.join();
+        EXPECT_EQ(apart->made_from, nullptr);
+        int made = 0;
+        for (std::size_t bi = 0; bi < projection_table::sets; ++bi)
+            for (std::size_t awi = 0; awi < projection_table::sets; ++awi) {
+                SCOPED_TRACE("sets " + std::to_string(bi + 1) + "/" + std::to_string(awi + 1));
+                const projection_table::entry& a = apart->entries[bi][awi];
+                const projection_table::entry& w = whole->entries[bi][awi];
+                EXPECT_EQ(a.status, w.status);
+                if (w.status != 0) continue;
+                ++made;
+                EXPECT_TRUE(a.projected.bi_pct == w.projected.bi_pct);
+                EXPECT_TRUE(a.projected.catchup == w.projected.catchup);
+                EXPECT_TRUE(a.projected.awi == w.projected.awi);
+                EXPECT_TRUE(a.projected.wage_base == w.projected.wage_base);
+                EXPECT_TRUE(a.projected.wage_base_old_law == w.projected.wage_base_old_law);
+                EXPECT_EQ(std::memcmp(&a.spmin.carried, &w.spmin.carried, sizeof a.spmin.carried), 0);
+                EXPECT_EQ(a.projected.spmin_increases, &a.spmin);
+                EXPECT_EQ(a.spmin.made_for, &a.projected);
+            }
+        EXPECT_GT(made, 0);
     }
 }
 
