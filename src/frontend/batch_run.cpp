@@ -67,19 +67,76 @@ bool list_plain_files(int folder, std::size_t names_per_block, const std::functi
     return true;
 }
 
+namespace {
+
+// Byte `b` (0 to 15) of a key's first sixteen bytes.
+unsigned key_byte(const name_key& key, int b) {
+    const std::uint64_t half = b < 8 ? key.first : key.second;
+    return static_cast<unsigned>(half >> (8 * (7 - b % 8))) & 0xffu;
+}
+
+bool same_sixteen(const name_key& a, const name_key& b) { return a.first == b.first && a.second == b.second; }
+
+// At most so many of the first sixteen bytes differ among the names for them
+// to be put in order byte by byte; beyond that they are compared.
+constexpr int most_bytes_ordered_one_by_one = 10;
+
+}  // namespace
+
 std::vector<std::uint32_t> name_order(const std::vector<std::string_view>& names) {
-    // Most names differ within their first sixteen bytes: those are compared
-    // as two numbers, and only names alike in all sixteen byte by byte.
-    std::vector<name_key> keys(names.size());
-    for (std::size_t k = 0; k < names.size(); ++k)
-        keys[k] = {eight_bytes(names[k], 0), eight_bytes(names[k], 8), static_cast<std::uint32_t>(k)};
-    std::sort(keys.begin(), keys.end(), [&names](const name_key& a, const name_key& b) {
+    // Most names differ within their first sixteen bytes, and the names of a
+    // folder of numbered files differ in only a few of them: those bytes are
+    // put in order one at a time, from the last to the first, each keeping
+    // the order the bytes after it gave (and, for names alike in all
+    // sixteen, the order the names were given in). Names alike in all
+    // sixteen bytes are then compared byte by byte. Where most of the
+    // sixteen bytes differ, the names are compared two numbers at a time.
+    const auto by_names = [&names](const name_key& a, const name_key& b) {
         if (a.first != b.first) return a.first < b.first;
         if (a.second != b.second) return a.second < b.second;
         const int bytes = names[a.index].compare(names[b.index]);
         if (bytes != 0) return bytes < 0;
         return a.index < b.index;
-    });
+    };
+    std::vector<name_key> keys(names.size());
+    std::uint64_t first_any = 0, first_all = ~std::uint64_t{0}, second_any = 0, second_all = ~std::uint64_t{0};
+    for (std::size_t k = 0; k < names.size(); ++k) {
+        keys[k] = {eight_bytes(names[k], 0), eight_bytes(names[k], 8), static_cast<std::uint32_t>(k)};
+        first_any |= keys[k].first;
+        first_all &= keys[k].first;
+        second_any |= keys[k].second;
+        second_all &= keys[k].second;
+    }
+    // The bytes in which some names differ: where the bits some name has are
+    // not the bits every name has.
+    int differing[16];
+    int count = 0;
+    for (int b = 0; b < 16; ++b) {
+        const std::uint64_t any = b < 8 ? first_any : second_any;
+        const std::uint64_t all = b < 8 ? first_all : second_all;
+        const int shift = 8 * (7 - b % 8);
+        if (((any ^ all) >> shift & 0xffu) != 0) differing[count++] = b;
+    }
+    if (count > most_bytes_ordered_one_by_one) {
+        std::sort(keys.begin(), keys.end(), by_names);
+    } else {
+        std::vector<name_key> moved(keys.size());
+        for (int d = count; d-- > 0;) {
+            std::size_t start[257] = {};
+            for (const name_key& key : keys) ++start[key_byte(key, differing[d]) + 1];
+            for (int v = 0; v < 256; ++v) start[v + 1] += start[v];
+            for (const name_key& key : keys) moved[start[key_byte(key, differing[d])]++] = key;
+            keys.swap(moved);
+        }
+        // Names alike in all sixteen bytes: in order by the bytes after.
+        for (std::size_t from = 0; from < keys.size();) {
+            std::size_t to = from + 1;
+            while (to < keys.size() && same_sixteen(keys[to], keys[from])) ++to;
+            if (to - from > 1) std::sort(keys.begin() + static_cast<std::ptrdiff_t>(from),
+                                         keys.begin() + static_cast<std::ptrdiff_t>(to), by_names);
+            from = to;
+        }
+    }
     std::vector<std::uint32_t> order(names.size());
     for (std::size_t k = 0; k < keys.size(); ++k) order[k] = keys[k].index;
     return order;

@@ -9,6 +9,7 @@
 #include <unistd.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <atomic>
 #include <chrono>
 #include <filesystem>
@@ -61,6 +62,23 @@ TEST(BatchRun, ManyMadeUpNamesAreOrderedAsStringsCompareThem) {
     for (int k = 0; k < 5000; ++k) {
         std::string name(random() % 22, 'x');
         for (char& c : name) c = "ab\xe9"[random() % 3];
+        names.push_back(name);
+    }
+    EXPECT_EQ(name_order_of(names), order_of_strings(names));
+}
+
+TEST(BatchRun, NumberedNamesThatDifferInFewBytesAreOrderedAsStringsCompareThem) {
+    // A folder of numbered files: the names differ only in the five digits
+    // (in both halves of their first sixteen bytes) and in whether a longer
+    // name goes on past them, where some of those differ only after the
+    // sixteenth byte; some names come twice.
+    std::mt19937 random(2026);
+    std::vector<std::string> names;
+    for (int k = 0; k < 3000; ++k) {
+        char number[8];
+        std::snprintf(number, sizeof number, "%05u", static_cast<unsigned>(random() % 2000));
+        std::string name = std::string("record.") + number + ".cf";
+        if (random() % 4 == 0) name += ".old-" + std::to_string(random() % 12);
         names.push_back(name);
     }
     EXPECT_EQ(name_order_of(names), order_of_strings(names));
