@@ -10,14 +10,15 @@
 # Each time is the median of RUNS runs (the environment variable, 3 unless
 # set): the machines are shared, and one run says little.
 # THREADS may be a list, 1,2,4,8: the batch is then timed with each count on
-# the same files, and each line also gives the speed-up over the first count
-# and its share of linear. The load average after each count's runs says how
-# busy the machine was (other work shares its cores).
+# the same files, in rounds that take every count in turn, and each line
+# also gives the speed-up over the first count and its share of linear. The
+# load average after each count's last run says how busy the machine was
+# (other work shares its cores).
 # Beside each count of threads the script also times a plain read of the
 # same files by as many threads, each file opened, read whole and closed as
 # the batch reads its case files (calcorin-read-bench, the listing of the
-# folder apart): no batch run can read them faster, so its speed-up is the
-# most the batch's can come to on this machine.
+# folder apart): how far the reading alone, most of a batch run's time, goes
+# faster with more threads on this machine.
 # BATCH names another calcorin-batch to time on the same files (an earlier
 # build, say); without it the one built here in build-bench is timed.
 set -euo pipefail
@@ -60,13 +61,6 @@ seconds_of() {
 }
 
 read_files() { find "$work/cases" -type f -exec cat {} + > /dev/null; }
-# The median of $runs plain reads of the files by $1 threads, as timed by
-# the reading itself.
-plain_read_of() {
-  local k
-  for ((k = 0; k < runs; k++)); do "$build/calcorin-read-bench" "$work/cases" "$1"; done |
-    sort -g | awk '{ t[NR] = $1 } END { printf "%.6f", NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
-}
 run_batch() {
   "$batch" --quiet --threads "$1" --data "$top/data" "$work/cases" > "$work/rows.out" || true
 }
@@ -77,20 +71,36 @@ cat_time="$(seconds_of read_files)"
 printf 'cat to /dev/null: %8.3f s  (%d files, %s cores, load average %s, median of %d runs)\n' \
   "$cat_time" "$count" "$(nproc)" "$(cut -d' ' -f1-3 /proc/loadavg)" "$runs"
 
+# The batch and the plain read are timed in rounds: each round times every
+# count of threads once, one after the other, so that a change in the
+# machine's speed in the course of the runs weighs on every count alike and
+# the speed-ups compare like with like. Each figure is the median of its
+# $runs rounds.
+median_of_file() {
+  sort -g "$1" | awk '{ t[NR] = $1 } END { printf "%.6f", NR % 2 ? t[(NR + 1) / 2] : (t[NR / 2] + t[NR / 2 + 1]) / 2 }'
+}
+IFS=',' read -r -a counts <<< "$thread_list"
+for ((round = 0; round < runs; round++)); do
+  for threads in "${counts[@]}"; do
+    seconds_of_one run_batch "$threads" >> "$work/batch.$threads"
+    printf '%d %d %s\n' "$(wc -l < "$work/rows.out")" "$(grep -vc '"message_number":null' "$work/rows.out" || true)" \
+      "$(cut -d' ' -f1-3 /proc/loadavg)" > "$work/rows.$threads"
+    "$build/calcorin-read-bench" "$work/cases" "$threads" >> "$work/read.$threads"
+  done
+done
+
 first_time=""
 first_threads=""
 first_read=""
-IFS=',' read -r -a counts <<< "$thread_list"
 for threads in "${counts[@]}"; do
-  batch_time="$(seconds_of run_batch "$threads")"
-  rows="$(wc -l < "$work/rows.out")"
-  failed="$(grep -vc '"message_number":null' "$work/rows.out" || true)"
+  batch_time="$(median_of_file "$work/batch.$threads")"
+  read -r rows failed load < "$work/rows.$threads"
   printf 'cases:            %d (%d rows, %d with a message), %d thread(s), %s cores\n' \
     "$count" "$rows" "$failed" "$threads" "$(nproc)"
   printf 'calcorin-batch:   %8.3f s  (%.0f cases per second, load average %s)\n' "$batch_time" \
-    "$(awk -v n="$count" -v t="$batch_time" 'BEGIN { print n / t }')" "$(cut -d' ' -f1-3 /proc/loadavg)"
+    "$(awk -v n="$count" -v t="$batch_time" 'BEGIN { print n / t }')" "$load"
   printf 'ratio:            %8.2f\n' "$(awk -v a="$batch_time" -v b="$cat_time" 'BEGIN { print a / b }')"
-  read_time="$(plain_read_of "$threads")"
+  read_time="$(median_of_file "$work/read.$threads")"
   printf 'plain read:       %8.3f s  (%d thread(s), the listing apart)\n' "$read_time" "$threads"
   if [ -z "$first_time" ]; then
     first_time="$batch_time"
