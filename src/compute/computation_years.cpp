@@ -217,7 +217,10 @@ void flag_highest_places(std::span<const float> amounts, int first, const work_v
     // Every year of the span gets its flag, 1 or 0, worked without a jump
     // on amounts in no foreseeable order.
     if (every_tie_left_out) {
-        for (int i = 0; i < count; ++i) flag_of_year[i] = amounts[i] > threshold;
+        // The threshold is one of the amounts, held exactly in single
+        // precision: compared there, four or eight years go at a time.
+        const float threshold_amount = static_cast<float>(threshold);
+        for (int i = 0; i < count; ++i) flag_of_year[i] = amounts[i] > threshold_amount;
         return;
     }
     if (lower == 0) {
