@@ -49,20 +49,22 @@ void apply_increases(const workerdata& worker, const piaparms& parms, const lawc
 
     const int last = worker.benefit_date.month >= results.incr_month ? worker.benefit_date.year
                                                                      : worker.benefit_date.year - 1;
-    const bool skip_elig_year = jind10 > 0 && elig_year >= jstart10;
+    const int first = std::max(elig_year, first_increase_year);
+    if (first > last) return;
+    // Every year from the first is stepped through and counted; under the
+    // change that skips the increase of the year of eligibility, that year
+    // (the first one, when it is a year of increases) brings none.
+    const bool skip_elig_year = jind10 > 0 && elig_year >= jstart10 && first == elig_year;
     // Each year's increase works on the amount the year before left, held
-    // here from year to year (the amount handed in is written each year as
-    // well, but never read back from it).
+    // here from year to year and handed back after the last.
     double carried = amount;
-    for (int y = std::max(elig_year, first_increase_year); y <= last; ++y) {
-        if (!(skip_elig_year && y == elig_year)) {
-            const float factor = 1.0f + increase_pct(parms, law, y) / 100.0f;
-            carried = round_dime(carried * factor, y);
-            apply_catchup(parms, y, carried, row);
-            amount = carried;
-        }
-        ++count;
+    for (int y = skip_elig_year ? first + 1 : first; y <= last; ++y) {
+        const float factor = 1.0f + increase_pct(parms, law, y) / 100.0f;
+        carried = round_dime(carried * factor, y);
+        apply_catchup(parms, y, carried, row);
     }
+    amount = carried;
+    count = last - first + 1;
 }
 
 bool stmt_growth_applies(const workerdata& worker, const piaparms& parms, int elig_year) {

@@ -21,8 +21,11 @@ void apply_increases(const workerdata& worker, const piaparms& parms, const lawc
 // The entry of the catch-up table for `year` and `row`, or 0 outside the
 // eight years after the year after the computation year.
 inline double catchup_entry(const piaparms& parms, int year, int row) {
+    // The years before the table's first are asked first: every increase
+    // up to the computation year asks.
+    if (year < parms.comp_year + 2) return 0.0;
     const int column = year - parms.comp_year - 1;
-    if (!catchup_table::holds(row, column) || year < parms.comp_year + 2) return 0.0;
+    if (!catchup_table::holds(row, column)) return 0.0;
     return parms.catchup(row, column);
 }
 

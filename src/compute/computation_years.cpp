@@ -217,7 +217,10 @@ void flag_highest_places(std::span<const float> amounts, int first, const work_v
     // Every year of the span gets its flag, 1 or 0, worked without a jump
     // on amounts in no foreseeable order.
     if (every_tie_left_out) {
-        for (int i = 0; i < count; ++i) flag_of_year[i] = amounts[i] > threshold;
+        // The threshold is one of the amounts, held exactly in single
+        // precision: compared there, four or eight years go at a time.
+        const float threshold_amount = static_cast<float>(threshold);
+        for (int i = 0; i < count; ++i) flag_of_year[i] = amounts[i] > threshold_amount;
         return;
     }
     if (lower == 0) {
@@ -324,6 +327,23 @@ bool sums_exactly_in_any_order(const amounts_at_a_glance& seen, int count) {
     return static_cast<double>(count) * seen.largest <= places_held_over_single * leading_power_of_two(seen.smallest);
 }
 
+// The total of the flagged years (flag 1 or 0) of amounts that add up to
+// the same total in any order (sums_exactly_in_any_order): four partial
+// totals, each year added to the one of its place modulo 4, so that an
+// addition waits on the one four years before it instead of on every year
+// before it. Every partial total and their sum is held exactly, so the
+// total is the one added year by year from 0.
+double flagged_total_in_any_order(std::span<const float> amounts, std::span<const int> flag_of_year) {
+    const std::size_t count = amounts.size();
+    std::array<double, 4> partial{};
+    std::size_t i = 0;
+    for (; i + partial.size() <= count; i += partial.size())
+        for (std::size_t k = 0; k < partial.size(); ++k)
+            partial[k] += static_cast<double>(amounts[i + k]) * flag_of_year[i + k];
+    for (; i < count; ++i) partial[0] += static_cast<double>(amounts[i]) * flag_of_year[i];
+    return (partial[0] + partial[1]) + (partial[2] + partial[3]);
+}
+
 }  // namespace
 
 void select_high_years(int method, const workerdata& worker, const piaparms& parms, const lawchange& law,
@@ -364,10 +384,8 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
     } else if (any_order && below == 0) {
         // Every year is selected, and their total is the same in any order.
         const std::span<int> flag_of_year = flags.years(first, last);
-        for (int i = 0; i < count; ++i) {
-            total += amounts[i];
-            flag_of_year[i] = 1;
-        }
+        std::fill(flag_of_year.begin(), flag_of_year.end(), 1);
+        total = flagged_total_in_any_order(amounts, flag_of_year);
     } else if (any_order) {
         // Only the years left out and the one above them need their order;
         // the n highest then add up to the same total in the order of the
@@ -377,7 +395,7 @@ void select_high_years(int method, const workerdata& worker, const piaparms& par
         const std::span<int> flag_of_year = flags.years(first, last);
         flag_highest_places(amounts, first, lowest, below, flag_of_year);
         // A year left out adds 0 (its flag is 0), without a jump.
-        for (int i = 0; i < count; ++i) total += static_cast<double>(amounts[i]) * flag_of_year[i];
+        total = flagged_total_in_any_order(amounts, flag_of_year);
     } else if (count > 1 && seen.all_numbers) {
         // The total of the n highest in rising order of value (equal values
         // are the same amount, so the order of the years does not enter it).

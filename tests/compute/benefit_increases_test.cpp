@@ -76,6 +76,11 @@ TEST(apply_increases, no_increase_in_the_year_of_eligibility_change) {
     // 500 x 1.047 = 523.50, x 1.054 = 551.769 -> 551.70, x 1.037 = 572.11 -> 572.10.
     EXPECT_NEAR(c.carried(1989, 500.00, count), 572.10, 1e-6);
     EXPECT_EQ(count, 3);
+    // The skipped year is the only one before the date of benefit: it is
+    // counted all the same, and the amount stays as it was.
+    c.worker.benefit_date = {12, 1990};
+    EXPECT_NEAR(c.carried(1990, 500.00, count), 500.00, 1e-6);
+    EXPECT_EQ(count, 1);
 }
 
 TEST(apply_increases, retroactive_indexing_starts_no_earlier_than_1951) {
