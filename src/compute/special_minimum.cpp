@@ -200,19 +200,21 @@ int years_of_coverage(const workerdata& w, const piaparms& parms, const lawchang
     }
     r.yoc_1937_50 = early_years;
     const special_minimum_shares shares(law);
-    auto& counted_years = r.high_n_flag[method_special_min];
+    // The flags of the years counted, taken once for the whole count.
+    const std::span<int> flag_of_year = r.high_n_flag[method_special_min].years(first, last);
     // The years run by runs of one share of the base.
     for (int from = first; from <= last;) {
         const int to = std::min(shares.last_year_of_same_share(from), last);
         const float fraction = shares.of_year(from);
-        r.spmin_pct_year.fill_years(from, to, fraction);
-        // A year that counts is flagged (the flags are 0 or 1); the others
-        // keep their flags. Every year's flag is written, without a jump.
-        const std::span<int> flag_of_year = counted_years.years(from, to);
+        // Each year of the run takes the run's share and, in the same pass,
+        // its flag: a year that counts is flagged (the flags are 0 or 1); the
+        // others keep their flags. Every year's flag is written, without a
+        // jump.
         for (int y = from; y <= to; ++y) {
+            r.spmin_pct_year[y] = fraction;
             const bool counts = reaches_year_of_coverage(fraction, base[y], earnings[y]);
             counted += counts;
-            flag_of_year[static_cast<std::size_t>(y - from)] |= static_cast<int>(counts);
+            flag_of_year[static_cast<std::size_t>(y - first)] |= static_cast<int>(counts);
         }
         from = to + 1;
     }
