@@ -436,11 +436,13 @@ int run_batch_program(const std::vector<std::string>& args, std::istream& in, in
         pool.emplace_back([&, t] {
             leave_processor_of(output_processor);
             read_files_on_own_tables();
-            const auto work = std::make_unique<thread_work>();
             const special_minimum_increases* carried = nullptr;
             for (std::size_t bi = t + 1; bi <= projection_table::sets; bi += threads)
                 carried = make_projection_row(*published, *projections, static_cast<int>(bi), carried);
             projections_made.arrive_and_wait();
+            // The thread's records are made after the table: no thread waits
+            // for another's to be made.
+            const auto work = std::make_unique<thread_work>();
             run.compute_cases(
                 [&](run_case& c, std::string& rows) { c.computed = case_rows(c.input, setup, *work, rows); });
         });
