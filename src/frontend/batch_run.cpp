@@ -99,24 +99,22 @@ std::vector<std::uint32_t> name_order(const std::vector<std::string_view>& names
         return a.index < b.index;
     };
     std::vector<name_key> keys(names.size());
-    std::uint64_t first_any = 0, first_all = ~std::uint64_t{0}, second_any = 0, second_all = ~std::uint64_t{0};
+    // The bits some name has, and the bits every name has.
+    name_key any{0, 0, 0};
+    name_key all{~std::uint64_t{0}, ~std::uint64_t{0}, 0};
     for (std::size_t k = 0; k < names.size(); ++k) {
         keys[k] = {eight_bytes(names[k], 0), eight_bytes(names[k], 8), static_cast<std::uint32_t>(k)};
-        first_any |= keys[k].first;
-        first_all &= keys[k].first;
-        second_any |= keys[k].second;
-        second_all &= keys[k].second;
+        any.first |= keys[k].first;
+        any.second |= keys[k].second;
+        all.first &= keys[k].first;
+        all.second &= keys[k].second;
     }
     // The bytes in which some names differ: where the bits some name has are
     // not the bits every name has.
     int differing[16];
     int count = 0;
-    for (int b = 0; b < 16; ++b) {
-        const std::uint64_t any = b < 8 ? first_any : second_any;
-        const std::uint64_t all = b < 8 ? first_all : second_all;
-        const int shift = 8 * (7 - b % 8);
-        if (((any ^ all) >> shift & 0xffu) != 0) differing[count++] = b;
-    }
+    for (int b = 0; b < 16; ++b)
+        if (key_byte(any, b) != key_byte(all, b)) differing[count++] = b;
     if (count > most_bytes_ordered_one_by_one) {
         std::sort(keys.begin(), keys.end(), by_names);
     } else {
